@@ -189,8 +189,8 @@ CELVO_API void cvBookSetDate1904W(cvBookW book, int date1904);
 CELVO_API int cvBookIsTemplateA(cvBookA book);
 CELVO_API int cvBookIsTemplateW(cvBookW book);
 
-CELVO_API void cvBookSetTemplateA(cvBookA book, int template);
-CELVO_API void cvBookSetTemplateW(cvBookW book, int template);
+CELVO_API void cvBookSetTemplateA(cvBookA book, int isTemplate);
+CELVO_API void cvBookSetTemplateW(cvBookW book, int isTemplate);
 
 CELVO_API int cvBookIsWriteProtectedA(cvBookA book);
 CELVO_API int cvBookIsWriteProtectedW(cvBookW book);

@@ -501,7 +501,7 @@ class IBookT {
   virtual bool isDate1904() const = 0;
   virtual void setDate1904(bool date1904) = 0;
   virtual bool isTemplate() const = 0;
-  virtual void setTemplate(bool template) = 0;
+  virtual void setTemplate(bool isTemplate) = 0;
   virtual bool isWriteProtected() const = 0;
   virtual bool setLocale(const char* locale) = 0;
   virtual const char* errorMessage() const = 0;

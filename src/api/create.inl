@@ -1,0 +1,9 @@
+// The book factories; compiled once for each form.
+
+BookHandle IN_FORM(cvCreateBookC)() { return nullptr; }
+
+BookHandle IN_FORM(cvCreateBook)() { return guarded(IN_FORM(cvCreateBookC)); }
+
+BookHandle IN_FORM(cvCreateXMLBookC)() { return nullptr; }
+
+BookHandle IN_FORM(cvCreateXMLBook)() { return guarded(IN_FORM(cvCreateXMLBookC)); }

@@ -1,0 +1,70 @@
+namespace celvo::biff {
+
+template <class Ch>
+const Ch* SheetImplT<Ch>::readComment(int /*row*/, int /*col*/) const {
+  message().set("not implemented");
+  return {};
+}
+
+template <class Ch>
+void SheetImplT<Ch>::writeComment(int /*row*/, int /*col*/, const Ch* /*text*/, const Ch* /*author*/, int /*width*/,
+                                  int /*height*/) {
+  message().set("not implemented");
+}
+
+template <class Ch>
+void SheetImplT<Ch>::removeComment(int /*row*/, int /*col*/) {
+  message().set("not implemented");
+}
+
+template <class Ch>
+int SheetImplT<Ch>::pictureSize() const {
+  message().set("not implemented");
+  return {};
+}
+
+template <class Ch>
+int SheetImplT<Ch>::getPicture(int /*index*/, int* /*rowTop*/, int* /*colLeft*/, int* /*rowBottom*/, int* /*colRight*/,
+                               int* /*width*/, int* /*height*/, int* /*offsetX*/, int* /*offsetY*/,
+                               const Ch** /*linkPath*/) const {
+  message().set("not implemented");
+  return {};
+}
+
+template <class Ch>
+bool SheetImplT<Ch>::removePictureByIndex(int /*index*/) {
+  message().set("not implemented");
+  return {};
+}
+
+template <class Ch>
+void SheetImplT<Ch>::setPicture(int /*row*/, int /*col*/, int /*pictureIndex*/, double /*scale*/, int /*offsetX*/,
+                                int /*offsetY*/, Position /*position*/) {
+  message().set("not implemented");
+}
+
+template <class Ch>
+void SheetImplT<Ch>::setPicture2(int /*row*/, int /*col*/, int /*pictureIndex*/, int /*width*/, int /*height*/,
+                                 int /*offsetX*/, int /*offsetY*/, Position /*position*/) {
+  message().set("not implemented");
+}
+
+template <class Ch>
+bool SheetImplT<Ch>::removePicture(int /*row*/, int /*col*/) {
+  message().set("not implemented");
+  return {};
+}
+
+template <class Ch>
+int SheetImplT<Ch>::formControlSize() const {
+  message().set("not implemented");
+  return {};
+}
+
+template <class Ch>
+IFormControlT<Ch>* SheetImplT<Ch>::formControl(int /*index*/) {
+  message().set("not implemented");
+  return {};
+}
+
+}  // namespace celvo::biff

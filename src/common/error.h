@@ -1,0 +1,37 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <utility>
+
+namespace celvo {
+
+/// The one exception that the library throws of its own. Its text becomes the book's message at the boundary.
+class cverror : public std::exception {
+ public:
+  explicit cverror(std::string message) : message_(std::move(message)) {}
+
+  const char* what() const noexcept override { return message_.c_str(); }
+
+ private:
+  std::string message_;
+};
+
+/// The messages that both file families use.
+namespace messages {
+
+inline constexpr char ok[] = "ok";
+inline constexpr char generalFailure[] = "general failure";
+inline constexpr char indexOutOfRange[] = "index is out of range";
+inline constexpr char stringTooLong[] = "string is too long";
+inline constexpr char notConverted[] = "warning: some characters have not been converted properly";
+
+}  // namespace messages
+
+/// Returns `index`, or throws "index is out of range" unless it lies in a list of `size` entries.
+inline std::size_t checkedIndex(int index, std::size_t size) {
+  if (index < 0 || static_cast<std::size_t>(index) >= size) throw cverror(messages::indexOutOfRange);
+  return static_cast<std::size_t>(index);
+}
+
+}  // namespace celvo

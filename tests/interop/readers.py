@@ -1,0 +1,71 @@
+"""Independent readers that judge what the library saves."""
+import functools
+import io
+import subprocess
+import zipfile
+from pathlib import Path
+
+import xlrd
+from lxml import etree
+
+import corpus
+
+
+def open_xls(path, **options):
+    """The workbook as xlrd reads it, without its chatter."""
+    return xlrd.open_workbook(str(path), logfile=io.StringIO(), **options)
+
+
+def libreoffice_convert(paths, target_format, folder):
+    """Converts workbooks into `folder` with one start of LibreOffice; returns the paths of the results."""
+    folder = Path(folder)
+    subprocess.run(["soffice", f"-env:UserInstallation={(folder / 'profile').as_uri()}", "--headless", "--convert-to",
+                    target_format, "--outdir", str(folder), *map(str, paths)],
+                   check=True, capture_output=True, timeout=600)
+    return [folder / f"{Path(path).stem}.{target_format.split(':')[0]}" for path in paths]
+
+
+_SCHEMAS = {
+    "http://schemas.openxmlformats.org/spreadsheetml/2006/main": "transitional/sml.xsd",
+    "http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing": "transitional/dml-spreadsheetDrawing.xsd",
+    "http://schemas.openxmlformats.org/drawingml/2006/main": "transitional/dml-main.xsd",
+    "http://purl.oclc.org/ooxml/spreadsheetml/main": "strict/sml.xsd",
+    "http://purl.oclc.org/ooxml/drawingml/spreadsheetDrawing": "strict/dml-spreadsheetDrawing.xsd",
+    "http://purl.oclc.org/ooxml/drawingml/main": "strict/dml-main.xsd",
+    "http://schemas.openxmlformats.org/package/2006/content-types": "opc/opc-contentTypes.xsd",
+    "http://schemas.openxmlformats.org/package/2006/relationships": "opc/opc-relationships.xsd",
+}
+_COMPATIBILITY = "{http://schemas.openxmlformats.org/markup-compatibility/2006}"
+_OUTSIDE_THE_SCHEMAS = (_COMPATIBILITY, "{http://schemas.microsoft.com/", "{http://www.w3.org/XML/1998/namespace}",
+                        "dateCompatibility")
+
+
+@functools.cache
+def _schema(name):
+    return etree.XMLSchema(etree.parse(str(corpus.folder_or_skip("CELVO_SCHEMAS") / name)))
+
+
+def _strip_extensions(root):
+    etree.strip_elements(root, _COMPATIBILITY + "AlternateContent", with_tail=False)
+    for element in root.iter(etree.Element):
+        for name in [name for name in element.attrib if name.startswith(_OUTSIDE_THE_SCHEMAS)]:
+            del element.attrib[name]
+
+
+def schema_errors(path):
+    """The first complaint about each part of a package that is ill-formed or that its schema refuses."""
+    errors = {}
+    with zipfile.ZipFile(path) as package:
+        for name in package.namelist():
+            if not name.lower().endswith((".xml", ".rels")):
+                continue
+            try:
+                root = etree.fromstring(package.read(name), etree.XMLParser(huge_tree=True, resolve_entities=False))
+            except etree.XMLSyntaxError as error:
+                errors[name] = str(error)
+                continue
+            if schema_name := _SCHEMAS.get(etree.QName(root).namespace):
+                _strip_extensions(root)
+                if not _schema(schema_name).validate(root):
+                    errors[name] = _schema(schema_name).error_log[0].message
+    return errors
