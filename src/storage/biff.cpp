@@ -1,0 +1,13 @@
+#include "storage/biff.h"
+
+namespace celvo {
+
+void readSubstream(XlsReader& xls, std::vector<Biff>& records) {
+  for (size_t depth = 1; depth > 0 && !xls.eof();) {
+    const RecordId id = records.emplace_back(xls.next()).id;
+    if (id == RecordId::Bof) ++depth;
+    if (id == RecordId::Eof) --depth;
+  }
+}
+
+}  // namespace celvo

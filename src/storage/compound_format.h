@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <map>
+
+#include "storage/cursor.h"
+
+namespace celvo {
+
+// Sector numbers with a meaning of their own, [MS-CFB] 2.1.
+inline constexpr uint32_t kDifSect = 0xFFFFFFFC;
+inline constexpr uint32_t kFatSect = 0xFFFFFFFD;
+inline constexpr uint32_t kEndOfChain = 0xFFFFFFFE;
+inline constexpr uint32_t kFreeSect = 0xFFFFFFFF;
+
+/// The absent link between directory entries.
+inline constexpr uint32_t kNoStream = 0xFFFFFFFF;
+
+/// Smaller streams live in mini sectors, inside the root entry's stream.
+inline constexpr uint32_t kMiniStreamCutoff = 4096;
+inline constexpr uint16_t kMiniSectorShift = 6;
+
+inline constexpr const char* kSectorOutOfFat = "Xls::read(): sector is out of fat";
+
+/// The header fields that locate something, [MS-CFB] 2.2. The others are ignored, and written as version 3 has them.
+struct XlsHeader {
+  static constexpr size_t kSize = 512;
+  static constexpr size_t kDifatEntries = 109;
+  static constexpr uint16_t kVersion3SectorShift = 9;
+
+  uint16_t sectorShift = kVersion3SectorShift;
+  uint32_t numFatSectors = 0;
+  uint32_t dirSectorLocation = kEndOfChain;
+  uint32_t miniFatSectorLocation = kEndOfChain;
+  uint32_t numMiniFatSectors = 0;
+  uint32_t difatSectorLocation = kEndOfChain;
+  uint32_t numDifatSectors = 0;
+  std::array<uint32_t, kDifatEntries> difat;
+
+  XlsHeader() { difat.fill(kFreeSect); }
+
+  /// Fails for another kind of file, and for sector sizes that cannot be right.
+  void read(Cursor& in);
+  void write(ByteWriter& out) const;
+};
+
+/// [MS-CFB] 2.6.1.
+struct DirEntry {
+  static constexpr size_t kSize = 128;
+  enum Type : uint8_t { kStream = 2, kRoot = 5 };
+
+  std::array<uint16_t, 32> name{};
+  uint16_t length = 0;
+  uint8_t type = 0;
+  uint8_t color = 0;
+  uint32_t leftSiblingID = kNoStream;
+  uint32_t rightSiblingID = kNoStream;
+  uint32_t childID = kNoStream;
+  std::array<uint8_t, 36> attributes{};  ///< The class id, the state bits and the two times.
+  uint32_t startingSectorLocation = kEndOfChain;
+  uint32_t streamSize = 0;  ///< The upper half of the stored field is garbage in some files, and is dropped.
+
+  DirEntry() = default;
+
+  /// `asciiName` has at most 31 characters.
+  DirEntry(std::string_view asciiName, Type entryType, uint32_t child);
+
+  /// Compares without regard to case.
+  bool isNamed(std::string_view asciiName) const;
+
+  void read(Cursor& in);
+  void write(ByteWriter& out) const;
+};
+
+/// What a compound file holds besides the workbook stream's bytes.
+struct CompoundContents {
+  std::vector<DirEntry> dir;
+  size_t workbookEntry = 0;
+
+  /// The streams in regular sectors, by position in `dir`. One is the root's, which holds all small streams.
+  std::map<size_t, Bytes> sections;
+  std::vector<uint32_t> miniFat;
+};
+
+}  // namespace celvo

@@ -1,0 +1,196 @@
+#include "storage/compound_reader.h"
+
+#include <algorithm>
+#include <numeric>
+#include <string>
+
+#include "common/error.h"
+
+namespace celvo {
+namespace {
+
+using std::to_string;
+
+bool linksBeyond(const DirEntry& entry, size_t count) {
+  const auto beyond = [&](uint32_t link) { return link != kNoStream && link >= count; };
+  return beyond(entry.leftSiblingID) || beyond(entry.rightSiblingID) || beyond(entry.childID);
+}
+
+bool hasRegularSectors(const DirEntry& entry) {
+  if (entry.startingSectorLocation >= kEndOfChain || entry.type < DirEntry::kStream) return false;
+  return entry.type == DirEntry::kRoot ? entry.streamSize > 0 : entry.streamSize >= kMiniStreamCutoff;
+}
+
+}  // namespace
+
+CompoundReader::CompoundReader(ByteSource& file) : file_(file), sector_(XlsHeader::kSize) {
+  bytesRead_ = file.read(0, sector_);
+  if (bytesRead_ < XlsHeader::kSize) throw cverror("readHeader: file is corrupt (size < 512 bytes)");
+  Cursor in(sector_, kReadFailed);
+  header_.read(in);
+  sector_.resize(sectors().sectorSize());
+  loadFat(loadDifat());
+  loadMiniFat();
+  loadDir();
+  contents_.workbookEntry = findWorkbook();
+}
+
+SectorChain CompoundReader::openWorkbook() {
+  const DirEntry& entry = contents_.dir[contents_.workbookEntry];
+  if (entry.startingSectorLocation == kEndOfChain) throw cverror("Xls::read(): stream is empty");
+  // Some writers understate the size, and the records tell where they end.
+  constexpr auto kSurplus = SectorChain::Surplus::Read;
+  if (entry.streamSize >= kMiniStreamCutoff) return {sectors(), firstSector(entry), entry.streamSize, kSurplus};
+  miniStream_.emplace(sectors(), contents_.dir.front().startingSectorLocation, 0, kSurplus);
+  const SectorSpace miniSectors{*miniStream_, contents_.miniFat, kMiniSectorShift, 0};
+  return {miniSectors, entry.startingSectorLocation, entry.streamSize, kSurplus};
+}
+
+CompoundContents CompoundReader::readSections() {
+  uint64_t total = 0;
+  for (size_t i = 0; i < contents_.dir.size(); ++i) {
+    const DirEntry& entry = contents_.dir[i];
+    if (i == contents_.workbookEntry || !hasRegularSectors(entry)) continue;
+    SectorChain stream(sectors(), firstSector(entry), entry.streamSize, SectorChain::Surplus::Ignored);
+    // A stream that was cut short must not shrink so far that readers look for it in the mini stream.
+    const uint64_t size = std::max<uint64_t>(stream.size(), std::min(entry.streamSize, kMiniStreamCutoff));
+    total += size;
+    if (total > file_.size()) throw cverror("Xls::loadDir(): file is corrupt");
+    stream.read(0, contents_.sections[i] = Bytes(size));
+  }
+  return std::move(contents_);
+}
+
+std::vector<uint32_t> CompoundReader::loadDifat() {
+  std::vector<uint32_t> difat(header_.difat.begin(), header_.difat.end());
+  const std::string declared = "_header.numDifatSectors (" + to_string(header_.numDifatSectors) + ")";
+  uint32_t count = 0;
+  for (uint32_t sector = header_.difatSectorLocation; sector < kEndOfChain; ++count) {
+    if (count == header_.numDifatSectors) {
+      throw cverror("Xls::loadDifat(): difat chain contains more sectors than " + declared);
+    }
+    readTableSector(sector, difat);
+    if (bytesRead_ - sizeof sector > file_.size()) throw cverror("loadDifat: file is corrupt [1]");
+    checkBytesRead("loadDifat: file is corrupt [2]");
+    sector = difat.back();
+    difat.pop_back();
+  }
+  if (count != header_.numDifatSectors) {
+    throw cverror("Xls::loadDifat(): difat chain sectors (" + to_string(count) + ") not equal " + declared);
+  }
+  std::erase(difat, kFreeSect);
+  return difat;
+}
+
+void CompoundReader::loadFat(const std::vector<uint32_t>& difat) {
+  if (difat.size() != header_.numFatSectors) {
+    throw cverror("Xls::loadFat(): extract fat sectors (" + to_string(difat.size()) +
+                  ") not equal _header.numFatSectors (" + to_string(header_.numFatSectors) + ")");
+  }
+  for (uint32_t sector : difat) {
+    readTableSector(sector, fat_);
+    checkBytesRead("loadFat: file is corrupt");
+  }
+}
+
+void CompoundReader::loadMiniFat() {
+  if (header_.numMiniFatSectors == 0) return;
+  uint32_t count = 0;
+  for (uint32_t sector = header_.miniFatSectorLocation; sector != kEndOfChain; sector = fat_[sector]) {
+    if (count++ == header_.numMiniFatSectors) throw cverror("error in loading minifat");
+    readTableSector(sector, contents_.miniFat);
+    checkBytesRead("loadMiniFat: file is corrupt");
+    if (sector >= fat_.size()) throw cverror(kSectorOutOfFat);
+    if (fat_[sector] == sector) throw cverror("loadMiniFat: error in fat");
+  }
+}
+
+void CompoundReader::loadDir() {
+  std::vector<DirEntry>& dir = contents_.dir;
+  bool cutShort = false;
+  for (uint32_t sector : dirSectors()) {
+    if (cutShort) throw cverror(kReadFailed);
+    Cursor in = readSector(sector);
+    checkBytesRead("loadDir: file is corrupt [2]");
+    cutShort = in.left() < sector_.size();
+    while (in.left() >= DirEntry::kSize) dir.emplace_back().read(in);
+  }
+  const auto isBroken = [&](const DirEntry& entry) { return linksBeyond(entry, dir.size()); };
+  if (cutShort && (dir.empty() || std::ranges::any_of(dir, isBroken))) throw cverror(kReadFailed);
+}
+
+std::vector<uint32_t> CompoundReader::dirSectors() const {
+  std::vector<uint32_t> chain;
+  for (uint32_t sector = header_.dirSectorLocation; sector != kEndOfChain; sector = fat_[sector]) {
+    if (sector >= fat_.size()) throw cverror("Xls::loadDir(): sector #" + to_string(sector) + " is not found in _fat");
+    if (fat_[sector] == sector) throw cverror("loadDir: error in fat [1]");
+    chain.push_back(sector);
+    if (chain.size() * sector_.size() > file_.size()) throw cverror("loadDir: file is corrupt [1]");
+  }
+  return chain;
+}
+
+Cursor CompoundReader::readSector(uint32_t sector) {
+  const size_t count = file_.read(sectors().offsetOf(sector), sector_);
+  if (count == 0) throw cverror(kReadFailed);
+  bytesRead_ += count;
+  return {ByteView(sector_).first(count), kReadFailed};
+}
+
+void CompoundReader::readTableSector(uint32_t sector, std::vector<uint32_t>& table) {
+  Cursor in = readSector(sector);
+  for (size_t i = 0; i < sector_.size() / sizeof(uint32_t); ++i) {
+    table.push_back(in.left() >= sizeof(uint32_t) ? in.u32() : kFreeSect);
+  }
+}
+
+void CompoundReader::checkBytesRead(const char* failure) const {
+  if (bytesRead_ > file_.size()) throw cverror(failure);
+}
+
+size_t CompoundReader::findWorkbook() const {
+  const std::vector<DirEntry>& dir = contents_.dir;
+  std::vector<size_t> everyEntry(dir.size());
+  std::iota(everyEntry.begin(), everyEntry.end(), 0);
+  // An embedded object can hold a stream of the same name, so the root's own streams come first.
+  for (const std::vector<size_t>& candidates : {rootStreams(), everyEntry}) {
+    for (const char* name : {"Workbook", "Book"}) {
+      const auto found = std::ranges::find_if(candidates, [&](size_t i) { return dir[i].isNamed(name); });
+      if (found != candidates.end()) return *found;
+    }
+  }
+  const bool encrypted =
+      std::ranges::any_of(dir, [](const DirEntry& entry) { return entry.isNamed("EncryptionInfo"); });
+  throw cverror(encrypted ? "workbook is encrypted" : "Xls::read(): EncryptionInfo section is not found");
+}
+
+std::vector<size_t> CompoundReader::rootStreams() const {
+  const std::vector<DirEntry>& dir = contents_.dir;
+  std::vector<size_t> streams;
+  std::vector<bool> seen(dir.size());
+  std::vector<uint32_t> pending = {dir.empty() ? kNoStream : dir.front().childID};
+  while (!pending.empty()) {
+    const uint32_t i = pending.back();
+    pending.pop_back();
+    if (i >= dir.size() || seen[i]) continue;
+    seen[i] = true;
+    if (dir[i].type == DirEntry::kStream) streams.push_back(i);
+    pending.insert(pending.end(), {dir[i].leftSiblingID, dir[i].rightSiblingID});
+  }
+  std::ranges::sort(streams);
+  return streams;
+}
+
+/// Some writers let a stream of several sectors start at one that is in no chain; the data is in the next that is.
+uint32_t CompoundReader::firstSector(const DirEntry& entry) const {
+  uint32_t sector = entry.startingSectorLocation;
+  if (entry.streamSize < kMiniStreamCutoff || entry.streamSize <= sector_.size()) return sector;
+  while (sector < fat_.size() && fat_[sector] >= kFatSect) ++sector;
+  return sector;
+}
+
+SectorSpace CompoundReader::sectors() const {
+  return {file_, fat_, header_.sectorShift, uint64_t{1} << header_.sectorShift};
+}
+
+}  // namespace celvo

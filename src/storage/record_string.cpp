@@ -1,0 +1,157 @@
+#include "storage/record_string.h"
+
+#include <array>
+
+#include "common/error.h"
+#include "common/unicode.h"
+
+namespace celvo {
+namespace {
+
+constexpr char32_t kFirstSupplementary = 0x10000;
+constexpr uint16_t kLeadSurrogate = 0xD800;
+constexpr uint16_t kTrailSurrogate = 0xDC00;
+constexpr unsigned kSurrogateBits = 10;
+constexpr uint16_t kFirstNonAscii = 0x80;
+
+using CharBuffer = std::array<uint8_t, 512>;
+
+/// Stores the characters of `text` from `position` on, as many as fit whole into `target`. Returns the bytes used.
+ByteView encodeChars(std::string_view text, size_t& position, bool highByte, std::span<uint8_t> target) {
+  const size_t width = highByte ? 2 : 1;
+  size_t used = 0;
+  const auto put = [&](char32_t unit) {
+    target[used++] = static_cast<uint8_t>(unit);
+    if (highByte) target[used++] = static_cast<uint8_t>(unit >> 8);
+  };
+  while (position < text.size() && used + width <= target.size()) {
+    if (isAscii(text[position])) {
+      put(static_cast<char32_t>(text[position++]));
+      continue;
+    }
+    size_t next = position;
+    const char32_t c = nextCodePoint(text, next);
+    if (c < kFirstSupplementary) {
+      put(c);
+    } else {
+      if (used + 2 * width > target.size()) break;
+      put(kLeadSurrogate + ((c - kFirstSupplementary) >> kSurrogateBits));
+      put(kTrailSurrogate + (c & ((1u << kSurrogateBits) - 1)));
+    }
+    position = next;
+  }
+  return target.first(used);
+}
+
+/// What the readers of characters differ in.
+struct CharRules {
+  bool flagsInContinue;
+  const char* dataIsEmpty;  ///< The failure for a CONTINUE record without characters; null to pass over it.
+};
+
+bool readCharChunks(Cursor& in, size_t cch, bool highByte, std::string& out, const CharRules& rules) {
+  bool anyHighByte = highByte;
+  while (cch > 0) {
+    if (in.empty()) {
+      if (!in.checkContinue()) in.fail("error in XLUnicodeString record #1");
+      if (rules.flagsInContinue) highByte = in.u8() & kHighByte;
+      if (in.empty() && rules.dataIsEmpty) throw cverror(rules.dataIsEmpty);
+      anyHighByte |= highByte;
+    }
+    const size_t width = highByte ? 2 : 1;
+    const size_t size = std::min(cch * width, in.left());
+    if (size % width != 0) in.fail("error in XLUnicodeString record #2");
+    appendStoredChars(out, in.view(size), highByte);
+    cch -= size / width;
+  }
+  return anyHighByte;
+}
+
+}  // namespace
+
+void appendStoredChars(std::string& out, ByteView chars, bool highByte) {
+  if (!highByte && isAscii(asChars(chars))) {
+    out += asChars(chars);
+    return;
+  }
+  const size_t width = highByte ? 2 : 1;
+  for (size_t i = 0; i + width <= chars.size(); i += width) {
+    const uint16_t unit = highByte ? loadLittleEndian<uint16_t>(&chars[i]) : chars[i];
+    if (unit < kFirstNonAscii) {
+      out += static_cast<char>(unit);
+    } else {
+      appendCodePoint(out, unit);
+    }
+  }
+}
+
+bool readChars(Cursor& in, size_t cch, bool highByte, std::string& out) {
+  return readCharChunks(in, cch, highByte, out, {.flagsInContinue = true, .dataIsEmpty = nullptr});
+}
+
+void writeChars(XlsWriter& out, std::string_view text, bool highByte) {
+  CharBuffer buffer;
+  for (size_t position = 0; position < text.size();) {
+    const ByteView chars = encodeChars(text, position, highByte, {buffer.data(), std::min(buffer.size(), out.left())});
+    if (chars.empty()) out.writeContinue().u8(highByte ? kHighByte : 0);
+    out.bytes(chars);
+  }
+}
+
+void writeChars(ByteWriter& out, std::string_view text, bool highByte) {
+  CharBuffer buffer;
+  for (size_t position = 0; position < text.size();) out.bytes(encodeChars(text, position, highByte, buffer));
+}
+
+void RecordString::assign(std::string_view text, size_t maxCch, const char* tooLong) {
+  const size_t cch = utf16Length(text);
+  if (cch > maxCch) throw cverror(tooLong);
+  text_ = text;
+  cch_ = static_cast<uint32_t>(cch);
+  flags_ = kHighByte;
+  noFlags_ = false;
+}
+
+void RecordString::clear(bool noFlags) {
+  text_.clear();
+  cch_ = 0;
+  flags_ = 0;
+  noFlags_ = noFlags;
+}
+
+void RecordString::readBody(Cursor& in, size_t cch, const char* dataIsEmpty) {
+  if (!noFlags_) flags_ = in.u8();
+  if (readCharChunks(in, cch, highByte(), text_, {!noFlags_, dataIsEmpty})) flags_ |= kHighByte;
+  cch_ = static_cast<uint32_t>(cch);
+}
+
+void XLUnicodeString::setString(std::string_view text) {
+  assign(text, shortCount_ ? UINT8_MAX : UINT16_MAX, messages::stringTooLong);
+}
+
+void XLUnicodeString::read(Cursor& in, bool noFlags, bool shortCount) {
+  clear(noFlags);
+  shortCount_ = shortCount;
+  const size_t cch = shortCount ? in.u8() : in.u16();
+  if (cch > 0 || !in.empty()) readBody(in, cch, "XLUnicodeString::read(): data is empty");
+}
+
+void XLUnicodeStringNoCch::setString(std::string_view text) { assign(text, UINT32_MAX, messages::stringTooLong); }
+
+void XLUnicodeStringNoCch::read(Cursor& in, size_t cch, bool noFlags) {
+  clear(noFlags);
+  if (cch > 0) readBody(in, cch, "XLUnicodeStringNoCch::read(): data is empty");
+}
+
+void ShortXLUnicodeString::setString(std::string_view text) {
+  assign(text, UINT8_MAX, "ShortXLUnicodeString: string is too long");
+}
+
+void ShortXLUnicodeString::read(Cursor& in, bool noFlags) {
+  clear(noFlags);
+  cch_ = in.u8();
+  if (!noFlags) flags_ = in.u8();
+  appendStoredChars(text_, in.view(size_t{cch_} * (highByte() ? 2 : 1)), highByte());
+}
+
+}  // namespace celvo

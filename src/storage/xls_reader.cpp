@@ -1,0 +1,39 @@
+#include "storage/xls_reader.h"
+
+#include "common/error.h"
+
+namespace celvo {
+namespace {
+
+/// Holds the largest record with its own header and the next one.
+constexpr size_t kBufferSize = 68 * 1024;
+static_assert(kBufferSize >= UINT16_MAX + 2 * kRecordHeaderSize);
+
+}  // namespace
+
+XlsReader::XlsReader(ByteSource& stream) : stream_(stream), buffer_(new uint8_t[kBufferSize]) { restoreCheckPoint(0); }
+
+void XlsReader::restoreCheckPoint(uint64_t offset) {
+  next_ = end_ = buffer_.get();
+  bufferEnd_ = offset;
+  refill();
+}
+
+void XlsReader::bufferRecord() {
+  refill();
+  const size_t buffered = static_cast<size_t>(end_ - next_);
+  if (buffered < kRecordHeaderSize || buffered < kRecordHeaderSize + nextSize()) throw cverror(kReadFailed);
+}
+
+void XlsReader::refill() {
+  const size_t kept = static_cast<size_t>(end_ - next_);
+  std::memmove(buffer_.get(), next_, kept);
+  const size_t added = stream_.read(bufferEnd_, {buffer_.get() + kept, kBufferSize - kept});
+  bufferEnd_ += added;
+  next_ = buffer_.get();
+  end_ = next_ + kept + added;
+}
+
+void XlsReader::failZeroId() { throw cverror("read error: record id can't be 0"); }
+
+}  // namespace celvo

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include "storage/compound_reader.h"
+#include "storage/compound_writer.h"
+#include "storage/xls.h"
+#include "support/failures.h"
+#include "support/records.h"
+
+namespace celvo::test {
+namespace {
+
+constexpr size_t kSector = 512;
+constexpr size_t kStartField = 116;
+constexpr size_t kSizeField = 120;
+
+/// Records that take `size` bytes, a multiple of 100.
+Records recordsOf(size_t size, uint8_t filler = 1) { return {size / 100, Biff(RecordId::Theme, Bytes(96, filler))}; }
+
+Bytes streamOf(const Records& records) {
+  Bytes stream;
+  for (const Biff& record : records) {
+    ByteWriter(stream).u16(static_cast<uint16_t>(record.id)).u16(96).bytes(record.data);
+  }
+  return stream;
+}
+
+uint32_t fieldAt(const std::string& file, size_t offset) { return Cursor(asBytes(file).subspan(offset), "").u32(); }
+
+std::string patched(std::string file, std::initializer_list<std::pair<size_t, uint32_t>> fields) {
+  for (const auto& [offset, value] : fields) storeLittleEndian(reinterpret_cast<uint8_t*>(&file.at(offset)), value);
+  return file;
+}
+
+size_t fatEntry(const std::string& file, size_t sector) { return (fieldAt(file, 76) + 1) * kSector + 4 * sector; }
+size_t dirEntry(const std::string& file, size_t index) { return (fieldAt(file, 48) + 1) * kSector + 128 * index; }
+
+std::string fileOf(const CompoundContents& contents, const Records& workbook) {
+  Bytes file;
+  MemorySink sink(file);
+  CompoundWriter writer(sink, contents);
+  writer.append(streamOf(workbook));
+  writer.close();
+  return std::string(asChars(file));
+}
+
+CompoundContents contentsOf(const std::string& file) {
+  MemorySource source(asBytes(file));
+  return CompoundReader(source).readSections();
+}
+
+/// A root without a name whose mini stream holds a "book" of 3000 bytes. A storage holds another "Workbook".
+CompoundContents embeddingContents() {
+  CompoundContents contents;
+  contents.dir = {{"", DirEntry::kRoot, 3},
+                  {"Workbook", DirEntry::kStream, kNoStream},
+                  {"Other", DirEntry::kStream, kNoStream},
+                  {"book", DirEntry::kStream, kNoStream}};
+  contents.workbookEntry = 1;
+  contents.dir[3].rightSiblingID = 2;
+  contents.dir[2].leftSiblingID = 3;  // A cycle.
+  contents.dir[3].startingSectorLocation = 0;
+  contents.dir[3].streamSize = 3000;
+  contents.sections = {{0, streamOf(recordsOf(3100, 2))}, {2, Bytes(10000, 3)}};
+  for (uint32_t next = 1; next < 47; ++next) contents.miniFat.push_back(next);
+  contents.miniFat.push_back(kEndOfChain);
+  return contents;
+}
+
+TEST(CompoundFile, ANewFileHasItsTablesBehindTheData) {
+  const std::string file = fileOfRecords(recordsOf(5000));
+  ASSERT_EQ(file.size(), 7680u);
+  EXPECT_EQ(fieldAt(file, 48), 13u);
+  const uint32_t fat[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, kEndOfChain, kFatSect, kFatSect, kFatSect, kEndOfChain, kFreeSect};
+  for (size_t i = 0; i < std::size(fat); ++i) EXPECT_EQ(fieldAt(file, fatEntry(file, i)), fat[i]) << i;
+
+  const std::string small = fileOfRecords(recordsOf(3000));
+  EXPECT_EQ(fieldAt(small, dirEntry(small, 1) + kSizeField), 4096u);
+}
+
+TEST(CompoundFile, TheDifatBeginsWhereTheHeaderIsFull) {
+  for (const auto& [size, difatSectors] : {std::pair{7011800u, 0u}, {7011900u, 1u}, {16000000u, 2u}}) {
+    const Records records = recordsOf(size);
+    const std::string file = fileOfRecords(records);
+    EXPECT_EQ(fieldAt(file, 72), difatSectors);
+    EXPECT_TRUE(recordsOfFile(file) == records);
+  }
+}
+
+TEST(CompoundFile, TheRootsOwnStreamIsReplacedAndAllOthersAreKept) {
+  const std::string file = fileOf(embeddingContents(), recordsOf(5000));
+  EXPECT_TRUE(recordsOfFile(file) == recordsOf(3000, 2));
+
+  Xls xls;
+  MemorySource source(asBytes(file));
+  xls.load(source, [](XlsReader&) {});
+  Bytes bytes;
+  MemorySink sink(bytes);
+  xls.save(sink, [](XlsWriter& out) {
+    writeAll(out, recordsOf(90000, 4));
+    out.patch(4, 0x09090909);
+  });
+  const std::string saved(asChars(bytes));
+
+  Records expected = recordsOf(90000, 4);
+  std::fill_n(expected[0].data.begin(), 4, 9);
+  EXPECT_TRUE(recordsOfFile(saved) == expected);
+  CompoundContents kept = contentsOf(saved);
+  EXPECT_EQ(kept.sections[0], streamOf(recordsOf(3100, 2)));
+  EXPECT_EQ(kept.sections[1], streamOf(recordsOf(5000)));
+  EXPECT_EQ(kept.sections[2], Bytes(10000, 3));
+  EXPECT_EQ(kept.miniFat, contentsOf(file).miniFat);
+}
+
+TEST(CompoundFile, OddButSoundFilesLoad) {
+  const Records records = recordsOf(5000);
+  const std::string file = fileOfRecords(records);
+  const size_t entry = dirEntry(file, 1);
+  EXPECT_TRUE(recordsOfFile(file.substr(0, file.size() - 200)) == records);
+  EXPECT_TRUE(recordsOfFile(patched(file, {{entry + kSizeField + 4, 77}, {56, 0}})) == records);
+  EXPECT_TRUE(recordsOfFile(patched(file, {{entry + kSizeField, 4200}})) == records);
+
+  std::string shifted = patched(file, {{fatEntry(file, 0), kFreeSect}, {entry + kSizeField, 4500}});
+  shifted.replace(2 * kSector, 4500, asChars(streamOf(recordsOf(4500))));
+  EXPECT_TRUE(recordsOfFile(shifted) == recordsOf(4500));
+}
+
+TEST(CompoundFile, AStreamOfOneLargeSectorStaysWhereItIs) {
+  XlsHeader header;
+  header.sectorShift = 12;
+  header.numFatSectors = 1;
+  header.difat[0] = 1;
+  header.dirSectorLocation = 2;
+  DirEntry workbook("WORKBOOK", DirEntry::kStream, kNoStream);
+  workbook.startingSectorLocation = 0;
+  workbook.streamSize = 4096;
+  Bytes file;
+  ByteWriter out(file);
+  header.write(out);
+  out.zeros(4096 - kSector).bytes(streamOf(recordsOf(4000))).zeros(96);
+  out.u32(kEndOfChain).u32(kFatSect).u32(kEndOfChain).bytes(Bytes(4084, 0xFF));
+  DirEntry("Root Entry", DirEntry::kRoot, 1).write(out);
+  workbook.write(out);
+  EXPECT_TRUE(recordsOfFile(asChars(file)) == recordsOf(4000));
+}
+
+TEST(CompoundFile, DamageIsReported) {
+  const std::string file = fileOfRecords(recordsOf(5000));
+  const size_t entry = dirEntry(file, 1);
+  CompoundContents encrypted;
+  encrypted.dir = {{"Root Entry", DirEntry::kRoot, 1}, {"EncryptionInfo", DirEntry::kStream, kNoStream}};
+  encrypted.workbookEntry = 1;
+  const std::string rich = fileOf(embeddingContents(), recordsOf(5000));
+  const uint32_t miniFat = fieldAt(rich, 60);
+  const std::pair<std::string, const char*> cases[] = {
+      {file.substr(0, 511), "readHeader: file is corrupt (size < 512 bytes)"},
+      {patched(file, {{0, 0}}), "It is not a xls file. Use the cvCreateXMLBook() for a xlsx file."},
+      {patched(file, {{30, 0x00060011}}), "loadFat: file is corrupt"},
+      {patched(file, {{30, 0x00000009}}), "loadFat: file is corrupt"},
+      {file.substr(0, 3000), "IOCtrl::read(): stream error"},
+      {file.substr(0, file.size() - 300), "IOCtrl::read(): stream error"},
+      {patched(file, {{68, 0}}),
+       "Xls::loadDifat(): difat chain contains more sectors than _header.numDifatSectors (0)"},
+      {patched(file, {{72, 4000000000}}),
+       "Xls::loadDifat(): difat chain sectors (0) not equal _header.numDifatSectors (4000000000)"},
+      {patched(file, {{68, 0}, {72, 4000000000}, {2 * kSector - 4, 0}}), "loadDifat: file is corrupt [1]"},
+      {patched(file, {{44, 9}}), "Xls::loadFat(): extract fat sectors (3) not equal _header.numFatSectors (9)"},
+      {patched(rich, {{fatEntry(rich, miniFat), miniFat}}), "loadMiniFat: error in fat"},
+      {patched(rich, {{fatEntry(rich, miniFat), 0}}), "error in loading minifat"},
+      {patched(file, {{48, 999}}), "Xls::loadDir(): sector #999 is not found in _fat"},
+      {patched(file, {{fatEntry(file, 13), 13}}), "loadDir: error in fat [1]"},
+      {patched(file, {{fatEntry(file, 13), 9}, {fatEntry(file, 9), 13}}), "loadDir: file is corrupt [1]"},
+      {patched(file, {{entry, 0}}), "Xls::read(): EncryptionInfo section is not found"},
+      {fileOf(encrypted, {}), "workbook is encrypted"},
+      {patched(file, {{entry + kStartField, kEndOfChain}}), "Xls::read(): stream is empty"},
+      {patched(file, {{entry + kStartField, 999}}), "Xls::read(): sector is out of fat"},
+      {patched(file, {{fatEntry(file, 9), 0}}), "Xls::read(): sector is out of fat"},
+      {patched(file, {{fatEntry(file, 5), kEndOfChain}}), "IOCtrl::read(): stream error"},
+      {patched(rich, {{fatEntry(rich, 9), 0}, {dirEntry(rich, 1) + kSizeField, 50000}}),
+       "Xls::loadDir(): file is corrupt"},
+  };
+  for (const auto& damage : cases) EXPECT_EQ(failureOf([&] { recordsOfFile(damage.first); }), damage.second);
+}
+
+TEST(CompoundFile, AFullDiskFailsTheSave) {
+  FileSink full("/dev/full");
+  EXPECT_EQ(failureOf([&] { Xls().save(full, [](XlsWriter&) {}); }), kWriteFailed);
+  FileSink buffered("/dev/full");
+  buffered.append(Bytes(1));
+  EXPECT_EQ(failureOf([&] { buffered.close(); }), kWriteFailed);
+}
+
+}  // namespace
+}  // namespace celvo::test
