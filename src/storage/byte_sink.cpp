@@ -9,7 +9,7 @@ namespace celvo {
 void MemorySink::append(ByteView data) { target_.insert(target_.end(), data.begin(), data.end()); }
 
 void MemorySink::overwrite(uint64_t offset, ByteView data) {
-  if (offset + data.size() > target_.size()) throw cverror(kWriteFailed);
+  if (offset + data.size() > target_.size()) throw cverror(writeFailed);
   std::copy(data.begin(), data.end(), target_.data() + offset);
 }
 
@@ -18,8 +18,7 @@ FileSink::FileSink(const char* fileName) : file_(std::fopen(fileName, "wb"), std
 }
 
 void FileSink::append(ByteView data) {
-  if (!data.empty() && std::fwrite(data.data(), 1, data.size(), file_.get()) != data.size())
-    throw cverror(kWriteFailed);
+  if (!data.empty() && std::fwrite(data.data(), 1, data.size(), file_.get()) != data.size()) throw cverror(writeFailed);
 }
 
 void FileSink::overwrite(uint64_t offset, ByteView data) {
@@ -29,11 +28,11 @@ void FileSink::overwrite(uint64_t offset, ByteView data) {
 }
 
 void FileSink::close() {
-  if (std::fclose(file_.release()) != 0) throw cverror(kWriteFailed);
+  if (std::fclose(file_.release()) != 0) throw cverror(writeFailed);
 }
 
 void FileSink::seek(uint64_t offset, int origin) {
-  if (std::fseek(file_.get(), static_cast<long>(offset), origin) != 0) throw cverror(kWriteFailed);
+  if (std::fseek(file_.get(), static_cast<long>(offset), origin) != 0) throw cverror(writeFailed);
 }
 
 }  // namespace celvo

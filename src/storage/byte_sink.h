@@ -7,7 +7,7 @@
 
 namespace celvo {
 
-inline constexpr const char* kWriteFailed = "stream error, perhaps it's too small writing buffer";
+inline constexpr const char* writeFailed = "stream error, perhaps it's too small writing buffer";
 
 /// Where a file or a stream is written to. Every failure throws.
 class ByteSink {

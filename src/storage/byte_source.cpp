@@ -26,7 +26,7 @@ size_t FileSource::read(uint64_t offset, std::span<uint8_t> target) {
   }
   const size_t count = std::fread(target.data(), 1, target.size(), file_.get());
   position_ = offset + count;
-  if (std::ferror(file_.get())) throw cverror(kReadFailed);
+  if (std::ferror(file_.get())) throw cverror(readFailed);
   return count;
 }
 

@@ -7,7 +7,7 @@
 
 namespace celvo {
 
-inline constexpr const char* kReadFailed = "IOCtrl::read(): stream error";
+inline constexpr const char* readFailed = "IOCtrl::read(): stream error";
 
 /// Bytes that can be read at any offset.
 class ByteSource {

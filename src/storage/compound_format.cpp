@@ -7,30 +7,30 @@
 namespace celvo {
 namespace {
 
-constexpr std::array<uint8_t, 8> kSignature = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
-constexpr size_t kClsidSize = 16;
-constexpr size_t kReservedSize = 6;
-constexpr uint16_t kMinorVersion = 0x003E;
-constexpr uint16_t kMajorVersion = 3;
-constexpr uint16_t kByteOrder = 0xFFFE;
-constexpr uint16_t kMinSectorShift = 7;
-constexpr uint16_t kMaxSectorShift = 16;
-constexpr uint8_t kBlack = 1;
+constexpr std::array<uint8_t, 8> signature = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+constexpr size_t clsidSize = 16;
+constexpr size_t reservedSize = 6;
+constexpr uint16_t minorVersion = 0x003E;
+constexpr uint16_t majorVersion = 3;
+constexpr uint16_t byteOrder = 0xFFFE;
+constexpr uint16_t minSectorShift = 7;
+constexpr uint16_t maxSectorShift = 16;
+constexpr uint8_t black = 1;
 
 int upper(int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
 
 }  // namespace
 
 void XlsHeader::read(Cursor& in) {
-  if (!std::ranges::equal(in.view(kSignature.size()), kSignature)) {
+  if (!std::ranges::equal(in.view(signature.size()), signature)) {
     throw cverror("It is not a xls file. Use the cvCreateXMLBook() for a xlsx file.");
   }
-  in.skip(kClsidSize + sizeof kMinorVersion + sizeof kMajorVersion + sizeof kByteOrder);
+  in.skip(clsidSize + sizeof minorVersion + sizeof majorVersion + sizeof byteOrder);
   sectorShift = in.u16();
-  if (sectorShift < kMinSectorShift || sectorShift > kMaxSectorShift || in.u16() != kMiniSectorShift) {
+  if (sectorShift < minSectorShift || sectorShift > maxSectorShift || in.u16() != miniSectorShift) {
     throw cverror("loadFat: file is corrupt");
   }
-  in.skip(kReservedSize);
+  in.skip(reservedSize);
   in.u32();  // numDirSectors
   numFatSectors = in.u32();
   dirSectorLocation = in.u32();
@@ -44,15 +44,15 @@ void XlsHeader::read(Cursor& in) {
 }
 
 void XlsHeader::write(ByteWriter& out) const {
-  out.bytes(kSignature).zeros(kClsidSize).u16(kMinorVersion).u16(kMajorVersion).u16(kByteOrder);
-  out.u16(sectorShift).u16(kMiniSectorShift).zeros(kReservedSize);
-  out.u32(0).u32(numFatSectors).u32(dirSectorLocation).u32(0).u32(kMiniStreamCutoff);
+  out.bytes(signature).zeros(clsidSize).u16(minorVersion).u16(majorVersion).u16(byteOrder);
+  out.u16(sectorShift).u16(miniSectorShift).zeros(reservedSize);
+  out.u32(0).u32(numFatSectors).u32(dirSectorLocation).u32(0).u32(miniStreamCutoff);
   out.u32(miniFatSectorLocation).u32(numMiniFatSectors).u32(difatSectorLocation).u32(numDifatSectors);
   for (uint32_t sector : difat) out.u32(sector);
 }
 
 DirEntry::DirEntry(std::string_view asciiName, Type entryType, uint32_t child)
-    : length(static_cast<uint16_t>((asciiName.size() + 1) * 2)), type(entryType), color(kBlack), childID(child) {
+    : length(static_cast<uint16_t>((asciiName.size() + 1) * 2)), type(entryType), color(black), childID(child) {
   std::ranges::copy(asciiName, name.begin());
 }
 

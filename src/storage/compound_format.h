@@ -8,36 +8,36 @@
 namespace celvo {
 
 // Sector numbers with a meaning of their own, [MS-CFB] 2.1.
-inline constexpr uint32_t kDifSect = 0xFFFFFFFC;
-inline constexpr uint32_t kFatSect = 0xFFFFFFFD;
-inline constexpr uint32_t kEndOfChain = 0xFFFFFFFE;
-inline constexpr uint32_t kFreeSect = 0xFFFFFFFF;
+inline constexpr uint32_t difSect = 0xFFFFFFFC;
+inline constexpr uint32_t fatSect = 0xFFFFFFFD;
+inline constexpr uint32_t endOfChain = 0xFFFFFFFE;
+inline constexpr uint32_t freeSect = 0xFFFFFFFF;
 
 /// The absent link between directory entries.
-inline constexpr uint32_t kNoStream = 0xFFFFFFFF;
+inline constexpr uint32_t noStream = 0xFFFFFFFF;
 
 /// Smaller streams live in mini sectors, inside the root entry's stream.
-inline constexpr uint32_t kMiniStreamCutoff = 4096;
-inline constexpr uint16_t kMiniSectorShift = 6;
+inline constexpr uint32_t miniStreamCutoff = 4096;
+inline constexpr uint16_t miniSectorShift = 6;
 
-inline constexpr const char* kSectorOutOfFat = "Xls::read(): sector is out of fat";
+inline constexpr const char* sectorOutOfFat = "Xls::read(): sector is out of fat";
 
 /// The header fields that locate something, [MS-CFB] 2.2. The others are ignored, and written as version 3 has them.
 struct XlsHeader {
-  static constexpr size_t kSize = 512;
-  static constexpr size_t kDifatEntries = 109;
-  static constexpr uint16_t kVersion3SectorShift = 9;
+  static constexpr size_t storedSize = 512;
+  static constexpr size_t difatEntries = 109;
+  static constexpr uint16_t version3SectorShift = 9;
 
-  uint16_t sectorShift = kVersion3SectorShift;
+  uint16_t sectorShift = version3SectorShift;
   uint32_t numFatSectors = 0;
-  uint32_t dirSectorLocation = kEndOfChain;
-  uint32_t miniFatSectorLocation = kEndOfChain;
+  uint32_t dirSectorLocation = endOfChain;
+  uint32_t miniFatSectorLocation = endOfChain;
   uint32_t numMiniFatSectors = 0;
-  uint32_t difatSectorLocation = kEndOfChain;
+  uint32_t difatSectorLocation = endOfChain;
   uint32_t numDifatSectors = 0;
-  std::array<uint32_t, kDifatEntries> difat;
+  std::array<uint32_t, difatEntries> difat;
 
-  XlsHeader() { difat.fill(kFreeSect); }
+  XlsHeader() { difat.fill(freeSect); }
 
   /// Fails for another kind of file, and for sector sizes that cannot be right.
   void read(Cursor& in);
@@ -46,18 +46,18 @@ struct XlsHeader {
 
 /// [MS-CFB] 2.6.1.
 struct DirEntry {
-  static constexpr size_t kSize = 128;
-  enum Type : uint8_t { kStream = 2, kRoot = 5 };
+  static constexpr size_t storedSize = 128;
+  enum Type : uint8_t { stream = 2, root = 5 };
 
   std::array<uint16_t, 32> name{};
   uint16_t length = 0;
   uint8_t type = 0;
   uint8_t color = 0;
-  uint32_t leftSiblingID = kNoStream;
-  uint32_t rightSiblingID = kNoStream;
-  uint32_t childID = kNoStream;
+  uint32_t leftSiblingID = noStream;
+  uint32_t rightSiblingID = noStream;
+  uint32_t childID = noStream;
   std::array<uint8_t, 36> attributes{};  ///< The class id, the state bits and the two times.
-  uint32_t startingSectorLocation = kEndOfChain;
+  uint32_t startingSectorLocation = endOfChain;
   uint32_t streamSize = 0;  ///< The upper half of the stored field is garbage in some files, and is dropped.
 
   DirEntry() = default;

@@ -12,21 +12,21 @@ namespace {
 using std::to_string;
 
 bool linksBeyond(const DirEntry& entry, size_t count) {
-  const auto beyond = [&](uint32_t link) { return link != kNoStream && link >= count; };
+  const auto beyond = [&](uint32_t link) { return link != noStream && link >= count; };
   return beyond(entry.leftSiblingID) || beyond(entry.rightSiblingID) || beyond(entry.childID);
 }
 
 bool hasRegularSectors(const DirEntry& entry) {
-  if (entry.startingSectorLocation >= kEndOfChain || entry.type < DirEntry::kStream) return false;
-  return entry.type == DirEntry::kRoot ? entry.streamSize > 0 : entry.streamSize >= kMiniStreamCutoff;
+  if (entry.startingSectorLocation >= endOfChain || entry.type < DirEntry::stream) return false;
+  return entry.type == DirEntry::root ? entry.streamSize > 0 : entry.streamSize >= miniStreamCutoff;
 }
 
 }  // namespace
 
-CompoundReader::CompoundReader(ByteSource& file) : file_(file), sector_(XlsHeader::kSize) {
+CompoundReader::CompoundReader(ByteSource& file) : file_(file), sector_(XlsHeader::storedSize) {
   bytesRead_ = file.read(0, sector_);
-  if (bytesRead_ < XlsHeader::kSize) throw cverror("readHeader: file is corrupt (size < 512 bytes)");
-  Cursor in(sector_, kReadFailed);
+  if (bytesRead_ < XlsHeader::storedSize) throw cverror("readHeader: file is corrupt (size < 512 bytes)");
+  Cursor in(sector_, readFailed);
   header_.read(in);
   sector_.resize(sectors().sectorSize());
   loadFat(loadDifat());
@@ -37,13 +37,13 @@ CompoundReader::CompoundReader(ByteSource& file) : file_(file), sector_(XlsHeade
 
 SectorChain CompoundReader::openWorkbook() {
   const DirEntry& entry = contents_.dir[contents_.workbookEntry];
-  if (entry.startingSectorLocation == kEndOfChain) throw cverror("Xls::read(): stream is empty");
+  if (entry.startingSectorLocation == endOfChain) throw cverror("Xls::read(): stream is empty");
   // Some writers understate the size, and the records tell where they end.
-  constexpr auto kSurplus = SectorChain::Surplus::Read;
-  if (entry.streamSize >= kMiniStreamCutoff) return {sectors(), firstSector(entry), entry.streamSize, kSurplus};
-  miniStream_.emplace(sectors(), contents_.dir.front().startingSectorLocation, 0, kSurplus);
-  const SectorSpace miniSectors{*miniStream_, contents_.miniFat, kMiniSectorShift, 0};
-  return {miniSectors, entry.startingSectorLocation, entry.streamSize, kSurplus};
+  constexpr auto surplus = SectorChain::Surplus::Read;
+  if (entry.streamSize >= miniStreamCutoff) return {sectors(), firstSector(entry), entry.streamSize, surplus};
+  miniStream_.emplace(sectors(), contents_.dir.front().startingSectorLocation, 0, surplus);
+  const SectorSpace miniSectors{*miniStream_, contents_.miniFat, miniSectorShift, 0};
+  return {miniSectors, entry.startingSectorLocation, entry.streamSize, surplus};
 }
 
 CompoundContents CompoundReader::readSections() {
@@ -53,7 +53,7 @@ CompoundContents CompoundReader::readSections() {
     if (i == contents_.workbookEntry || !hasRegularSectors(entry)) continue;
     SectorChain stream(sectors(), firstSector(entry), entry.streamSize, SectorChain::Surplus::Ignored);
     // A stream that was cut short must not shrink so far that readers look for it in the mini stream.
-    const uint64_t size = std::max<uint64_t>(stream.size(), std::min(entry.streamSize, kMiniStreamCutoff));
+    const uint64_t size = std::max<uint64_t>(stream.size(), std::min(entry.streamSize, miniStreamCutoff));
     total += size;
     if (total > file_.size()) throw cverror("Xls::loadDir(): file is corrupt");
     stream.read(0, contents_.sections[i] = Bytes(size));
@@ -65,7 +65,7 @@ std::vector<uint32_t> CompoundReader::loadDifat() {
   std::vector<uint32_t> difat(header_.difat.begin(), header_.difat.end());
   const std::string declared = "_header.numDifatSectors (" + to_string(header_.numDifatSectors) + ")";
   uint32_t count = 0;
-  for (uint32_t sector = header_.difatSectorLocation; sector < kEndOfChain; ++count) {
+  for (uint32_t sector = header_.difatSectorLocation; sector < endOfChain; ++count) {
     if (count == header_.numDifatSectors) {
       throw cverror("Xls::loadDifat(): difat chain contains more sectors than " + declared);
     }
@@ -78,7 +78,7 @@ std::vector<uint32_t> CompoundReader::loadDifat() {
   if (count != header_.numDifatSectors) {
     throw cverror("Xls::loadDifat(): difat chain sectors (" + to_string(count) + ") not equal " + declared);
   }
-  std::erase(difat, kFreeSect);
+  std::erase(difat, freeSect);
   return difat;
 }
 
@@ -96,11 +96,11 @@ void CompoundReader::loadFat(const std::vector<uint32_t>& difat) {
 void CompoundReader::loadMiniFat() {
   if (header_.numMiniFatSectors == 0) return;
   uint32_t count = 0;
-  for (uint32_t sector = header_.miniFatSectorLocation; sector != kEndOfChain; sector = fat_[sector]) {
+  for (uint32_t sector = header_.miniFatSectorLocation; sector != endOfChain; sector = fat_[sector]) {
     if (count++ == header_.numMiniFatSectors) throw cverror("error in loading minifat");
     readTableSector(sector, contents_.miniFat);
     checkBytesRead("loadMiniFat: file is corrupt");
-    if (sector >= fat_.size()) throw cverror(kSectorOutOfFat);
+    if (sector >= fat_.size()) throw cverror(sectorOutOfFat);
     if (fat_[sector] == sector) throw cverror("loadMiniFat: error in fat");
   }
 }
@@ -109,19 +109,19 @@ void CompoundReader::loadDir() {
   std::vector<DirEntry>& dir = contents_.dir;
   bool cutShort = false;
   for (uint32_t sector : dirSectors()) {
-    if (cutShort) throw cverror(kReadFailed);
+    if (cutShort) throw cverror(readFailed);
     Cursor in = readSector(sector);
     checkBytesRead("loadDir: file is corrupt [2]");
     cutShort = in.left() < sector_.size();
-    while (in.left() >= DirEntry::kSize) dir.emplace_back().read(in);
+    while (in.left() >= DirEntry::storedSize) dir.emplace_back().read(in);
   }
   const auto isBroken = [&](const DirEntry& entry) { return linksBeyond(entry, dir.size()); };
-  if (cutShort && (dir.empty() || std::ranges::any_of(dir, isBroken))) throw cverror(kReadFailed);
+  if (cutShort && (dir.empty() || std::ranges::any_of(dir, isBroken))) throw cverror(readFailed);
 }
 
 std::vector<uint32_t> CompoundReader::dirSectors() const {
   std::vector<uint32_t> chain;
-  for (uint32_t sector = header_.dirSectorLocation; sector != kEndOfChain; sector = fat_[sector]) {
+  for (uint32_t sector = header_.dirSectorLocation; sector != endOfChain; sector = fat_[sector]) {
     if (sector >= fat_.size()) throw cverror("Xls::loadDir(): sector #" + to_string(sector) + " is not found in _fat");
     if (fat_[sector] == sector) throw cverror("loadDir: error in fat [1]");
     chain.push_back(sector);
@@ -132,15 +132,15 @@ std::vector<uint32_t> CompoundReader::dirSectors() const {
 
 Cursor CompoundReader::readSector(uint32_t sector) {
   const size_t count = file_.read(sectors().offsetOf(sector), sector_);
-  if (count == 0) throw cverror(kReadFailed);
+  if (count == 0) throw cverror(readFailed);
   bytesRead_ += count;
-  return {ByteView(sector_).first(count), kReadFailed};
+  return {ByteView(sector_).first(count), readFailed};
 }
 
 void CompoundReader::readTableSector(uint32_t sector, std::vector<uint32_t>& table) {
   Cursor in = readSector(sector);
   for (size_t i = 0; i < sector_.size() / sizeof(uint32_t); ++i) {
-    table.push_back(in.left() >= sizeof(uint32_t) ? in.u32() : kFreeSect);
+    table.push_back(in.left() >= sizeof(uint32_t) ? in.u32() : freeSect);
   }
 }
 
@@ -168,13 +168,13 @@ std::vector<size_t> CompoundReader::rootStreams() const {
   const std::vector<DirEntry>& dir = contents_.dir;
   std::vector<size_t> streams;
   std::vector<bool> seen(dir.size());
-  std::vector<uint32_t> pending = {dir.empty() ? kNoStream : dir.front().childID};
+  std::vector<uint32_t> pending = {dir.empty() ? noStream : dir.front().childID};
   while (!pending.empty()) {
     const uint32_t i = pending.back();
     pending.pop_back();
     if (i >= dir.size() || seen[i]) continue;
     seen[i] = true;
-    if (dir[i].type == DirEntry::kStream) streams.push_back(i);
+    if (dir[i].type == DirEntry::stream) streams.push_back(i);
     pending.insert(pending.end(), {dir[i].leftSiblingID, dir[i].rightSiblingID});
   }
   std::ranges::sort(streams);
@@ -184,8 +184,8 @@ std::vector<size_t> CompoundReader::rootStreams() const {
 /// Some writers let a stream of several sectors start at one that is in no chain; the data is in the next that is.
 uint32_t CompoundReader::firstSector(const DirEntry& entry) const {
   uint32_t sector = entry.startingSectorLocation;
-  if (entry.streamSize < kMiniStreamCutoff || entry.streamSize <= sector_.size()) return sector;
-  while (sector < fat_.size() && fat_[sector] >= kFatSect) ++sector;
+  if (entry.streamSize < miniStreamCutoff || entry.streamSize <= sector_.size()) return sector;
+  while (sector < fat_.size() && fat_[sector] >= fatSect) ++sector;
   return sector;
 }
 

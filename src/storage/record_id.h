@@ -153,9 +153,9 @@ enum class RecordId : uint16_t {
 };
 
 /// The type and the body size, two bytes each.
-inline constexpr size_t kRecordHeaderSize = 4;
+inline constexpr size_t recordHeaderSize = 4;
 
 /// The largest body that a writer may put into one record, [MS-XLS] 2.1.4. Readers take any 16-bit size.
-inline constexpr size_t kMaxRecordSize = 8224;
+inline constexpr size_t maxRecordSize = 8224;
 
 }  // namespace celvo

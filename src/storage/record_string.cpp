@@ -8,11 +8,11 @@
 namespace celvo {
 namespace {
 
-constexpr char32_t kFirstSupplementary = 0x10000;
-constexpr uint16_t kLeadSurrogate = 0xD800;
-constexpr uint16_t kTrailSurrogate = 0xDC00;
-constexpr unsigned kSurrogateBits = 10;
-constexpr uint16_t kFirstNonAscii = 0x80;
+constexpr char32_t firstSupplementary = 0x10000;
+constexpr uint16_t leadSurrogate = 0xD800;
+constexpr uint16_t trailSurrogate = 0xDC00;
+constexpr unsigned surrogateBits = 10;
+constexpr uint16_t firstNonAscii = 0x80;
 
 using CharBuffer = std::array<uint8_t, 512>;
 
@@ -31,12 +31,12 @@ ByteView encodeChars(std::string_view text, size_t& position, bool highByte, std
     }
     size_t next = position;
     const char32_t c = nextCodePoint(text, next);
-    if (c < kFirstSupplementary) {
+    if (c < firstSupplementary) {
       put(c);
     } else {
       if (used + 2 * width > target.size()) break;
-      put(kLeadSurrogate + ((c - kFirstSupplementary) >> kSurrogateBits));
-      put(kTrailSurrogate + (c & ((1u << kSurrogateBits) - 1)));
+      put(leadSurrogate + ((c - firstSupplementary) >> surrogateBits));
+      put(trailSurrogate + (c & ((1u << surrogateBits) - 1)));
     }
     position = next;
   }
@@ -54,7 +54,7 @@ bool readCharChunks(Cursor& in, size_t cch, bool highByte, std::string& out, con
   while (cch > 0) {
     if (in.empty()) {
       if (!in.checkContinue()) in.fail("error in XLUnicodeString record #1");
-      if (rules.flagsInContinue) highByte = in.u8() & kHighByte;
+      if (rules.flagsInContinue) highByte = in.u8() & highByteFlag;
       if (in.empty() && rules.dataIsEmpty) throw cverror(rules.dataIsEmpty);
       anyHighByte |= highByte;
     }
@@ -77,7 +77,7 @@ void appendStoredChars(std::string& out, ByteView chars, bool highByte) {
   const size_t width = highByte ? 2 : 1;
   for (size_t i = 0; i + width <= chars.size(); i += width) {
     const uint16_t unit = highByte ? loadLittleEndian<uint16_t>(&chars[i]) : chars[i];
-    if (unit < kFirstNonAscii) {
+    if (unit < firstNonAscii) {
       out += static_cast<char>(unit);
     } else {
       appendCodePoint(out, unit);
@@ -93,7 +93,7 @@ void writeChars(XlsWriter& out, std::string_view text, bool highByte) {
   CharBuffer buffer;
   for (size_t position = 0; position < text.size();) {
     const ByteView chars = encodeChars(text, position, highByte, {buffer.data(), std::min(buffer.size(), out.left())});
-    if (chars.empty()) out.writeContinue().u8(highByte ? kHighByte : 0);
+    if (chars.empty()) out.writeContinue().u8(highByte ? highByteFlag : 0);
     out.bytes(chars);
   }
 }
@@ -108,7 +108,7 @@ void RecordString::assign(std::string_view text, size_t maxCch, const char* tooL
   if (cch > maxCch) throw cverror(tooLong);
   text_ = text;
   cch_ = static_cast<uint32_t>(cch);
-  flags_ = kHighByte;
+  flags_ = highByteFlag;
   noFlags_ = false;
 }
 
@@ -121,7 +121,7 @@ void RecordString::clear(bool noFlags) {
 
 void RecordString::readBody(Cursor& in, size_t cch, const char* dataIsEmpty) {
   if (!noFlags_) flags_ = in.u8();
-  if (readCharChunks(in, cch, highByte(), text_, {!noFlags_, dataIsEmpty})) flags_ |= kHighByte;
+  if (readCharChunks(in, cch, highByte(), text_, {!noFlags_, dataIsEmpty})) flags_ |= highByteFlag;
   cch_ = static_cast<uint32_t>(cch);
 }
 

@@ -8,7 +8,7 @@
 namespace celvo {
 
 /// Bit 0 of a record string's flags byte: the characters are 16-bit units, not single bytes (Latin-1).
-inline constexpr uint8_t kHighByte = 0x01;
+inline constexpr uint8_t highByteFlag = 0x01;
 
 /// Appends stored characters to the UTF-8 text `out`. A surrogate pair is joined even if its first half came with an
 /// earlier call; a lone surrogate is kept.
@@ -32,7 +32,7 @@ class RecordString {
 
   /// The stored count: 16-bit units.
   size_t cch() const { return cch_; }
-  bool highByte() const { return flags_ & kHighByte; }
+  bool highByte() const { return flags_ & highByteFlag; }
 
  protected:
   RecordString() = default;
@@ -106,7 +106,7 @@ class XLUnicodeStringNoCch : public RecordString {
 /// A string of at most 255 units, [MS-XLS] 2.5.240.
 class ShortXLUnicodeString : public RecordString {
  public:
-  ShortXLUnicodeString() : RecordString(kHighByte) {}
+  ShortXLUnicodeString() : RecordString(highByteFlag) {}
   explicit ShortXLUnicodeString(std::string_view text) { setString(text); }
 
   /// A longer text fails with "ShortXLUnicodeString: string is too long".

@@ -10,10 +10,10 @@ namespace celvo {
 SectorChain::SectorChain(const SectorSpace& space, uint32_t firstSector, uint64_t declaredSize, Surplus surplus)
     : space_(space) {
   const uint64_t available = space.bytes.size();
-  for (uint32_t sector = firstSector; sector != kEndOfChain; sector = space.table[sector]) {
+  for (uint32_t sector = firstSector; sector != endOfChain; sector = space.table[sector]) {
     const bool complete = size_ >= declaredSize;
     if (complete && (surplus == Surplus::Ignored || sector >= space.table.size())) break;
-    if (sector >= space.table.size() || sectors_.size() == space.table.size()) throw cverror(kSectorOutOfFat);
+    if (sector >= space.table.size() || sectors_.size() == space.table.size()) throw cverror(sectorOutOfFat);
     const uint64_t present = std::min(space.sectorSize(), available - std::min(available, space.offsetOf(sector)));
     if (present > 0) sectors_.push_back(sector);
     size_ += present;
@@ -32,7 +32,7 @@ size_t SectorChain::read(uint64_t offset, std::span<uint8_t> target) {
     while (next * space_.sectorSize() < end && sectors_[next] == sectors_[next - 1] + 1) ++next;
     const size_t count = std::min(end, next * space_.sectorSize()) - offset;
     const uint64_t from = space_.offsetOf(sectors_[first]) + offset % space_.sectorSize();
-    if (space_.bytes.read(from, target.subspan(offset - start, count)) != count) throw cverror(kReadFailed);
+    if (space_.bytes.read(from, target.subspan(offset - start, count)) != count) throw cverror(readFailed);
     offset += count;
   }
   return offset - start;

@@ -6,7 +6,7 @@
 namespace celvo {
 
 Xls::Xls() {
-  contents_.dir = {DirEntry("Root Entry", DirEntry::kRoot, 1), DirEntry("Workbook", DirEntry::kStream, kNoStream)};
+  contents_.dir = {DirEntry("Root Entry", DirEntry::root, 1), DirEntry("Workbook", DirEntry::stream, noStream)};
   contents_.workbookEntry = 1;
 }
 

@@ -60,14 +60,14 @@ class XlsReader {
   /// Fails for a record that is cut off, at the end of the stream, and for the id 0.
   Record next() {
     const size_t buffered = static_cast<size_t>(end_ - next_);
-    if (buffered < 2 * kRecordHeaderSize || buffered < nextSize() + 2 * kRecordHeaderSize) [[unlikely]] {
+    if (buffered < 2 * recordHeaderSize || buffered < nextSize() + 2 * recordHeaderSize) [[unlikely]] {
       bufferRecord();
     }
-    const Record record{nextId(), {next_ + kRecordHeaderSize, nextSize()}, this};
+    const Record record{nextId(), {next_ + recordHeaderSize, nextSize()}, this};
     if (record.id == RecordId{}) [[unlikely]] {
       failZeroId();
     }
-    next_ += kRecordHeaderSize + record.size();
+    next_ += recordHeaderSize + record.size();
     return record;
   }
 

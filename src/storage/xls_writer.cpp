@@ -7,21 +7,21 @@
 namespace celvo {
 namespace {
 
-constexpr size_t kFlushSize = 64 * 1024;
-constexpr size_t kBufferSize = kFlushSize + kRecordHeaderSize + UINT16_MAX;
+constexpr size_t flushSize = 64 * 1024;
+constexpr size_t bufferSize = flushSize + recordHeaderSize + UINT16_MAX;
 
 }  // namespace
 
 XlsWriter::XlsWriter(ByteSink& stream)
     : stream_(stream),
-      buffer_(new uint8_t[kBufferSize]),
-      flushMark_(buffer_.get() + kFlushSize),
+      buffer_(new uint8_t[bufferSize]),
+      flushMark_(buffer_.get() + flushSize),
       next_(buffer_.get()),
       limit_(next_) {}
 
 void XlsWriter::write(RecordId id, ByteView body) {
   record(id);
-  limit_ = body_ + std::clamp<size_t>(body.size(), kMaxRecordSize, UINT16_MAX);
+  limit_ = body_ + std::clamp<size_t>(body.size(), maxRecordSize, UINT16_MAX);
   bytes(body);
 }
 

@@ -12,7 +12,7 @@ namespace celvo {
 ///
 ///     xls.record(RecordId::Number).u16(row).u16(col).u16(xf).f64(value);
 ///
-/// A body that passes `kMaxRecordSize` goes on in CONTINUE records, cut at any byte. Records whose continuations have
+/// A body that passes `maxRecordSize` goes on in CONTINUE records, cut at any byte. Records whose continuations have
 /// rules of their own steer the cuts with `left`, `keepTogether` and `writeContinue`.
 class XlsWriter : public FieldWriter<XlsWriter> {
  public:
@@ -26,8 +26,8 @@ class XlsWriter : public FieldWriter<XlsWriter> {
       flush();
     }
     storeLittleEndian(next_, static_cast<uint16_t>(id));
-    body_ = next_ += kRecordHeaderSize;
-    limit_ = body_ + kMaxRecordSize;
+    body_ = next_ += recordHeaderSize;
+    limit_ = body_ + maxRecordSize;
     return *this;
   }
 
@@ -41,7 +41,7 @@ class XlsWriter : public FieldWriter<XlsWriter> {
     return *this;
   }
 
-  /// Writes a record as it was read: in one piece, even if its body (below 64 KiB) passes `kMaxRecordSize`.
+  /// Writes a record as it was read: in one piece, even if its body (below 64 KiB) passes `maxRecordSize`.
   void write(RecordId id, ByteView body);
 
   /// The bytes that still fit in the current record.

@@ -9,9 +9,9 @@
 namespace celvo::test {
 namespace {
 
-constexpr size_t kSector = 512;
-constexpr size_t kStartField = 116;
-constexpr size_t kSizeField = 120;
+constexpr size_t sectorSize = 512;
+constexpr size_t startField = 116;
+constexpr size_t sizeField = 120;
 
 /// Records that take `size` bytes, a multiple of 100.
 Records recordsOf(size_t size, uint8_t filler = 1) { return {size / 100, Biff(RecordId::Theme, Bytes(96, filler))}; }
@@ -31,8 +31,8 @@ std::string patched(std::string file, std::initializer_list<std::pair<size_t, ui
   return file;
 }
 
-size_t fatEntry(const std::string& file, size_t sector) { return (fieldAt(file, 76) + 1) * kSector + 4 * sector; }
-size_t dirEntry(const std::string& file, size_t index) { return (fieldAt(file, 48) + 1) * kSector + 128 * index; }
+size_t fatEntry(const std::string& file, size_t sector) { return (fieldAt(file, 76) + 1) * sectorSize + 4 * sector; }
+size_t dirEntry(const std::string& file, size_t index) { return (fieldAt(file, 48) + 1) * sectorSize + 128 * index; }
 
 std::string fileOf(const CompoundContents& contents, const Records& workbook) {
   Bytes file;
@@ -51,10 +51,10 @@ CompoundContents contentsOf(const std::string& file) {
 /// A root without a name whose mini stream holds a "book" of 3000 bytes. A storage holds another "Workbook".
 CompoundContents embeddingContents() {
   CompoundContents contents;
-  contents.dir = {{"", DirEntry::kRoot, 3},
-                  {"Workbook", DirEntry::kStream, kNoStream},
-                  {"Other", DirEntry::kStream, kNoStream},
-                  {"book", DirEntry::kStream, kNoStream}};
+  contents.dir = {{"", DirEntry::root, 3},
+                  {"Workbook", DirEntry::stream, noStream},
+                  {"Other", DirEntry::stream, noStream},
+                  {"book", DirEntry::stream, noStream}};
   contents.workbookEntry = 1;
   contents.dir[3].rightSiblingID = 2;
   contents.dir[2].leftSiblingID = 3;  // A cycle.
@@ -62,7 +62,7 @@ CompoundContents embeddingContents() {
   contents.dir[3].streamSize = 3000;
   contents.sections = {{0, streamOf(recordsOf(3100, 2))}, {2, Bytes(10000, 3)}};
   for (uint32_t next = 1; next < 47; ++next) contents.miniFat.push_back(next);
-  contents.miniFat.push_back(kEndOfChain);
+  contents.miniFat.push_back(endOfChain);
   return contents;
 }
 
@@ -70,11 +70,11 @@ TEST(CompoundFile, ANewFileHasItsTablesBehindTheData) {
   const std::string file = fileOfRecords(recordsOf(5000));
   ASSERT_EQ(file.size(), 7680u);
   EXPECT_EQ(fieldAt(file, 48), 13u);
-  const uint32_t fat[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, kEndOfChain, kFatSect, kFatSect, kFatSect, kEndOfChain, kFreeSect};
+  const uint32_t fat[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, endOfChain, fatSect, fatSect, fatSect, endOfChain, freeSect};
   for (size_t i = 0; i < std::size(fat); ++i) EXPECT_EQ(fieldAt(file, fatEntry(file, i)), fat[i]) << i;
 
   const std::string small = fileOfRecords(recordsOf(3000));
-  EXPECT_EQ(fieldAt(small, dirEntry(small, 1) + kSizeField), 4096u);
+  EXPECT_EQ(fieldAt(small, dirEntry(small, 1) + sizeField), 4096u);
 }
 
 TEST(CompoundFile, TheDifatBeginsWhereTheHeaderIsFull) {
@@ -116,11 +116,11 @@ TEST(CompoundFile, OddButSoundFilesLoad) {
   const std::string file = fileOfRecords(records);
   const size_t entry = dirEntry(file, 1);
   EXPECT_TRUE(recordsOfFile(file.substr(0, file.size() - 200)) == records);
-  EXPECT_TRUE(recordsOfFile(patched(file, {{entry + kSizeField + 4, 77}, {56, 0}})) == records);
-  EXPECT_TRUE(recordsOfFile(patched(file, {{entry + kSizeField, 4200}})) == records);
+  EXPECT_TRUE(recordsOfFile(patched(file, {{entry + sizeField + 4, 77}, {56, 0}})) == records);
+  EXPECT_TRUE(recordsOfFile(patched(file, {{entry + sizeField, 4200}})) == records);
 
-  std::string shifted = patched(file, {{fatEntry(file, 0), kFreeSect}, {entry + kSizeField, 4500}});
-  shifted.replace(2 * kSector, 4500, asChars(streamOf(recordsOf(4500))));
+  std::string shifted = patched(file, {{fatEntry(file, 0), freeSect}, {entry + sizeField, 4500}});
+  shifted.replace(2 * sectorSize, 4500, asChars(streamOf(recordsOf(4500))));
   EXPECT_TRUE(recordsOfFile(shifted) == recordsOf(4500));
 }
 
@@ -130,15 +130,15 @@ TEST(CompoundFile, AStreamOfOneLargeSectorStaysWhereItIs) {
   header.numFatSectors = 1;
   header.difat[0] = 1;
   header.dirSectorLocation = 2;
-  DirEntry workbook("WORKBOOK", DirEntry::kStream, kNoStream);
+  DirEntry workbook("WORKBOOK", DirEntry::stream, noStream);
   workbook.startingSectorLocation = 0;
   workbook.streamSize = 4096;
   Bytes file;
   ByteWriter out(file);
   header.write(out);
-  out.zeros(4096 - kSector).bytes(streamOf(recordsOf(4000))).zeros(96);
-  out.u32(kEndOfChain).u32(kFatSect).u32(kEndOfChain).bytes(Bytes(4084, 0xFF));
-  DirEntry("Root Entry", DirEntry::kRoot, 1).write(out);
+  out.zeros(4096 - sectorSize).bytes(streamOf(recordsOf(4000))).zeros(96);
+  out.u32(endOfChain).u32(fatSect).u32(endOfChain).bytes(Bytes(4084, 0xFF));
+  DirEntry("Root Entry", DirEntry::root, 1).write(out);
   workbook.write(out);
   EXPECT_TRUE(recordsOfFile(asChars(file)) == recordsOf(4000));
 }
@@ -147,7 +147,7 @@ TEST(CompoundFile, DamageIsReported) {
   const std::string file = fileOfRecords(recordsOf(5000));
   const size_t entry = dirEntry(file, 1);
   CompoundContents encrypted;
-  encrypted.dir = {{"Root Entry", DirEntry::kRoot, 1}, {"EncryptionInfo", DirEntry::kStream, kNoStream}};
+  encrypted.dir = {{"Root Entry", DirEntry::root, 1}, {"EncryptionInfo", DirEntry::stream, noStream}};
   encrypted.workbookEntry = 1;
   const std::string rich = fileOf(embeddingContents(), recordsOf(5000));
   const uint32_t miniFat = fieldAt(rich, 60);
@@ -162,7 +162,7 @@ TEST(CompoundFile, DamageIsReported) {
        "Xls::loadDifat(): difat chain contains more sectors than _header.numDifatSectors (0)"},
       {patched(file, {{72, 4000000000}}),
        "Xls::loadDifat(): difat chain sectors (0) not equal _header.numDifatSectors (4000000000)"},
-      {patched(file, {{68, 0}, {72, 4000000000}, {2 * kSector - 4, 0}}), "loadDifat: file is corrupt [1]"},
+      {patched(file, {{68, 0}, {72, 4000000000}, {2 * sectorSize - 4, 0}}), "loadDifat: file is corrupt [1]"},
       {patched(file, {{44, 9}}), "Xls::loadFat(): extract fat sectors (3) not equal _header.numFatSectors (9)"},
       {patched(rich, {{fatEntry(rich, miniFat), miniFat}}), "loadMiniFat: error in fat"},
       {patched(rich, {{fatEntry(rich, miniFat), 0}}), "error in loading minifat"},
@@ -171,11 +171,11 @@ TEST(CompoundFile, DamageIsReported) {
       {patched(file, {{fatEntry(file, 13), 9}, {fatEntry(file, 9), 13}}), "loadDir: file is corrupt [1]"},
       {patched(file, {{entry, 0}}), "Xls::read(): EncryptionInfo section is not found"},
       {fileOf(encrypted, {}), "workbook is encrypted"},
-      {patched(file, {{entry + kStartField, kEndOfChain}}), "Xls::read(): stream is empty"},
-      {patched(file, {{entry + kStartField, 999}}), "Xls::read(): sector is out of fat"},
+      {patched(file, {{entry + startField, endOfChain}}), "Xls::read(): stream is empty"},
+      {patched(file, {{entry + startField, 999}}), "Xls::read(): sector is out of fat"},
       {patched(file, {{fatEntry(file, 9), 0}}), "Xls::read(): sector is out of fat"},
-      {patched(file, {{fatEntry(file, 5), kEndOfChain}}), "IOCtrl::read(): stream error"},
-      {patched(rich, {{fatEntry(rich, 9), 0}, {dirEntry(rich, 1) + kSizeField, 50000}}),
+      {patched(file, {{fatEntry(file, 5), endOfChain}}), "IOCtrl::read(): stream error"},
+      {patched(rich, {{fatEntry(rich, 9), 0}, {dirEntry(rich, 1) + sizeField, 50000}}),
        "Xls::loadDir(): file is corrupt"},
   };
   for (const auto& damage : cases) EXPECT_EQ(failureOf([&] { recordsOfFile(damage.first); }), damage.second);
@@ -183,10 +183,10 @@ TEST(CompoundFile, DamageIsReported) {
 
 TEST(CompoundFile, AFullDiskFailsTheSave) {
   FileSink full("/dev/full");
-  EXPECT_EQ(failureOf([&] { Xls().save(full, [](XlsWriter&) {}); }), kWriteFailed);
+  EXPECT_EQ(failureOf([&] { Xls().save(full, [](XlsWriter&) {}); }), writeFailed);
   FileSink buffered("/dev/full");
   buffered.append(Bytes(1));
-  EXPECT_EQ(failureOf([&] { buffered.close(); }), kWriteFailed);
+  EXPECT_EQ(failureOf([&] { buffered.close(); }), writeFailed);
 }
 
 }  // namespace

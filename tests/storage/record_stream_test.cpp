@@ -96,7 +96,7 @@ TEST(RecordStream, ALongBodyGoesOnInContinueRecords) {
   const Records records = writtenRecords([](XlsWriter& xls) {
     EXPECT_EQ(xls.record(MsoDrawing).writePos(), 4u);
     xls.zeros(8223).u16(0xBBAA).bytes(Bytes(11775));
-    xls.record(MsoDrawing).zeros(kMaxRecordSize);
+    xls.record(MsoDrawing).zeros(maxRecordSize);
     xls.record(SST).zeros(8221).keepTogether(4).u32(1);
   });
   EXPECT_EQ(sizesOf(records), (std::vector<size_t>{8224, 8224, 3552, 8224, 8221, 4}));
