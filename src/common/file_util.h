@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace celvo::FileUtil {
+
+/// The text after the last '.'; empty when there is none.
+std::string_view getExtension(std::string_view path);
+
+/// Splits at the last '/' or, when there is none, at the last '\'. Without either, `dir` is empty.
+void pathSplit(std::string_view path, std::string_view& dir, std::string_view& file);
+
+/// The `dir` of `pathSplit`.
+std::string_view getDir(std::string_view path);
+
+/// `path` with '/' for each '\', and with a leading '/' unless it is empty.
+std::string normalize(std::string_view path);
+
+/// The bytes of a regular file of less than 4 GiB; throws "can't open file" when it cannot be read whole.
+std::vector<std::uint8_t> readWholeFile(const std::string& path);
+
+}  // namespace celvo::FileUtil

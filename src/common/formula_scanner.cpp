@@ -1,0 +1,179 @@
+#include "common/formula_scanner.h"
+
+#include <algorithm>
+
+#include "common/excel_util.h"
+#include "common/str_util.h"
+#include "common/unicode.h"
+
+namespace celvo {
+namespace {
+
+bool isWordCharacter(char c) {
+  return isAsciiLetter(c) || isAsciiDigit(c) || !isAscii(c) || c == '_' || c == '.' || c == '$' || c == '\\' ||
+         c == '?';
+}
+
+bool isCell(std::string_view word) {
+  const std::optional<Address> address = ExcelUtil::parseAddress(word);
+  return address && address->isCell();
+}
+
+/// Each `endOf...` takes the position where such a piece may begin and returns the position behind it.
+class Scanner {
+ public:
+  Scanner(std::string_view text, ReferenceStyle style) : text_(text), style_(style) {}
+
+  FormulaToken tokenAt(std::size_t start) const {
+    const auto [kind, end] = classify(start);
+    return {kind, between(start, end)};
+  }
+
+ private:
+  struct Extent {
+    FormulaToken::Kind kind;
+    std::size_t end;
+  };
+
+  char at(std::size_t position) const { return position < text_.size() ? text_[position] : '\0'; }
+  std::string_view between(std::size_t start, std::size_t end) const { return text_.substr(start, end - start); }
+
+  template <class Predicate>
+  std::size_t endOfRun(std::size_t position, Predicate belongs) const {
+    while (position < text_.size() && belongs(text_[position])) ++position;
+    return position;
+  }
+
+  std::size_t endOfWord(std::size_t position) const { return endOfRun(position, isWordCharacter); }
+
+  /// Whether what ends at `position` is only the beginning of a longer word, a call, a prefix or a table reference.
+  bool goesOnAt(std::size_t position) const {
+    const char next = at(position);
+    return isWordCharacter(next) || next == '(' || next == '!' || next == '[';
+  }
+
+  std::size_t endOfQuoted(std::size_t position) const {
+    const char quote = text_[position];
+    do {
+      position = text_.find(quote, position + 1);
+      if (position == std::string_view::npos) return text_.size();
+    } while (at(++position) == quote);
+    return position;
+  }
+
+  /// Inside brackets an apostrophe takes the meaning from the character after it.
+  std::size_t endOfBrackets(std::size_t position) const {
+    for (std::size_t depth = 0; position < text_.size();) {
+      const char c = text_[position++];
+      if (c == '\'') ++position;
+      if (c == '[') ++depth;
+      if (c == ']' && --depth == 0) return position;
+    }
+    return text_.size();
+  }
+
+  std::size_t endOfError(std::size_t position) const {
+    position = endOfRun(position + 1, [](char c) { return isAsciiLetter(c) || c == '_'; });
+    if (at(position) == '/' && (at(position + 1) == '0' || at(position + 1) == 'A')) position += 2;
+    return position + (at(position) == '!' || at(position) == '?' ? 1 : 0);
+  }
+
+  /// The next three return `start` when there is no such piece.
+  std::size_t endOfBarePrefix(std::size_t start) const {
+    std::size_t end = endOfWord(start);
+    if (at(end) == ':' && end > start && !isCell(between(start, end)) && isWordCharacter(at(end + 1))) {
+      end = endOfWord(end + 1);
+    }
+    return at(end) == '!' ? end + 1 : start;
+  }
+
+  std::size_t endOfA1(std::size_t start) const {
+    std::size_t end = endOfWord(start);
+    if (at(end) == ':' && !isCell(between(start, end))) end = endOfWord(end + 1);
+    return !goesOnAt(end) && ExcelUtil::parseArea(between(start, end)) ? end : start;
+  }
+
+  std::size_t endOfR1C1(std::size_t start) const {
+    std::size_t end = start;
+    for (const char axis : {'R', 'C'}) {
+      if (toAsciiUpper(at(end++)) != axis) return start;
+      const bool isOffset = at(end) == '[';
+      if (isOffset) end += at(end + 1) == '-' ? 2 : 1;
+      end = endOfRun(end, isAsciiDigit);
+      if (isOffset && at(end++) != ']') return start;
+    }
+    return goesOnAt(end) ? start : end;
+  }
+
+  Extent classifyWord(std::size_t start) const {
+    if (const std::size_t end = style_ == ReferenceStyle::a1 ? endOfA1(start) : endOfR1C1(start); end > start) {
+      return {FormulaToken::reference, end};
+    }
+    if (const std::size_t end = endOfBarePrefix(start); end > start) return {FormulaToken::sheet, end};
+    const std::size_t end = endOfWord(start);
+    if (!isAsciiDigit(at(start)) && at(start) != '.') {
+      return {at(end) == '(' ? FormulaToken::function : FormulaToken::name, end};
+    }
+    const bool hasSignedExponent =
+        toAsciiUpper(at(end - 1)) == 'E' && (at(end) == '+' || at(end) == '-') && isAsciiDigit(at(end + 1));
+    return {FormulaToken::number, hasSignedExponent ? endOfRun(end + 1, isAsciiDigit) : end};
+  }
+
+  Extent classify(std::size_t start) const {
+    switch (text_[start]) {
+      case '"':
+        return {FormulaToken::literal, endOfQuoted(start)};
+      case '\'': {
+        const std::size_t end = endOfQuoted(start);
+        return at(end) == '!' ? Extent{FormulaToken::sheet, end + 1} : Extent{FormulaToken::name, end};
+      }
+      case '[': {
+        const std::size_t end = endOfBrackets(start);
+        const std::size_t endOfPrefix = endOfBarePrefix(end);
+        return {endOfPrefix > end ? FormulaToken::sheet : FormulaToken::bracket, endOfPrefix};
+      }
+      case '#':
+        return {isAsciiLetter(at(start + 1)) ? FormulaToken::error : FormulaToken::other,
+                isAsciiLetter(at(start + 1)) ? endOfError(start) : start + 1};
+      case ' ':
+        return {FormulaToken::space, endOfRun(start, [](char c) { return c == ' '; })};
+      default:
+        return isWordCharacter(text_[start]) ? classifyWord(start) : Extent{FormulaToken::other, start + 1};
+    }
+  }
+
+  std::string_view text_;
+  ReferenceStyle style_;
+};
+
+}  // namespace
+
+std::string FormulaToken::sheetName() const { return StrUtil::unquote(text.substr(0, text.size() - 1)); }
+
+std::vector<FormulaToken> scanFormula(std::string_view formula, ReferenceStyle style) {
+  const Scanner scanner(formula, style);
+  std::vector<FormulaToken> tokens;
+  for (std::size_t position = 0; position < formula.size(); position += tokens.back().text.size()) {
+    tokens.push_back(scanner.tokenAt(position));
+  }
+  return tokens;
+}
+
+std::string renameSheetInFormula(std::string_view formula, std::string_view from, std::string_view to) {
+  const auto renamed = [&](std::string_view name) { return std::string(sicmp(name, from) ? to : name); };
+  std::string result;
+  for (const FormulaToken& token : scanFormula(formula)) {
+    if (token.kind != FormulaToken::sheet) {
+      result += token.text;
+      continue;
+    }
+    const std::string name = token.sheetName();
+    const std::size_t colon = name.starts_with('[') ? std::string::npos : name.find(':');
+    std::string newName = renamed(name.substr(0, colon));
+    if (colon != std::string::npos) newName += ':' + renamed(name.substr(colon + 1));
+    result += newName == name ? std::string(token.text) : StrUtil::quote(newName) + '!';
+  }
+  return result;
+}
+
+}  // namespace celvo

@@ -1,0 +1,77 @@
+#include "common/range_index.h"
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+
+namespace celvo {
+namespace {
+
+int bitsToSpan(int first, int last) {
+  const auto extent = static_cast<std::uint64_t>(std::max<std::int64_t>(std::int64_t{last} - first, 0));
+  return static_cast<int>(std::bit_width(extent));
+}
+
+int tileOf(std::int64_t line, int bits) { return static_cast<int>(std::max<std::int64_t>(line, INT_MIN) >> bits); }
+
+/// The first tile from which a range can reach `line`.
+int firstTileReaching(int line, int bits) { return tileOf(line - ((std::int64_t{1} << bits) - 1), bits); }
+
+}  // namespace
+
+RangeIndex::RangeIndex(const std::vector<CellRange>& ranges) {
+  for (const CellRange& range : ranges) add(range);
+}
+
+std::vector<CellRange> RangeIndex::ranges() const {
+  std::vector<CellRange> all;
+  all.reserve(list_.size());
+  for (const Entry& entry : list_) all.push_back(entry.range);
+  return all;
+}
+
+void RangeIndex::add(const CellRange& range) {
+  const Entry entry{range, nextSerial_++};
+  std::map<Key, CellRange> added{{keyOf(entry), range}};
+  list_.push_back(entry);
+  grids_.merge(added);
+}
+
+void RangeIndex::erase(std::size_t position) {
+  grids_.erase(keyOf(list_[position]));
+  list_.erase(list_.begin() + static_cast<std::ptrdiff_t>(position));
+}
+
+std::optional<std::size_t> RangeIndex::findIntersecting(const CellRange& area) const {
+  constexpr std::uint64_t lastSerial = UINT64_MAX;
+  std::uint64_t found = lastSerial;
+  for (auto entry = grids_.begin(); entry != grids_.end();) {
+    const auto [heightBits, widthBits, tileRow, tileCol, serial] = entry->first;
+    const int firstRow = firstTileReaching(area.rowFirst, heightBits);
+    const int firstCol = firstTileReaching(area.colFirst, widthBits);
+    if (tileRow > tileOf(area.rowLast, heightBits)) {
+      entry = grids_.upper_bound({heightBits, widthBits, INT_MAX, INT_MAX, lastSerial});
+    } else if (tileRow < firstRow || tileCol < firstCol) {
+      entry = grids_.lower_bound({heightBits, widthBits, std::max(tileRow, firstRow), firstCol, 0});
+    } else if (tileCol > tileOf(area.colLast, widthBits)) {
+      entry = grids_.upper_bound({heightBits, widthBits, tileRow, INT_MAX, lastSerial});
+    } else if (entry->second.intersects(area)) {
+      found = std::min(found, serial);
+      entry = grids_.upper_bound({heightBits, widthBits, tileRow, tileCol, lastSerial});
+    } else {
+      ++entry;
+    }
+  }
+  if (found == lastSerial) return std::nullopt;
+  const auto isEarlier = [&](const Entry& entry) { return entry.serial < found; };
+  return std::partition_point(list_.begin(), list_.end(), isEarlier) - list_.begin();
+}
+
+RangeIndex::Key RangeIndex::keyOf(const Entry& entry) {
+  const CellRange& range = entry.range;
+  const int heightBits = bitsToSpan(range.rowFirst, range.rowLast);
+  const int widthBits = bitsToSpan(range.colFirst, range.colLast);
+  return {heightBits, widthBits, tileOf(range.rowFirst, heightBits), tileOf(range.colFirst, widthBits), entry.serial};
+}
+
+}  // namespace celvo

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "common/cell_range.h"
+
+namespace celvo {
+
+/// A list of ranges, in the order they were added, that finds the first one over a cell without walking the list.
+/// Ranges may overlap.
+class RangeIndex {
+ public:
+  RangeIndex() = default;
+  explicit RangeIndex(const std::vector<CellRange>& ranges);
+
+  bool empty() const { return list_.empty(); }
+  std::size_t size() const { return list_.size(); }
+  const CellRange& operator[](std::size_t position) const { return list_[position].range; }
+  std::vector<CellRange> ranges() const;
+
+  void add(const CellRange& range);
+  void erase(std::size_t position);
+
+  /// The position of the first range that holds the cell.
+  std::optional<std::size_t> find(int row, int col) const { return findIntersecting({row, row, col, col}); }
+
+  /// The position of the first range that shares a cell with `area`.
+  std::optional<std::size_t> findIntersecting(const CellRange& area) const;
+
+ private:
+  /// Each range lies in the grid whose tiles are just high and wide enough to hold it, under the tile of its top-left
+  /// cell; so it reaches at most into the next tile down and to the right.
+  struct Key {
+    int heightBits;
+    int widthBits;
+    int tileRow;
+    int tileCol;
+    std::uint64_t serial;
+
+    auto operator<=>(const Key&) const = default;
+  };
+
+  struct Entry {
+    CellRange range;
+    std::uint64_t serial;
+  };
+
+  static Key keyOf(const Entry& entry);
+
+  std::deque<Entry> list_;
+  std::map<Key, CellRange> grids_;
+  std::uint64_t nextSerial_ = 0;
+};
+
+}  // namespace celvo

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "common/mem_pool.h"
+
+namespace celvo {
+
+/// A list of texts stored back to back. The index by content is only built by the first `intern`, so a table that is
+/// loaded and read never pays for it.
+class StringTable {
+ public:
+  /// Whether `intern` may answer with an entry.
+  enum class Sharing { shared, exclusive };
+
+  std::uint32_t size() const { return static_cast<std::uint32_t>(entries_.size()); }
+
+  /// The text stays valid as long as the table, also when the table is moved.
+  std::string_view operator[](std::uint32_t index) const { return {entries_[index].data, entries_[index].size}; }
+
+  bool isShared(std::uint32_t index) const { return entries_[index].sharing == Sharing::shared; }
+
+  /// Appends `text` and returns its position.
+  std::uint32_t add(std::string_view text, Sharing sharing = Sharing::shared);
+
+  /// The position of the first shared entry that holds `text`, which is appended when there is none.
+  std::uint32_t intern(std::string_view text);
+
+ private:
+  struct Entry {
+    const char* data;
+    std::uint32_t size;
+    Sharing sharing;
+  };
+
+  /// A place of the open-addressed index.
+  struct Slot {
+    static constexpr std::uint32_t free = UINT32_MAX;
+
+    std::uint32_t index = free;
+    std::uint32_t hash = 0;
+  };
+
+  void reserveSlots(std::size_t entryCount);
+
+  /// The slot that holds `text`, or the free one, its hash set, where it belongs.
+  Slot& slotOf(std::string_view text);
+
+  MemPool pool_;
+  std::vector<Entry> entries_;
+  std::vector<Slot> slots_;
+  std::uint32_t indexedCount_ = 0;
+};
+
+}  // namespace celvo
