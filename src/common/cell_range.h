@@ -40,6 +40,12 @@ struct CellPosition {
   int col = 0;
 
   auto operator<=>(const CellPosition&) const = default;
+
+  /// Stores the place through a caller's output pointers, which may be null.
+  void output(int* rowOut, int* colOut) const {
+    setOutput(rowOut, row);
+    setOutput(colOut, col);
+  }
 };
 
 /// A rectangle of cells, counted from 0, with both ends included.
@@ -54,9 +60,26 @@ struct CellRange {
   constexpr bool contains(int row, int col) const {
     return row >= rowFirst && row <= rowLast && col >= colFirst && col <= colLast;
   }
+  constexpr bool contains(const CellRange& other) const {
+    return contains(other.rowFirst, other.colFirst) && contains(other.rowLast, other.colLast);
+  }
   constexpr bool intersects(const CellRange& other) const {
     return rowFirst <= other.rowLast && other.rowFirst <= rowLast && colFirst <= other.colLast &&
            other.colFirst <= colLast;
+  }
+
+  constexpr bool isCell() const { return rowFirst == rowLast && colFirst == colLast; }
+
+  /// The same rectangle with its smaller bounds first.
+  CellRange ordered() const;
+
+  /// Throws "rowLast must be greater than or equal to rowFirst", or the same about the columns.
+  void checkOrder() const;
+
+  /// Throws the message of `limits` for a corner outside the sheet.
+  void checkCorners(const SheetLimits& limits) const {
+    limits.check(rowFirst, colFirst);
+    limits.check(rowLast, colLast);
   }
 
   /// Stores the bounds through a caller's output pointers, which may be null.

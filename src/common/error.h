@@ -24,6 +24,9 @@ inline constexpr char ok[] = "ok";
 inline constexpr char generalFailure[] = "general failure";
 inline constexpr char indexOutOfRange[] = "index is out of range";
 inline constexpr char stringTooLong[] = "string is too long";
+inline constexpr char notMerged[] = "this cell isn't in merging block";
+inline constexpr char notSplit[] = "worksheet is not splitted";
+inline constexpr char pageBreakNotFound[] = "pagebreak not found";
 inline constexpr char notConverted[] = "warning: some characters have not been converted properly";
 
 }  // namespace messages
