@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "common/formula_scanner.h"
+#include "common/str_util.h"
+#include "common/xml_formula.h"
+#include "support/failures.h"
+
+namespace celvo::test {
+namespace {
+
+using TextPair = std::pair<std::string_view, std::string_view>;
+
+/// The tokens other than punctuation, each behind a letter for its kind.
+std::string tokensOf(std::string_view formula) {
+  std::string described;
+  for (const FormulaToken& token : scanFormula(formula)) {
+    if (token.kind < FormulaToken::space) described += "LSRFNDBE"[token.kind] + ('<' + std::string(token.text) + '>');
+  }
+  return described;
+}
+
+TEST(FormulaScanner, TellsThePiecesApart) {
+  const TextPair cases[] = {
+      {R"(LOG10(A1)&"it's ""A1""")", R"(F<LOG10>R<A1>L<"it's ""A1""">)"},
+      {"'Bob''s Q1'!$A$1:b2", "S<'Bob''s Q1'!>R<$A$1>R<b2>"},
+      {"Jan:Mar!A:$C+[1]Q1!1:2", "S<Jan:Mar!>R<A:$C>S<[1]Q1!>R<1:2>"},
+      {"A1:Data!B2", "R<A1>S<Data!>R<B2>"},
+      {"Tab1[[#All],[A1'] x]]*Rate1", "N<Tab1>B<[[#All],[A1'] x]]>N<Rate1>"},
+      {"1.5E+10/#DIV/0!/#N/A+Data!#REF!", "D<1.5E+10>E<#DIV/0!>E<#N/A>S<Data!>E<#REF!>"},
+      {"_xlfn.IFS(é1,\"open", "F<_xlfn.IFS>N<é1>L<\"open>"},
+  };
+  for (const auto& [formula, expected] : cases) EXPECT_EQ(tokensOf(formula), expected);
+}
+
+TEST(FormulaScanner, RenamesOnlyWholeSheetNames) {
+  EXPECT_EQ(renameSheetInFormula(R"(A!$A$1+AA!A1+'a'!B2+"A!B1"+[1]A!A1+A:Z!A1)", "A", "My A"),
+            R"('My A'!$A$1+AA!A1+'My A'!B2+"A!B1"+[1]A!A1+'My A:Z'!A1)");
+  EXPECT_EQ(renameSheetInFormula("'Bob''s'!A1", "Bob's", "Bob"), "Bob!A1");
+}
+
+TEST(SheetNames, AreQuotedWhenAFormulaWouldMisreadThem) {
+  for (const char* bare : {"Sheet1", "Jan:Mar", "Данные", "a_b.c", "XFE1", "Rate"})
+    EXPECT_EQ(StrUtil::quote(bare), bare);
+  for (const std::string name : {"P&L", "2024", "q1", "rc", "R1C1", ".x", "My Sheet", "Jan:Q1", "a（b）"}) {
+    EXPECT_EQ(StrUtil::quote(name), '\'' + name + '\'');
+  }
+  EXPECT_EQ(StrUtil::quote("Bob's"), "'Bob''s'");
+  EXPECT_EQ(StrUtil::unquote("'Bob''s'"), "Bob's");
+}
+
+TEST(ReferenceStyles, ConvertBothWays) {
+  const TextPair cases[] = {
+      {"SUM(R[-1]C1:R2C[3])", "SUM($A4:F$2)"},
+      {R"(RC&"R1C1 it's A1"&R1C1)", R"(C5&"R1C1 it's A1"&$A$1)"},
+      {"LOG10(Data1!RC[1])*Rate1", "LOG10(Data1!D5)*Rate1"},
+      {"R1C1:R2C2 R2C2:R3C3", "$A$1:$B$2 $B$2:$C$3"},
+      {"Table1[Unit Price]+'RC A1'!RC", "Table1[Unit Price]+'RC A1'!C5"},
+  };
+  for (const auto& [r1c1, a1] : cases) {
+    EXPECT_EQ(XMLFormula::toRefA1(r1c1, 4, 2, xmlLimits), a1);
+    EXPECT_EQ(XMLFormula::toRefR1C1(a1, 4, 2), r1c1);
+  }
+  EXPECT_EQ(XMLFormula::toRefR1C1(" LOG10 ( C5 ) + 1", 4, 2), "LOG10(RC)+1");
+}
+
+TEST(ReferenceStyles, OffsetsWrapButNeverLeaveTheSheet) {
+  EXPECT_EQ(XMLFormula::toRefA1("r[-10]c", 4, 2, binaryLimits), "C65531");
+  EXPECT_EQ(XMLFormula::toRefA1("R[-10]C", 4, 2, xmlLimits), "C1048571");
+  EXPECT_EQ(failureOf([] { XMLFormula::toRefA1("R0C1", 4, 2, xmlLimits); }), "row must be in range 0-1048575");
+  EXPECT_EQ(failureOf([] { XMLFormula::toRefA1("RC[2147483647]", 4, 2, xmlLimits); }), "col must be in range 0-16383");
+}
+
+TEST(XmlEscapes, ProtectWhatXmlForbidsAndComeBack) {
+  const TextPair cases[] = {
+      {"a\x01\t\n", "a_x0001_\t\n"},         {"_x0041_", "_x005f_x0041_"},
+      {"_x0041\x01", "_x005f_x0041_x0001_"}, {"_x00G1_ \uFFFD\uFFFF", "_x00G1_ \uFFFD_xffff_"},
+      {"\xED\xA0\xBD", "_xd83d_"},
+  };
+  for (const auto& [plain, escaped] : cases) {
+    EXPECT_EQ(StrUtil::xmlEsc(plain), escaped);
+    EXPECT_EQ(StrUtil::xmlUnEsc(escaped), plain);
+  }
+  EXPECT_EQ(StrUtil::xmlUnEsc("_xD83D__xDE00_"), "😀");
+}
+
+}  // namespace
+}  // namespace celvo::test
