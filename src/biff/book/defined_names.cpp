@@ -1,0 +1,133 @@
+#include "biff/book/defined_names.h"
+
+#include <algorithm>
+
+#include "formula/tokens.h"
+
+namespace celvo::biff {
+
+using formula::Ptg;
+using formula::SheetSpan;
+using formula::SheetTarget;
+
+void DefinedNames::readLbl(const Record& record, bool biff5) {
+  Lbl name;
+  name.read(record, biff5);
+  lbls_.pin(lbls_.add(std::move(name)));
+}
+
+void DefinedNames::write(XlsWriter& xls) const {
+  externalSheets_.write(xls);
+  lbls_.write(xls);
+}
+
+void DefinedNames::clear() {
+  externalSheets_ = {};
+  lbls_ = {};
+  listing_.reset();
+}
+
+template <class NewPosition>
+void DefinedNames::renumberScopes(NewPosition newPosition) {
+  lbls_.forEach([&](size_t position) {
+    uint16_t& itab = lbls_.edit(position).itab;
+    if (itab != Lbl::bookScope) itab = Lbl::itabOf(newPosition(itab - 1));
+  });
+}
+
+void DefinedNames::sheetInserted(int sheet) noexcept {
+  externalSheets_.sheetInserted(sheet);
+  renumberScopes([sheet](int scope) { return scope >= sheet ? scope + 1 : scope; });
+}
+
+void DefinedNames::sheetRemoved(int sheet) noexcept {
+  externalSheets_.sheetRemoved(sheet);
+  lbls_.forEach([&](size_t position) {
+    if (lbls_[position].itab == Lbl::itabOf(sheet)) lbls_.remove(position);
+  });
+  renumberScopes([sheet](int scope) { return scope > sheet ? scope - 1 : scope; });
+}
+
+void DefinedNames::sheetsMoved(std::span<const int> newPositionOf) noexcept {
+  externalSheets_.sheetsMoved(newPositionOf);
+  renumberScopes(
+      [&](int scope) { return scope < std::ssize(newPositionOf) ? newPositionOf[static_cast<size_t>(scope)] : scope; });
+}
+
+void DefinedNames::copyScopedNames(int source, int copy) {
+  const size_t firstCopy = lbls_.compact();
+  std::vector<size_t> originals;
+  lbls_.forEach([&](size_t position) {
+    if (lbls_[position].itab == Lbl::itabOf(source)) originals.push_back(position);
+  });
+  for (const size_t position : originals) {
+    Lbl name = lbls_[position];
+    name.itab = Lbl::itabOf(copy);
+    const Bytes tokens = retarget(name.formula.rgce(), source, copy, originals, firstCopy);
+    name.formula = formula::NameParsedFormula(tokens, name.formula.rgcb());
+    lbls_.add(std::move(name));
+  }
+}
+
+Bytes DefinedNames::retarget(ByteView rgce, int source, int copy, std::span<const size_t> originals, size_t firstCopy) {
+  Bytes tokens = toBytes(rgce);
+  for (size_t at = 0, size = 0; (size = formula::tokenSize(rgce.subspan(at))) != 0; at += size) {
+    const Ptg ptg = formula::ptgOf(tokens[at]);
+    uint8_t* const operand = tokens.data() + at + 1;
+    if (ptg == Ptg::name) {
+      const auto sibling = std::ranges::find(originals, size_t{loadLittleEndian<uint32_t>(operand)} - 1);
+      if (sibling == originals.end()) continue;
+      const size_t position = firstCopy + static_cast<size_t>(sibling - originals.begin());
+      lbls_.pin(position);
+      storeLittleEndian(operand, static_cast<uint32_t>(position + 1));
+    } else if (formula::hasXti(ptg) && ptg != Ptg::nameX &&
+               externalSheets_.ownSheets(loadLittleEndian<uint16_t>(operand)) == SheetSpan{source, source}) {
+      storeLittleEndian(operand, makeXti({copy, copy}));
+    }
+  }
+  return tokens;
+}
+
+bool DefinedNames::belongsTo(const Lbl& name, int sheet) const {
+  const ByteView tokens = name.formula.rgce();
+  if (tokens.size() != formula::ref3dSize && tokens.size() != formula::area3dSize) return false;
+  if (!formula::hasXti(formula::ptgOf(tokens[0]))) return false;
+  const auto sheets = externalSheets_.ownSheets(loadLittleEndian<uint16_t>(&tokens[1]));
+  return sheets && sheets->contains(sheet);
+}
+
+std::span<const size_t> DefinedNames::rangesOf(int sheet) {
+  if (!listing_ || listing_->sheet != sheet || listing_->revision != lbls_.revision()) {
+    Listing listing{sheet, lbls_.revision(), {}};
+    lbls_.forEach([&](size_t position) {
+      const auto reference = formula::Reference3d::parse(lbls_[position].formula.rgce());
+      if (reference && reference->isReferenceClass() && belongsTo(lbls_[position], sheet)) {
+        listing.positions.push_back(position);
+      }
+    });
+    listing_ = std::move(listing);
+  }
+  return listing_->positions;
+}
+
+SheetTarget DefinedNames::sheetTarget(uint16_t ixti) const {
+  if (ixti >= externalSheets_.size()) return {};
+  const auto sheets = externalSheets_.ownSheets(ixti);
+  if (!sheets) return {SheetTarget::Kind::otherBook, {}};
+  const SheetSpan existing{0, sheetCount() - 1};
+  if (!existing.contains(sheets->first) || !existing.contains(sheets->last)) return {};
+  return {SheetTarget::Kind::ownSheets, *sheets};
+}
+
+std::optional<uint32_t> DefinedNames::useName(std::string_view name, int sheet) {
+  const auto found = lbls_.find(name, [&](const Lbl& lbl) { return lbl.isContains(name) && belongsTo(lbl, sheet); });
+  if (found.empty()) return std::nullopt;
+  lbls_.pin(found[0]);
+  return static_cast<uint32_t>(found[0] + 1);
+}
+
+std::optional<std::string> DefinedNames::nameText(uint32_t number) const {
+  return number == 0 ? std::nullopt : lbls_.textAt(number - 1);
+}
+
+}  // namespace celvo::biff

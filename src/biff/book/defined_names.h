@@ -1,0 +1,87 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "biff/book/external_sheets.h"
+#include "biff/book/name_list.h"
+#include "formula/context.h"
+
+namespace celvo::biff {
+
+/// The sheets of a book, as far as names and formulas need them.
+class SheetNames {
+ public:
+  virtual int sheetCount() const = 0;
+  virtual std::string_view sheetName(int sheet) const = 0;
+  /// Without regard to case.
+  virtual std::optional<int> findSheet(std::string_view name) const = 0;
+
+ protected:
+  ~SheetNames() = default;
+};
+
+/// The one owner of the two lists that formula tokens index: a book's defined names and its external-sheet entries.
+/// It answers the formula engine, and keeps both lists true when sheets come, go and move. Neither list holds a
+/// sheet's name, so renaming changes nothing here.
+class DefinedNames final : public formula::Context {
+ public:
+  /// `sheets` must outlive this object.
+  explicit DefinedNames(const SheetNames& sheets) : sheets_(sheets) {}
+
+  // Each reads its record and those that belong behind it.
+  void readSupBook(const Record& record) { externalSheets_.readSupBook(record); }
+  void readExternSheet(const Record& record) { externalSheets_.readExternSheet(record); }
+  void readLbl(const Record& record, bool biff5);
+  /// Writes the SUPBOOK blocks, the EXTERNSHEET and the names.
+  void write(XlsWriter& xls) const;
+  void clear();
+
+  void sheetInserted(int sheet) noexcept;
+  /// Removes the names local to the sheet, too.
+  void sheetRemoved(int sheet) noexcept;
+  void sheetsMoved(std::span<const int> newPositionOf) noexcept;
+
+  /// Gives the new sheet `copy` the names that are local to `source`, with their references to `source` turned to
+  /// `copy`. Both are positions after the insertion.
+  void copyScopedNames(int source, int copy);
+
+  NameList& lbls() { return lbls_; }
+  bool hasExternSheet() const { return externalSheets_.hasExternSheet(); }
+  int sheetCount() const { return sheets_.sheetCount(); }
+
+  /// Whether the name's formula is one 3-D token, a deleted reference too, whose sheets include `sheet`.
+  bool belongsTo(const Lbl& name, int sheet) const;
+
+  /// The positions of the names that are a plain cell or area of `sheet`; valid until the next call or change.
+  std::span<const size_t> rangesOf(int sheet);
+
+  std::optional<int> findSheet(std::string_view name) const override { return sheets_.findSheet(name); }
+  std::string_view sheetName(int sheet) const override { return sheets_.sheetName(sheet); }
+  uint16_t makeXti(formula::SheetSpan sheets) override { return externalSheets_.makeXti(sheets); }
+  formula::SheetTarget sheetTarget(uint16_t ixti) const override;
+  std::optional<uint32_t> useName(std::string_view name, int sheet) override;
+  std::optional<std::string> nameText(uint32_t number) const override;
+
+ private:
+  /// The last answer of `rangesOf`, which callers ask for once for each name.
+  struct Listing {
+    int sheet;
+    uint64_t revision;
+    std::vector<size_t> positions;
+  };
+
+  template <class NewPosition>
+  void renumberScopes(NewPosition newPosition);
+
+  /// The formula of a copied name. The names at `originals` have their copies from `firstCopy` on.
+  Bytes retarget(ByteView rgce, int source, int copy, std::span<const size_t> originals, size_t firstCopy);
+
+  const SheetNames& sheets_;
+  ExternalSheets externalSheets_;
+  NameList lbls_;
+  std::optional<Listing> listing_;
+};
+
+}  // namespace celvo::biff

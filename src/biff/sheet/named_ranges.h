@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string_view>
+
+#include "biff/book/defined_names.h"
+#include "common/cell_range.h"
+
+namespace celvo::biff {
+
+struct NamedRange {
+  std::string_view name;  ///< valid until the book's names change
+  CellRange range;
+  int scope;
+  bool hidden;
+};
+
+/// One sheet's view of the book's names that are a cell or an area of it. A scope is `SCOPE_UNDEFINED` (any),
+/// `SCOPE_WORKBOOK` or the position of a sheet. Made for one call: it holds the sheet by its position.
+class NamedRanges {
+ public:
+  NamedRanges(DefinedNames& names, int sheet) : names_(names), lbls_(names.lbls()), sheet_(sheet) {}
+
+  /// Throws "named range is not found".
+  NamedRange get(std::string_view name, int scope) const;
+
+  /// Makes the name, or turns the existing one to `range` on this sheet.
+  void set(std::string_view name, const CellRange& range, int scope, bool hidden);
+
+  /// Removes every such name. Throws "named range is not found" when there is none.
+  void remove(std::string_view name, int scope);
+
+  int size() const { return static_cast<int>(names_.rangesOf(sheet_).size()); }
+  NamedRange at(int index) const;
+
+  /// Lets the names follow the insertion or removal of the rows or columns `first` to `last`. A name that loses all
+  /// its cells is removed. When this throws, nothing has changed.
+  void updateNamedRange(int first, int last, bool isRow, bool isInsert);
+
+ private:
+  void checkDefinition(std::string_view name, const CellRange& range, int scope) const;
+
+  DefinedNames& names_;
+  NameList& lbls_;
+  int sheet_;
+};
+
+}  // namespace celvo::biff
