@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace celvo::ooxml {
+
+/// One piece of markup, found without parsing it: enough to count depth and to cut a text between elements.
+struct Tag {
+  /// `other` is a comment, a CDATA section, a processing instruction or a declaration.
+  enum class Kind { start, end, empty, other };
+
+  Kind kind;
+  /// With its prefix; empty for `other`.
+  std::string_view name;
+  size_t begin;
+  size_t end;
+};
+
+/// The first tag at or after `from`; nothing when the text ends before it does.
+std::optional<Tag> nextTag(std::string_view text, size_t from);
+
+}  // namespace celvo::ooxml
