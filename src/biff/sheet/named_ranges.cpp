@@ -68,8 +68,7 @@ NamedRange NamedRanges::get(std::string_view name, int scope) const {
 }
 
 void NamedRanges::checkDefinition(std::string_view name, const CellRange& range, int scope) const {
-  binaryLimits.check(range.rowFirst, range.colFirst);
-  binaryLimits.check(range.rowLast, range.colLast);
+  range.checkCorners(binaryLimits);
   if (name.empty()) throw cverror(messages::generalFailure);
   if (name.find(' ') != std::string_view::npos) throw cverror("space symbol isn't allowed");
   if (utf16Length(name) > Lbl::maxNameLength) throw cverror(messages::stringTooLong);
@@ -84,9 +83,8 @@ void NamedRanges::set(std::string_view name, const CellRange& range, int scope, 
            (scope == SCOPE_UNDEFINED && scopeOf(lbl) == SCOPE_WORKBOOK && names_.belongsTo(lbl, sheet_));
   });
 
-  const bool isCell = range.rowFirst == range.rowLast && range.colFirst == range.colLast;
   const NameParsedFormula tokens(
-      Reference3d::make(isCell ? Ptg::ref3d : Ptg::area3d, names_.makeXti({sheet_, sheet_}), range).bytes());
+      Reference3d::make(range.isCell() ? Ptg::ref3d : Ptg::area3d, names_.makeXti({sheet_, sheet_}), range).bytes());
   const auto addName = [&] {
     Lbl added;
     added.itab = Lbl::itabOf(newScope);

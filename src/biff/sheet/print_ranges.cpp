@@ -85,8 +85,7 @@ CellRange PrintRanges::area() const {
 }
 
 void PrintRanges::setArea(const CellRange& range) {
-  binaryLimits.check(range.rowFirst, range.colFirst);
-  binaryLimits.check(range.rowLast, range.colLast);
+  range.checkCorners(binaryLimits);
   const Bytes rgce = Reference3d::make(Ptg::area3d, names_.makeXti({sheet_, sheet_}), range).bytes();
   define(BuiltInName::printArea, firstOf(find(BuiltInName::printArea)), rgce);
 }
