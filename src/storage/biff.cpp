@@ -2,6 +2,12 @@
 
 namespace celvo {
 
+Bytes joinContinued(const Record& record) {
+  Bytes body = toBytes(record.data);
+  while (const auto next = record.reader->nextIf(RecordId::Continue)) ByteWriter(body).bytes(next->data);
+  return body;
+}
+
 void readSubstream(XlsReader& xls, std::vector<Biff>& records) {
   for (size_t depth = 1; depth > 0 && !xls.eof();) {
     const RecordId id = records.emplace_back(xls.next()).id;

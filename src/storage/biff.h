@@ -22,6 +22,9 @@ inline void writeAll(XlsWriter& xls, std::span<const Biff> records) {
   for (const Biff& record : records) record.write(xls);
 }
 
+/// The body of a record followed by the bodies of the CONTINUE records behind it, which are consumed.
+Bytes joinContinued(const Record& record);
+
 /// Appends the records that follow a BOF, up to and including its EOF, with any substreams nested in between.
 /// The end of the stream ends it too.
 void readSubstream(XlsReader& xls, std::vector<Biff>& records);

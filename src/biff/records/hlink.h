@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "common/book_context.h"
+#include "common/cell_range.h"
+#include "storage/biff.h"
+
+namespace celvo::biff {
+
+/// A hyperlink, [MS-XLS] 2.4.140, with the tooltip that follows it. A link never changes, so it keeps its stored bytes
+/// whole and picks out only what is reported: the range, the moniker's text and the location.
+class HLink {
+ public:
+  /// A link to a URL or a file, to a place in this book ("Sheet2!A1"), or to both ("file.xls#Sheet2!A1"). Throws
+  /// "string is too long" when it does not fit in one record.
+  HLink(const CellRange& range, std::string_view url);
+
+  explicit HLink(const Record& record);
+
+  const CellRange& range() const { return range_; }
+
+  /// The moniker's text and the location, joined by "#". A path stored in 8 bits is decoded like a caller's text.
+  std::string url(BookContext& context) const;
+
+  void write(XlsWriter& xls) const;
+
+ private:
+  void readHyperlinkObj(Cursor& in);
+
+  /// False for a class of moniker whose size is unknown, which hides whatever follows it.
+  bool readMoniker(Cursor& in);
+  void readUrlMoniker(Cursor& in);
+  void readFileMoniker(Cursor& in);
+
+  Bytes body_;
+  std::vector<Biff> tooltip_;
+  CellRange range_;
+  std::string moniker_;
+  std::string location_;
+  bool monikerIsAnsi_ = false;
+};
+
+}  // namespace celvo::biff

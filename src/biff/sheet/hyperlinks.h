@@ -1,0 +1,27 @@
+#pragma once
+
+#include <deque>
+
+#include "biff/records/hlink.h"
+
+namespace celvo::biff {
+
+/// A sheet's hyperlinks, in the order of their arrival. A bad index throws "index is out of range".
+class Hyperlinks {
+ public:
+  int size() const { return static_cast<int>(links_.size()); }
+  const HLink& at(int index) const { return links_[checkedIndex(index, links_.size())]; }
+
+  void add(const CellRange& range, std::string_view url) { links_.emplace_back(range, url); }
+  void erase(int index) { links_.erase(links_.begin() + static_cast<ptrdiff_t>(checkedIndex(index, links_.size()))); }
+
+  void read(const Record& record) { links_.emplace_back(record); }
+  void write(XlsWriter& xls) const {
+    for (const HLink& link : links_) link.write(xls);
+  }
+
+ private:
+  std::deque<HLink> links_;  ///< So that deleting them one by one is cheap from either end.
+};
+
+}  // namespace celvo::biff
