@@ -1,6 +1,6 @@
 // The book factories; compiled once for each form.
 
-BookHandle IN_FORM(cvCreateBookC)() { return nullptr; }
+BookHandle IN_FORM(cvCreateBookC)() { return new biff::BookImplT<Ch>(); }
 
 BookHandle IN_FORM(cvCreateBook)() { return guarded(IN_FORM(cvCreateBookC)); }
 

@@ -5,6 +5,7 @@
 #include <celvo/celvo.hpp>
 
 #include "api/forwarding.h"
+#include "biff/book/book_impl.h"
 
 using namespace celvo;
 

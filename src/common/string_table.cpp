@@ -48,7 +48,8 @@ StringTable::Slot& StringTable::slotOf(std::string_view text) {
   for (std::size_t place = hash & mask;; place = (place + 1) & mask) {
     Slot& slot = slots_[place];
     if (slot.index == Slot::free) slot.hash = hash;
-    if (slot.index == Slot::free || (slot.hash == hash && (*this)[slot.index] == text)) return slot;
+    if (slot.index == Slot::free || (slot.hash == hash && isShared(slot.index) && (*this)[slot.index] == text))
+      return slot;
   }
 }
 

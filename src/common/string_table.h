@@ -22,6 +22,9 @@ class StringTable {
 
   bool isShared(std::uint32_t index) const { return entries_[index].sharing == Sharing::shared; }
 
+  /// Keeps `intern` from answering with an entry from now on.
+  void makeExclusive(std::uint32_t index) { entries_[index].sharing = Sharing::exclusive; }
+
   /// Appends `text` and returns its position.
   std::uint32_t add(std::string_view text, Sharing sharing = Sharing::shared);
 

@@ -2,6 +2,7 @@
 
 #include <celvo/enums.h>
 
+#include "common/reserve.h"
 #include "common/unicode.h"
 #include "formula/ptg.h"
 
@@ -25,7 +26,7 @@ size_t NameList::add(Lbl name) {
   if (removedSinceCompact_ * 2 > entries_.size()) compact();
   std::vector<size_t>& namesakes = index_[keyOf(name.name.text())];
   while (!namesakes.empty() && entries_[namesakes.back()].removed) namesakes.pop_back();
-  if (namesakes.size() == namesakes.capacity()) namesakes.reserve(2 * namesakes.size() + 1);
+  reserveOneMore(namesakes);
   entries_.push_back({std::move(name)});
   namesakes.push_back(entries_.size() - 1);
   ++revision_;

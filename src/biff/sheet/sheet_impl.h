@@ -2,7 +2,7 @@
 
 #include <celvo/celvo.hpp>
 
-#include "common/book_context.h"
+#include "biff/book/handles.h"
 #include "common/xstring.h"
 
 namespace celvo::biff {
@@ -11,7 +11,9 @@ namespace celvo::biff {
 template <class Ch>
 class SheetImplT final : public ISheetT<Ch> {
  public:
-  explicit SheetImplT(BookContext& context) : context_(context) {}
+  SheetImplT(Handles<Ch>& handles, Sheet& sheet) : context_(handles.context()), sheet_(sheet) {}
+
+  Sheet& sheet() const { return sheet_; }
 
   // operations/cells.inl
   CellType cellType(int row, int col) const override;
@@ -217,6 +219,7 @@ class SheetImplT final : public ISheetT<Ch> {
   Message& message() const { return context_.message(); }
 
   BookContext& context_;
+  Sheet& sheet_;
   mutable XString textBuffer_;
 };
 

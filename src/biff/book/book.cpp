@@ -1,0 +1,117 @@
+#include "biff/book/book.h"
+
+#include "biff/sheet/sheet.h"
+
+namespace celvo::biff {
+namespace {
+
+/// Looking for unused strings visits every cell, so it waits until they have doubled, and grown by at least this.
+constexpr size_t minSweepBytes = 256 * 1024;
+
+std::vector<int> positionsAfterMove(int count, int from, int to) {
+  std::vector<int> positions(static_cast<size_t>(count));
+  for (int index = 0; index < count; ++index) {
+    const int without = index - (index > from);
+    positions[static_cast<size_t>(index)] = index == from ? to : without + (without >= to);
+  }
+  return positions;
+}
+
+}  // namespace
+
+Book::Book(BookContext& context) : context_(context), sheets_(context.message()), names_(sheets_) {}
+
+std::unique_ptr<Book> Book::create(BookContext& context) {
+  auto book = std::make_unique<Book>(context);
+  book->styles_.init();
+  book->updateFontMetrics();
+  return book;
+}
+
+formula::TextStyle Book::formulaStyle() const {
+  return {.listSeparator = context_.listSep(), .r1c1 = refR1C1(), .biff5 = isBiff5()};
+}
+
+Sheet& Book::insertSheet(int index, std::string_view name, const Sheet* source) {
+  std::string checkedName = sheets_.checkedName(name);
+  auto sheet = source ? std::make_unique<Sheet>(*source) : std::make_unique<Sheet>(*this);
+  if (source) sheet->setSelected(false);
+  sheet->calc().setRefA1(!settings_.r1c1);
+  sheet->calc().setCalcMode(calcMode());
+
+  const auto sourceIndex = source ? std::optional(sheets_.indexOf(*source)) : std::nullopt;
+  Sheet& inserted = sheets_.insert(index, std::move(checkedName), std::move(sheet), sourceIndex);
+  names_.sheetInserted(index);
+  if (source) names_.copyScopedNames(sheets_.indexOf(*source), index);
+  return inserted;
+}
+
+void Book::moveSheet(int srcIndex, int dstIndex) {
+  const int count = sheets_.sheetCount();
+  if (srcIndex < 0 || srcIndex >= count) throw cverror("srcIndex is out of range");
+  if (dstIndex < 0 || dstIndex > count) throw cverror("dstIndex is out of range");
+  if (dstIndex == srcIndex) throw cverror("there is no sense: srcIndex is equal to dstIndex");
+  if (dstIndex == srcIndex + 1) throw cverror("there is no sense: srcIndex is equal to dstIndex - 1");
+  sheets_.checkComplete();
+  const int target = dstIndex > srcIndex ? dstIndex - 1 : dstIndex;
+  names_.sheetsMoved(positionsAfterMove(count, srcIndex, target));
+  sheets_.move(srcIndex, target);
+}
+
+void Book::delSheet(int index) {
+  checkedIndex(index, static_cast<size_t>(sheets_.loadedCount()));
+  if (sheets_.loadedCount() == 1) throw cverror("can't remove the last sheet in workbook");
+  names_.sheetRemoved(index);
+  sheets_.remove(index);
+}
+
+SheetType Book::sheetType(int index) const {
+  const DocType type = sheets_.sheet(index).docType();
+  if (type == DocType::worksheet) return SHEETTYPE_SHEET;
+  return type == DocType::chart ? SHEETTYPE_CHART : SHEETTYPE_UNKNOWN;
+}
+
+const Sheet* Book::lastSheet() const {
+  return sheets_.loadedCount() > 0 ? &sheets_.sheet(sheets_.loadedCount() - 1) : nullptr;
+}
+
+bool Book::refR1C1() const {
+  const Sheet* last = lastSheet();
+  return last ? !last->calc().refA1() : settings_.r1c1;
+}
+
+void Book::setRefR1C1(bool r1c1) {
+  settings_.r1c1 = r1c1;
+  for (int index = 0; index < sheets_.loadedCount(); ++index) sheets_.sheet(index).calc().setRefA1(!r1c1);
+}
+
+CalcModeType Book::calcMode() const {
+  const Sheet* last = lastSheet();
+  return last ? last->calc().calcMode() : settings_.calcMode;
+}
+
+void Book::setCalcMode(CalcModeType mode) {
+  settings_.calcMode = mode;
+  for (int index = 0; index < sheets_.loadedCount(); ++index) sheets_.sheet(index).calc().setCalcMode(mode);
+}
+
+void Book::updateFontMetrics() {
+  if (styles_.fontCount() > 0) autoFit_ = AutoFit(styles_.defaultFont().size());
+}
+
+uint32_t Book::addString(std::string_view text) {
+  if (sst_.byteSize() > 2 * sweptStringBytes_ + minSweepBytes) removeUnusedStrings();
+  return sst_.insert(text);
+}
+
+void Book::removeUnusedStrings() {
+  const auto forEachIndex = [&](const std::function<void(uint32_t&)>& visit) {
+    for (int index = 0; index < sheets_.loadedCount(); ++index) sheets_.sheet(index).forEachSharedString(visit);
+  };
+  bool overwritten = false;
+  for (int index = 0; index < sheets_.loadedCount(); ++index) overwritten |= sheets_.sheet(index).isSstOverwritten();
+  if (overwritten) sst_.removeUnusedStrings(forEachIndex);
+  sweptStringBytes_ = sst_.byteSize();
+}
+
+}  // namespace celvo::biff

@@ -1,0 +1,105 @@
+#include "biff/book/book_loader.h"
+
+#include "biff/book/book.h"
+#include "biff/sheet/sheet.h"
+
+namespace celvo::biff {
+namespace {
+
+void skipContinuations(XlsReader& xls) {
+  while (xls.peekId() == RecordId::Continue) xls.next();
+}
+
+void readGlobalsRecord(Book& book, const Record& record) {
+  const bool biff5 = book.isBiff5();
+  switch (record.id) {
+    case RecordId::SST:
+      book.sst().read(record);
+      return skipContinuations(*record.reader);
+    case RecordId::ExtSST:  // A save moves the strings, and with them every offset in here.
+      return skipContinuations(*record.reader);
+    case RecordId::SupBook:
+      return book.names().readSupBook(record);
+    case RecordId::ExternSheet:
+      // BIFF5 has another record under this id.
+      return biff5 ? book.keptRecords().read(record) : book.names().readExternSheet(record);
+    case RecordId::Lbl:
+      return book.names().readLbl(record, biff5);
+    default:
+      if (book.styles().read(record, biff5) || book.sheets().read(record, biff5) || book.globals().read(record)) return;
+      book.keptRecords().read(record);
+  }
+}
+
+void readGlobals(Book& book, XlsReader& xls) {
+  while (!xls.eof()) {
+    const Record record = xls.next();
+    if (record.id == RecordId::Eof) return;
+    readGlobalsRecord(book, record);
+  }
+}
+
+void readSheet(Book& book, XlsReader& xls, const LoadOptions& options) {
+  auto sheet = std::make_unique<Sheet>(book);
+  sheet->read(xls, {options.rows, options.skipBlanks});
+  book.sheets().attach(std::move(sheet));
+}
+
+void skipSheet(XlsReader& xls) {
+  for (int depth = 0; !xls.eof();) {
+    const RecordId id = xls.next().id;
+    if (id == RecordId::Bof) ++depth;
+    if (id == RecordId::Eof && --depth <= 0) return;
+  }
+}
+
+/// Leaves the book as if all other sheets had been deleted.
+void readOneSheet(Book& book, XlsReader& xls, const LoadOptions& options) {
+  const int count = book.sheets().sheetCount();
+  if (options.sheetIndex < 0 || options.sheetIndex >= count) throw cverror("sheetIndex is out of range");
+  for (int index = count - 1; index >= 0; --index) {
+    if (index != options.sheetIndex) book.names().sheetRemoved(index);
+  }
+  book.sheets().keepOnly(options.sheetIndex);
+  for (int index = 0; index < count; ++index) {
+    index == options.sheetIndex ? readSheet(book, xls, options) : skipSheet(xls);
+  }
+  book.sheets().setActiveSheet(0);
+}
+
+void readStream(Book& book, XlsReader& xls, const LoadOptions& options) {
+  readGlobals(book, xls);
+  if (options.infoOnly) return;
+  if (options.sheetIndex != LoadOptions::allSheets) return readOneSheet(book, xls, options);
+  while (book.sheets().loadedCount() < book.sheets().sheetCount()) readSheet(book, xls, options);
+}
+
+void fill(Book& book, const Book::Settings& settings, ByteSource& file, const LoadOptions& options) {
+  book.settings() = settings;
+  book.setPartlyRead(true);
+  book.container().load(file, [&](XlsReader& xls) { readStream(book, xls, options); });
+  book.setPartlyRead(false);
+  book.globals().templateFlag |= settings.templateRequested;
+  book.updateFontMetrics();
+}
+
+}  // namespace
+
+void loadFile(std::unique_ptr<Book>& book, const char* fileName, const LoadOptions& options) {
+  const Book::Settings settings = book->settings();
+  book = Book::create(book->context());
+  if (!fileName) throw cverror("file name name can't be 0");
+  FileSource file(fileName);
+  auto loaded = std::make_unique<Book>(book->context());
+  fill(*loaded, settings, file, options);
+  book = std::move(loaded);
+}
+
+void loadMemory(std::unique_ptr<Book>& book, ByteView file, const LoadOptions& options) {
+  const Book::Settings settings = book->settings();
+  book = std::make_unique<Book>(book->context());
+  MemorySource source(file);
+  fill(*book, settings, source, options);
+}
+
+}  // namespace celvo::biff

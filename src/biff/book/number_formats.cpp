@@ -1,0 +1,48 @@
+#include "biff/book/number_formats.h"
+
+#include "common/error.h"
+#include "common/reserve.h"
+
+namespace celvo::biff {
+
+std::optional<std::string_view> NumberFormats::code(int id) const {
+  const auto found = positionOfId_.find(id);
+  if (found == positionOfId_.end()) return std::nullopt;
+  return formats_[found->second].stFormat.text();
+}
+
+std::optional<int> NumberFormats::find(std::string_view code) const {
+  const auto found = std::ranges::find(formats_, code,
+                                       [](const Format& format) -> std::string_view { return format.stFormat.text(); });
+  if (found == formats_.end()) return std::nullopt;
+  return found->ifmt;
+}
+
+int NumberFormats::add(std::string_view code) {
+  if (const std::optional<int> known = find(code)) return *known;
+  Format format{firstCustomId, XLUnicodeString(code)};
+  if (sizeof format.ifmt + format.stFormat.size() > maxRecordSize) throw cverror(messages::stringTooLong);
+  while (positionOfId_.contains(format.ifmt) && format.ifmt <= lastCustomId) ++format.ifmt;
+  if (format.ifmt > lastCustomId) throw cverror("maximum number of custom formats is exceeded");
+  return append(std::move(format));
+}
+
+int NumberFormats::append(Format format) {
+  reserveOneMore(formats_);
+  positionOfId_.emplace(format.ifmt, formats_.size());
+  return formats_.emplace_back(std::move(format)).ifmt;
+}
+
+void NumberFormats::read(const Record& record, bool biff5) {
+  record.body("Format").require(record.size() > sizeof(uint16_t));
+  Cursor in = record.continued();
+  Format format{in.u16(), {}};
+  format.stFormat.read(in, biff5, biff5);
+  append(std::move(format));
+}
+
+void NumberFormats::write(XlsWriter& xls) const {
+  for (const Format& format : formats_) format.stFormat.write(xls.record(RecordId::Format).u16(format.ifmt));
+}
+
+}  // namespace celvo::biff

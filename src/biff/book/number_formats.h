@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "storage/record_string.h"
+#include "storage/xls_reader.h"
+
+namespace celvo::biff {
+
+/// The codes of a book's number formats: its FORMAT records, [MS-XLS] 2.4.126. Where a file repeats an id or a code,
+/// the first record counts.
+class NumberFormats {
+ public:
+  /// The ids that the format leaves to codes of the user's.
+  static constexpr int firstCustomId = 164;
+  static constexpr int lastCustomId = 392;
+
+  /// The code of an id, valid until the next `add`; nothing when the book has no record for it.
+  std::optional<std::string_view> code(int id) const;
+
+  std::optional<int> find(std::string_view code) const;
+
+  /// The id of `code`, which gets the lowest free one unless it has one already.
+  int add(std::string_view code);
+
+  void read(const Record& record, bool biff5);
+  void write(XlsWriter& xls) const;
+
+ private:
+  struct Format {
+    uint16_t ifmt;
+    XLUnicodeString stFormat;
+  };
+
+  int append(Format format);
+
+  std::vector<Format> formats_;
+  std::unordered_map<int, size_t> positionOfId_;
+};
+
+inline constexpr char numberFormatNotFound[] = "custom number format not found";
+
+}  // namespace celvo::biff

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <vector>
+
+#include "biff/book/kept_records.h"
+#include "biff/book/number_formats.h"
+#include "biff/records/palette.h"
+#include "biff/records/style.h"
+#include "biff/records/xf.h"
+
+namespace celvo::biff {
+
+/// How a book's cells look: its fonts, number formats, cell formats, named styles and palette. Fonts and formats are
+/// known by their positions, which never change.
+class Styles {
+ public:
+  /// The position of the default cell format; those before it belong to styles.
+  static constexpr size_t defaultFormat = 15;
+
+  /// Gives an empty list the fonts, formats and styles of a new book.
+  void init();
+
+  size_t fontCount() const { return fonts_.size(); }
+  Font& font(size_t position) { return fonts_[position]; }
+  const Font& font(size_t position) const { return fonts_[position]; }
+
+  /// The position of the font that a record names; nothing when there is no such font.
+  std::optional<size_t> findFont(FontIndex index) const;
+
+  /// The first font; fails when there is none.
+  Font& defaultFont();
+
+  bool hasRoomForFont() const;
+
+  /// Returns the position of the new font; fails when there is no room.
+  size_t addFont(Font font);
+
+  size_t formatCount() const { return xfs_.size(); }
+  XF& format(size_t position) { return xfs_[position]; }
+  const XF& format(size_t position) const { return xfs_[position]; }
+
+  /// Makes sure that the next `addFormat` succeeds, or fails for it.
+  void reserveFormat();
+  size_t addFormat(const XF& format);
+
+  NumberFormats& numFormats() { return numFormats_; }
+  const NumberFormats& numFormats() const { return numFormats_; }
+
+  const Palette& palette() const { return palette_; }
+
+  /// The palette index of a colour, which is added if need be.
+  int addColor(int red, int green, int blue);
+
+  /// Takes a record of the globals if it is one of this class's.
+  bool read(const Record& record, bool biff5);
+
+  /// Writes the records from the fonts to the palette, with the `kept` ones that stand among them.
+  void write(XlsWriter& xls, const KeptRecords& kept) const;
+
+ private:
+  Palette::Entries colorsInUse() const;
+
+  std::vector<Font> fonts_;
+  NumberFormats numFormats_;
+  std::vector<XF> xfs_;
+  std::vector<StyleBlock> styleBlocks_;
+  Palette palette_;
+};
+
+inline constexpr char noFonts[] = "fonts is empty";
+inline constexpr char tooManyFonts[] = "too many different fonts";
+
+}  // namespace celvo::biff
