@@ -35,7 +35,7 @@ std::string normalize(std::string_view path) {
   return normal.empty() || normal.starts_with('/') ? normal : '/' + normal;
 }
 
-std::vector<std::uint8_t> readWholeFile(const std::string& path) {
+std::vector<std::uint8_t> readWholeFile(const std::string& path, const char* failure) {
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
   if (!error && size <= std::numeric_limits<std::uint32_t>::max()) {
@@ -43,7 +43,7 @@ std::vector<std::uint8_t> readWholeFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) return bytes;
   }
-  throw cverror("can't open file");
+  throw cverror(failure);
 }
 
 }  // namespace celvo::FileUtil

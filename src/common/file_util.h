@@ -19,7 +19,7 @@ std::string_view getDir(std::string_view path);
 /// `path` with '/' for each '\', and with a leading '/' unless it is empty.
 std::string normalize(std::string_view path);
 
-/// The bytes of a regular file of less than 4 GiB; throws "can't open file" when it cannot be read whole.
-std::vector<std::uint8_t> readWholeFile(const std::string& path);
+/// The bytes of a regular file of less than 4 GiB; throws `failure` when it cannot be read whole.
+std::vector<std::uint8_t> readWholeFile(const std::string& path, const char* failure = "can't open file");
 
 }  // namespace celvo::FileUtil

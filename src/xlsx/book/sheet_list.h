@@ -1,0 +1,135 @@
+#pragma once
+
+#include <celvo/enums.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/unicode.h"
+#include "ooxml/element.h"
+
+namespace celvo::xlsx {
+
+class Book;
+class Sheet;
+class XFile;
+
+/// The sheets of a book in tab order. It keeps in step the workbook's `sheets` element, the sheet parts with their
+/// relationships and content types, every worksheet's own index, the local names and the active tab. A sheet's name
+/// and visibility are held here alone.
+///
+/// Unless stated otherwise, an index that names no sheet throws "index is out of range".
+class SheetList {
+ public:
+  explicit SheetList(Book& book) : book_(book) {}
+  SheetList(const SheetList&) = delete;
+  SheetList& operator=(const SheetList&) = delete;
+
+  int count() const { return static_cast<int>(entries_.size()); }
+
+  /// The worksheet at `index`; throws "sheet not found" for a sheet of another kind and one without a part.
+  Sheet& sheet(int index) const;
+  /// Null for those.
+  Sheet* findSheet(int index) const { return at(index).sheet; }
+  SheetType sheetType(int index) const;
+  /// Where the sheet's relationship leads, whether or not a part is there.
+  std::string sheetPath(int index) const;
+  /// Whether `part` is that of a sheet.
+  bool holds(const XFile& part) const;
+
+  // Names.
+
+  std::string_view name(int index) const { return at(index).element.get("name"); }
+  /// Whether a sheet has this name, in any letter case.
+  bool hasName(std::string_view name) const { return names_.contains(name); }
+  /// Stores a name that the caller has checked. Defined names are not rewritten.
+  void rename(int index, std::string_view name);
+
+  // Visibility and the active tab.
+
+  SheetState state(int index) const;
+  /// Stores the state without any check; follow it with calcActiveSheet.
+  void setState(int index, SheetState state);
+  int visibleSheetCount() const;
+  /// The next visible worksheet after `index`, round the end; `index` itself when there is none or it names no sheet.
+  int getNextVisibleSheet(int index) const;
+
+  /// The active tab of the first view, as the file states it; 0 when it does not.
+  int activeSheet() const;
+  /// Also deselects every sheet.
+  void setActiveSheet(int index);
+  /// Moves the active tab off a hidden worksheet.
+  void calcActiveSheet();
+
+  // Changing the list.
+
+  /// Throws unless a sheet can be inserted at `index`.
+  void checkInsertionPoint(int index) const;
+  /// Inserts an empty worksheet, or a copy of the worksheet at `source`. A name that is too long is cut, with a
+  /// warning in the book's message.
+  void insertSheet(int index, std::string_view name, std::optional<int> source);
+  /// Puts a sheet in front of the one that is at `dstIndex` before the move.
+  void moveSheet(int srcIndex, int dstIndex);
+  /// The parts that the sheet referred to (drawings, comments, tables) stay in the package.
+  void delSheet(int index);
+
+  // The callers' handles. Each lives as long as its sheet; a book must always be asked for the same class.
+
+  template <class Handle>
+  Handle& handle(int index) {
+    Sheet& worksheet = sheet(index);
+    std::shared_ptr<void>& handle = entries_[static_cast<size_t>(index)].handle;
+    if (!handle) handle = std::make_shared<Handle>(worksheet);
+    return *static_cast<Handle*>(handle.get());
+  }
+  /// Nothing for a pointer from elsewhere, which is never followed.
+  template <class Handle, class Interface>
+  std::optional<int> indexOfHandle(const Interface* pointer) const {
+    for (int index = 0; index < count(); ++index) {
+      if (static_cast<const Handle*>(at(index).handle.get()) == pointer) return index;
+    }
+    return std::nullopt;
+  }
+
+  // The steps of a load.
+
+  void clear() noexcept;
+  /// Takes the entries from the workbook part.
+  void readEntries();
+  /// Drops every other entry, with its names. Their relationships stay.
+  void keepOnly(int index);
+  /// Finds each entry's part, once the package holds them.
+  void attachParts();
+
+ private:
+  struct Entry {
+    ooxml::Element element;
+    /// Null when the package has none for this entry; `sheet` is the same part when it is a worksheet.
+    XFile* part = nullptr;
+    Sheet* sheet = nullptr;
+    std::shared_ptr<void> handle = {};
+  };
+
+  const Entry& at(int index) const;
+  std::string_view checkedNewName(std::string_view name) const;
+  uint32_t makeSheetId() const;
+  std::string makeSheetPath() const;
+  void insertEntry(int index, std::string_view name, std::string_view relationshipId, Sheet& sheet);
+  void removeEntry(int index);
+  void updateSheetIndexes(int from) const;
+  void clampViews() const;
+
+  Book& book_;
+  std::vector<Entry> entries_;
+  // What is in use, so that adding a sheet needs no walk over the others.
+  std::multiset<std::string, CaseInsensitiveLess> names_;
+  std::multiset<uint32_t> sheetIds_;
+  std::multiset<uint32_t> partNumbers_;
+};
+
+}  // namespace celvo::xlsx

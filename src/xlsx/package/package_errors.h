@@ -1,0 +1,13 @@
+#pragma once
+
+/// The messages that several places of an XML book and its package fail with.
+namespace celvo::messages {
+
+inline constexpr char noContentTypes[] = "workbook content types are not found";
+inline constexpr char noWorkbookRelationships[] = "workbook relationships are not found";
+inline constexpr char noSheetPart[] = "sheet not found";
+inline constexpr char cannotCreateFile[] = "can't open file for writing";
+inline constexpr char cannotWriteZip[] = "can't write to zip stream";
+inline constexpr char cannotReadTempFile[] = "can't open temporary file for reading";
+
+}  // namespace celvo::messages
