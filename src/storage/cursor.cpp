@@ -40,10 +40,11 @@ uint64_t Cursor::splitField(size_t width) {
 
 bool Cursor::enterContinue() {
   while (continuation_ && empty()) {
-    const auto record = continuation_->nextIf(RecordId::Continue);
-    if (!record) break;
-    next_ = record->data.data();
-    end_ = next_ + record->data.size();
+    const RecordId id = continuation_->peekId();
+    if (id != RecordId::Continue && id != otherContinue_) break;
+    const ByteView body = continuation_->next().data;
+    next_ = body.data();
+    end_ = next_ + body.size();
   }
   return !empty();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "storage/bytes.h"
+#include "storage/record_id.h"
 
 namespace celvo {
 
@@ -13,7 +14,8 @@ class XlsReader;
 /// record that follows, also in the middle of a field.
 class Cursor {
  public:
-  /// The failure text is `failure` followed by `failureTail`; both must outlive the cursor.
+  /// The failure text is `failure` followed by `failureTail`; both must outlive the cursor. With a null
+  /// `failure` it is "readInt16: CONTINUE record not found" or its like.
   Cursor(ByteView bytes, const char* failure, const char* failureTail = "")
       : next_(bytes.data()), end_(bytes.data() + bytes.size()), failure_(failure), failureTail_(failureTail) {}
 
@@ -57,6 +59,9 @@ class Cursor {
   /// continuations. Returns whether there is a byte to read.
   bool checkContinue() { return !empty() || enterContinue(); }
 
+  /// Lets records with this id continue the body as CONTINUE records do.
+  void alsoContinueIn(RecordId id) { otherContinue_ = id; }
+
   /// Throws the failure text unless `condition` holds.
   void require(bool condition) const {
     if (!condition) [[unlikely]] {
@@ -90,6 +95,7 @@ class Cursor {
   const char* failure_;
   const char* failureTail_;
   XlsReader* continuation_ = nullptr;
+  RecordId otherContinue_ = RecordId::Continue;
 };
 
 }  // namespace celvo

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <set>
+#include <variant>
+
+#include "drawing/drawing_group.h"
+#include "drawing/obj.h"
+#include "drawing/shape.h"
+#include "drawing/text_object.h"
+#include "storage/biff.h"
+
+namespace celvo::drawing {
+
+/// The drawing of one sheet, [MS-XLS] 2.1.7.20.5.
+///
+/// In a file it is one OfficeArtDgContainer cut into MSODRAWING records, with each shape's objects (OBJ, TXO, an
+/// embedded chart) at the cuts. Here it is a flat list of that container's bytes, one item for each shape and for each
+/// record or container header between the shapes. So whatever is not edited is written as it was read, and a shape
+/// comes and goes with its objects. Edits are whole or absent.
+class Objects {
+ public:
+  /// Orders the items: their position in the loaded file, then the number among those added behind that one.
+  using ItemKey = std::pair<uint32_t, uint32_t>;
+
+  struct Picture {
+    uint32_t pib;
+    OfficeArtCoord coord;  ///< For a member of a group, that of the group.
+    ItemKey item;
+  };
+
+  /// Reads an MSODRAWING record and all that directly follow it and belong to the drawing.
+  void read(const Record& record);
+  void write(XlsWriter& xls) const;
+
+  /// In drawing order.
+  const std::deque<Picture>& pictures() const { return pictures_; }
+  void addPicture(MsoDrawingGroup& group, uint32_t pib, const OfficeArtCoord& coord, Position position);
+  void removePicture(MsoDrawingGroup& group, size_t index) noexcept;
+
+  /// Adds the box of a comment and returns its object id.
+  uint16_t addComment(MsoDrawingGroup& group, const OfficeArtCoord& coord, TextObject text);
+
+  /// Null when no comment box has this id, or when it has no text object.
+  const std::string* commentText(uint16_t objId) const;
+  void removeComment(MsoDrawingGroup& group, uint16_t objId) noexcept;
+
+ private:
+  class Reader;
+
+  /// A `Biff` is a record of an embedded chart, or a CONTINUE record that is not drawing data.
+  using ObjBase = std::variant<Obj, TextObject, Biff>;
+
+  struct Attachment {
+    size_t offset;  ///< How many of the item's bytes come before it.
+    ObjBase object;
+  };
+
+  struct Item {
+    ArtType type{};
+    Bytes bytes;
+    std::vector<Attachment> objects;
+    std::optional<ItemKey> group;  ///< The header of the innermost group around it.
+    bool beginsRecord = false;     ///< It began an MSODRAWING record although no object came before.
+  };
+
+  uint16_t nextObjId() const;
+  ItemKey nextKey() const { return {lastInGroup_.first, lastInGroup_.second + 1}; }
+
+  /// Returns an id for a new shape, after giving a sheet without a drawing an empty one.
+  uint32_t nextSpid(MsoDrawingGroup& group);
+  void begin(OfficeArtFDGGBlock& ids);
+
+  /// Adds a shape, whose first object is its `Obj`, at `nextKey`.
+  void addShape(Item shape, uint32_t spid);
+  void removeShape(MsoDrawingGroup& group, ItemKey key) noexcept;
+
+  /// The length that an edited drawing gives a container header; nothing for one that is kept up to date.
+  std::optional<uint32_t> recalculatedLen(ItemKey key) const;
+
+  std::map<ItemKey, Item> items_;
+  std::vector<Biff> selections_;
+
+  std::optional<ItemKey> container_;  ///< The header of the OfficeArtDgContainer.
+  std::optional<ItemKey> drawingRecord_;
+  std::optional<ItemKey> patriarch_;  ///< The header of the outermost group.
+  ItemKey lastInGroup_{};             ///< Behind it come the background, deleted shapes and the solver.
+  bool edited_ = false;
+
+  std::deque<Picture> pictures_;
+  std::map<uint16_t, ItemKey> commentBoxes_;
+  std::multiset<uint16_t> objIds_;
+  uint16_t lastObjId_ = 0;
+  uint16_t dgid_ = 0;
+  uint32_t lastSpid_ = 0;
+};
+
+}  // namespace celvo::drawing
