@@ -18,7 +18,7 @@ std::uint32_t StringTable::intern(std::string_view text) {
   for (; indexedCount_ < size(); ++indexedCount_) {
     if (!isShared(indexedCount_)) continue;
     Slot& slot = slotOf((*this)[indexedCount_]);
-    if (slot.index == Slot::free) slot.index = indexedCount_;
+    if (slot.index == Slot::free || preferred_ == Duplicate::last) slot.index = indexedCount_;
   }
   Slot& slot = slotOf(text);
   if (slot.index == Slot::free) {

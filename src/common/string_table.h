@@ -15,6 +15,12 @@ class StringTable {
   /// Whether `intern` may answer with an entry.
   enum class Sharing { shared, exclusive };
 
+  /// Which of several shared entries with the same text `intern` answers with.
+  enum class Duplicate { first, last };
+
+  StringTable() = default;
+  explicit StringTable(Duplicate preferred) : preferred_(preferred) {}
+
   std::uint32_t size() const { return static_cast<std::uint32_t>(entries_.size()); }
 
   /// The text stays valid as long as the table, also when the table is moved.
@@ -28,7 +34,7 @@ class StringTable {
   /// Appends `text` and returns its position.
   std::uint32_t add(std::string_view text, Sharing sharing = Sharing::shared);
 
-  /// The position of the first shared entry that holds `text`, which is appended when there is none.
+  /// The position of a shared entry that holds `text`, which is appended when there is none.
   std::uint32_t intern(std::string_view text);
 
  private:
@@ -55,6 +61,7 @@ class StringTable {
   std::vector<Entry> entries_;
   std::vector<Slot> slots_;
   std::uint32_t indexedCount_ = 0;
+  Duplicate preferred_ = Duplicate::first;
 };
 
 }  // namespace celvo

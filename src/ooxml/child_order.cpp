@@ -9,7 +9,6 @@ struct Sequence {
 };
 
 // The sequences of the ECMA-376 schemas, both flavours merged, for the elements that the library adds children to.
-// A font's children may come in any order by the schema; theirs is the one that strict validators insist on.
 constexpr Sequence sequences[] = {
     {"worksheet",
      "sheetPr dimension sheetViews sheetFormatPr cols sheetData sheetCalcPr sheetProtection protectedRanges scenarios "
@@ -41,7 +40,6 @@ constexpr Sequence sequences[] = {
     {"Types", "Default Override"},
 
     {"styleSheet", "numFmts fonts fills borders cellStyleXfs cellXfs cellStyles dxfs tableStyles colors extLst"},
-    {"font rPr", "b i strike condense extend outline shadow u vertAlign sz color name rFont family charset scheme"},
     {"patternFill", "fgColor bgColor"},
     {"border", "start end left right top bottom diagonal vertical horizontal"},
     {"xf", "alignment protection extLst"},

@@ -1,0 +1,134 @@
+#include "xlsx/styles/styles.h"
+
+#include "common/error.h"
+
+namespace celvo::xlsx {
+namespace {
+
+using ooxml::Document;
+using ooxml::Element;
+
+constexpr std::string_view rootName = "x:styleSheet";
+constexpr uint32_t maxFormats = 65430;
+constexpr uint32_t maxFonts = 65430;
+constexpr char noFonts[] = "fonts are not found";
+
+}  // namespace
+
+Styles::Styles(BookContext& context, ooxml::Flavour flavour) : Styles(context, Document(flavour, rootName)) {
+  fonts_.appendCounted();
+  setDefaultFont("Calibri", 11);
+  addReservedFills();
+  addReservedBorder();
+  const auto plain = [](Element xf) { return xf.set("numFmtId", 0).set("fontId", 0).set("fillId", 0).set("borderId", 0); };
+  plain(root().add("cellStyleXfs").set("count", 1).add("xf"));
+  formats_.emplace_back(*this, plain(cellXfs_.appendCounted()).set("xfId", 0));
+  root().add("cellStyles").set("count", 1).add("cellStyle").set("name", "Normal").set("xfId", 0).set("builtinId", 0);
+}
+
+Styles::Styles(BookContext& context, ooxml::Flavour flavour, ooxml::ByteSource& source)
+    : Styles(context, Document::read(source, flavour, rootName)) {}
+
+Styles::Styles(BookContext& context, Document document)
+    : XmlFile(std::move(document)),
+      context_(context),
+      fonts_(root(), "fonts", "font"),
+      fills_(root(), "fills", "fill"),
+      borders_(root(), "borders", "border"),
+      cellXfs_(root(), "cellXfs", "xf"),
+      dxfs_(root(), "dxfs", "dxf"),
+      numberFormats_(root(), dxfs_),
+      colors_(root()) {
+  for (const Element xf : cellXfs_.entries()) formats_.emplace_back(*this, xf);
+}
+
+CellFormat& Styles::format(uint32_t index) {
+  if (index >= formatSize()) throw cverror(messages::indexOutOfRange);
+  return formats_[index];
+}
+
+uint32_t Styles::addFormat() {
+  if (formatSize() >= maxFormats) throw cverror("too many different cell formats");
+  // An entry that a failed call left behind is taken up, so that indexes and positions stay the same.
+  const Element xf = cellXfs_.size() > formatSize() ? cellXfs_.at(formatSize()) : cellXfs_.appendCounted();
+  CellFormat format(*this, xf);
+  format.initialize();
+  formats_.push_back(format);
+  return formatSize() - 1;
+}
+
+uint32_t Styles::getStyleID(const void* handle) const {
+  const auto index = handles_.formats.indexOf(handle);
+  if (!index) throw cverror("format is not found (perhaps it is defined before loading a file)");
+  return *index;
+}
+
+Font Styles::font(uint32_t index) {
+  if (index >= fontSize()) throw cverror(messages::indexOutOfRange);
+  return Font(*this, fonts_.at(index));
+}
+
+std::optional<Font> Styles::fontOfFormat(uint32_t formatIndex) {
+  const auto id = format(formatIndex).fontId();
+  return id ? std::optional(font(*id)) : std::nullopt;
+}
+
+uint32_t Styles::addFont() {
+  if (fontSize() >= maxFonts) throw cverror("too many different fonts");
+  if (!fonts_.element()) throw cverror(noFonts);
+  fonts_.appendCounted();
+  return fontSize() - 1;
+}
+
+Font Styles::addRunFont() {
+  if (!runFonts_) runFonts_.emplace(root().flavour(), "x:fonts");
+  return Font(*this, runFonts_->root().add("font"));
+}
+
+Styles::DefaultFont Styles::defaultFont() const {
+  DefaultFont font;
+  for (const Element name : fonts_.at(0).children("name")) font.name = name.get("val");
+  for (const Element sz : fonts_.at(0).children("sz")) font.size = pointsOf(sz);
+  return font;
+}
+
+void Styles::setDefaultFont(std::string_view name, int size) {
+  if (fontSize() == 0) throw cverror(noFonts);
+  const Font first = font(0);
+  first.setSize(size);
+  first.setName(name);
+  for (const Element repeated : first.element().children("sz")) repeated.set("val", size);
+  for (const Element repeated : first.element().children("name")) repeated.set("val", name);
+}
+
+uint32_t Styles::addBorder(Element original) {
+  addReservedBorder();
+  borders_.appendCounted(original);
+  return borders_.size() - 1;
+}
+
+uint32_t Styles::addFill(Element original) {
+  addReservedFills();
+  fills_.appendCounted(original);
+  return fills_.size() - 1;
+}
+
+uint32_t Styles::addDxf() {
+  dxfs_.append();
+  return dxfs_.size() - 1;
+}
+
+/// Border 0 stands for none, so no format's own border may take that place.
+void Styles::addReservedBorder() {
+  if (borders_.size() > 0) return;
+  const Element border = borders_.appendCounted();
+  for (const Side side : allSides) ensureSide(border, side);
+}
+
+/// Applications take the first two fills for these, whatever the file says.
+void Styles::addReservedFills() {
+  if (fills_.size() == 0) writeFillPattern(fills_.appendCounted(), FILLPATTERN_NONE);
+  if (fills_.size() == 1) writeFillPattern(fills_.appendCounted(), FILLPATTERN_GRAY125);
+}
+
+}  // namespace celvo::xlsx
