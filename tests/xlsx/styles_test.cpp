@@ -54,8 +54,9 @@ TEST_F(XmlStyles, ChangingASharedBorderOrFillLeavesTheOtherFormatsAlone) {
 }
 
 TEST_F(XmlStyles, AStrictBookCallsItsSidesStartAndEnd) {
-  loadStyles(R"(<borders><border/><border><start style="double"/></border></borders><cellXfs><xf borderId="1"/></cellXfs>)",
-             ooxml::Flavour::strict);
+  loadStyles(
+      R"(<borders><border/><border><start style="double"/></border></borders><cellXfs><xf borderId="1"/></cellXfs>)",
+      ooxml::Flavour::strict);
   EXPECT_EQ(format(0)->borderLeft(), BORDERSTYLE_DOUBLE);
   format(0)->setBorderRight(BORDERSTYLE_THIN);
   EXPECT_EQ(xmlOf("borders", 2), R"(<border><start style="double"/><end style="thin"/></border>)");

@@ -1,6 +1,7 @@
 #pragma once
 
-// A string item holds a plain text, `t`, or runs, `r`, each with a `t` of its own. Shared strings (`si`), inline strings
+// A string item holds a plain text, `t`, or runs, `r`, each with a `t` of its own. Shared strings (`si`), inline
+// strings
 // (`is`) and comments (`text`) are all such items.
 
 #include <string>

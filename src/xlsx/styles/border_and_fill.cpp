@@ -11,13 +11,13 @@ constexpr std::string_view transitionalSides[] = {"left", "right", "top", "botto
 constexpr std::string_view strictSides[] = {"start", "end", "top", "bottom", "diagonal"};
 
 constexpr std::string_view borderStyles[] = {
-    "none", "thin",         "medium",  "dashed",        "dotted",     "thick",            "double",
-    "hair", "mediumDashed", "dashDot", "mediumDashDot", "dashDotDot", "mediumDashDotDot", "slantDashDot"};
+    "none",         "thin",    "medium",        "dashed",     "dotted",           "thick",       "double", "hair",
+    "mediumDashed", "dashDot", "mediumDashDot", "dashDotDot", "mediumDashDotDot", "slantDashDot"};
 
 constexpr std::string_view fillPatterns[] = {
-    "none",     "solid",   "mediumGray", "darkGray",     "lightGray",       "darkHorizontal", "darkVertical",
-    "darkDown", "darkUp",  "darkGrid",   "darkTrellis",  "lightHorizontal", "lightVertical",  "lightDown",
-    "lightUp",  "lightGrid", "lightTrellis", "gray125", "gray0625"};
+    "none",     "solid",     "mediumGray",   "darkGray",    "lightGray",       "darkHorizontal", "darkVertical",
+    "darkDown", "darkUp",    "darkGrid",     "darkTrellis", "lightHorizontal", "lightVertical",  "lightDown",
+    "lightUp",  "lightGrid", "lightTrellis", "gray125",     "gray0625"};
 
 std::string_view nameOf(Side side, ooxml::Flavour flavour) {
   return (flavour == ooxml::Flavour::strict ? strictSides : transitionalSides)[static_cast<int>(side)];

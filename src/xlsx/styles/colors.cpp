@@ -50,7 +50,8 @@ std::optional<Color> Colors::convert(Element element) const {
     return bytes ? std::optional(colorFromRGB(*bytes)) : std::nullopt;
   }
   if (const auto index = element.find<uint32_t>("indexed")) return colorFromIndex(*index);
-  if (const auto theme = element.find<uint32_t>("theme")) return colorFromThemeAndTint(*theme, element.get("tint", 0.0));
+  if (const auto theme = element.find<uint32_t>("theme"))
+    return colorFromThemeAndTint(*theme, element.get("tint", 0.0));
   return COLOR_NONE;
 }
 
@@ -58,7 +59,8 @@ Color Colors::colorFromRGB(ColorBytes bytes) const {
   if (rgbMode_) return static_cast<Color>(bytes.rgb);
   if (bytes.alpha.value_or(opaque) != opaque) return COLOR_NONE;
   const auto match = std::ranges::find(defaultPalette, bytes.rgb);
-  return match == defaultPalette.end() ? COLOR_NONE : static_cast<Color>(firstPaletteIndex + (match - defaultPalette.begin()));
+  return match == defaultPalette.end() ? COLOR_NONE
+                                       : static_cast<Color>(firstPaletteIndex + (match - defaultPalette.begin()));
 }
 
 Color Colors::colorFromIndex(uint32_t index) const {

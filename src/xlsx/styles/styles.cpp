@@ -20,7 +20,9 @@ Styles::Styles(BookContext& context, ooxml::Flavour flavour) : Styles(context, D
   setDefaultFont("Calibri", 11);
   addReservedFills();
   addReservedBorder();
-  const auto plain = [](Element xf) { return xf.set("numFmtId", 0).set("fontId", 0).set("fillId", 0).set("borderId", 0); };
+  const auto plain = [](Element xf) {
+    return xf.set("numFmtId", 0).set("fontId", 0).set("fillId", 0).set("borderId", 0);
+  };
   plain(root().add("cellStyleXfs").set("count", 1).add("xf"));
   formats_.emplace_back(*this, plain(cellXfs_.appendCounted()).set("xfId", 0));
   root().add("cellStyles").set("count", 1).add("cellStyle").set("name", "Normal").set("xfId", 0).set("builtinId", 0);

@@ -1,0 +1,89 @@
+#include "xlsx/sheet/conditional_formattings.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "common/excel_util.h"
+#include "common/range_text.h"
+#include "ooxml/pending_element.h"
+
+namespace celvo::xlsx {
+namespace {
+
+using ooxml::Element;
+
+std::string topLeftCell(const CellRange& range) {
+  const CellRange ordered = range.ordered();
+  return ExcelUtil::rowColToAddr(std::max(ordered.rowFirst, 0), std::max(ordered.colFirst, 0));
+}
+
+void raisePriority(Element cfRule, int steps) {
+  if (const auto priority = cfRule.find<int>("priority")) {
+    cfRule.set("priority", std::min(*priority, INT_MAX - steps) + steps);
+  }
+}
+
+}  // namespace
+
+ConditionalFormattings::ConditionalFormattings(Element worksheet, const ConditionalFormattings& original)
+    : worksheet_(worksheet), ruleCount_(original.ruleCount_), settledCount_(original.settledCount_) {}
+
+uint32_t ConditionalFormattings::add() {
+  formattings_.emplace_back();
+  return static_cast<uint32_t>(formattings_.size() - 1);
+}
+
+void ConditionalFormattings::addRange(uint32_t formatting, const CellRange& range) {
+  Formatting& current = formattings_[formatting];
+  Formatting changed{areaToAddr(range, false), topLeftCell(range), {}};
+  if (!current.sqref.empty()) changed = {current.sqref + " " + changed.sqref, current.firstCell, {}};
+
+  if (const auto placed = placed_.find(formatting); placed != placed_.end()) {
+    placed->second.set("sqref", changed.sqref);
+  } else if (!current.waiting.empty()) {
+    place(formatting, changed.sqref, changed.firstCell, current.waiting);
+  }
+  current = std::move(changed);
+}
+
+void ConditionalFormattings::addRule(uint32_t formatting, ConditionalRule rule) {
+  Formatting& current = formattings_[formatting];
+  NumberedRule numbered{std::move(rule), ruleCount_};
+  if (const auto placed = placed_.find(formatting); placed != placed_.end()) {
+    append(placed->second, numbered, current.firstCell);
+  } else if (!current.sqref.empty()) {
+    place(formatting, current.sqref, current.firstCell, {&numbered, 1});
+  } else {
+    current.waiting.push_back(std::move(numbered));
+  }
+  ++ruleCount_;
+}
+
+void ConditionalFormattings::settlePriorities() {
+  const int steps = ruleCount_ - settledCount_;
+  if (steps == 0) return;
+  for (const Element formatting : worksheet_.children("conditionalFormatting")) {
+    for (const Element cfRule : formatting.children("cfRule")) raisePriority(cfRule, steps);
+  }
+  // The rules of the extensions are ranked among the others.
+  for (const Element cfRule : worksheet_.child("extLst").descendants("x14:cfRule")) raisePriority(cfRule, steps);
+  settledCount_ = ruleCount_;
+}
+
+void ConditionalFormattings::place(uint32_t formatting, const std::string& sqref, const std::string& firstCell,
+                                   std::span<const NumberedRule> rules) {
+  ooxml::PendingElement element(worksheet_.add("conditionalFormatting"));
+  element->set("sqref", sqref);
+  for (const NumberedRule& rule : rules) append(*element, rule, firstCell);
+  if (const auto later = placed_.upper_bound(formatting); later != placed_.end()) element->moveBefore(later->second);
+  placed_.emplace(formatting, *element);
+  element.keep();
+}
+
+void ConditionalFormattings::append(Element formatting, const NumberedRule& rule, std::string_view firstCell) const {
+  ooxml::PendingElement cfRule(formatting.add("cfRule"));
+  rule.rule.write(*cfRule, settledCount_ - rule.number, firstCell);
+  cfRule.keep();
+}
+
+}  // namespace celvo::xlsx
