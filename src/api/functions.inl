@@ -6,6 +6,7 @@
 
 #include "api/forwarding.h"
 #include "biff/book/book_impl.h"
+#include "xlsx/book/book_impl.h"
 
 using namespace celvo;
 

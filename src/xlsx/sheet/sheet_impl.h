@@ -4,6 +4,7 @@
 
 #include "common/book_context.h"
 #include "common/xstring.h"
+#include "xlsx/sheet/sheet.h"
 
 namespace celvo::xlsx {
 
@@ -11,7 +12,7 @@ namespace celvo::xlsx {
 template <class Ch>
 class XMLSheetImplT final : public ISheetT<Ch> {
  public:
-  explicit XMLSheetImplT(BookContext& context) : context_(context) {}
+  explicit XMLSheetImplT(Sheet& sheet) : context_(sheet.book().context()) {}
 
   // operations/cells.inl
   CellType cellType(int row, int col) const override;

@@ -1,0 +1,147 @@
+#include "xlsx/book/package_loader.h"
+
+#include <algorithm>
+#include <set>
+
+#include "xlsx/book/book.h"
+#include "xlsx/package/file_stream.h"
+
+namespace celvo::xlsx {
+namespace {
+
+using XGenerator::Form;
+
+// Real parts shrink by a factor of 5 to 30, a ZIP bomb by 1000 or more. What a package inflates to beyond the usual
+// ratio comes out of one allowance, in which a byte that becomes a tree weighs more.
+constexpr uint64_t usualRatio = 100;
+constexpr uint64_t inflationAllowance = uint64_t{192} << 20;
+constexpr uint64_t treeWeight = 8;
+
+bool isMainType(std::string_view type) {
+  return type == content_type::workbook || type == content_type::macroWorkbook ||
+         type == content_type::workbookTemplate || type == content_type::macroTemplate;
+}
+
+bool isImageType(std::string_view type) { return type.starts_with("image") && type != "image"; }
+
+}  // namespace
+
+PackageLoader::PackageLoader(Book& book, ZipReader& zip, const LoadOptions& options)
+    : book_(book), zip_(zip), options_(options) {
+  readContentTypes();
+  listParts();
+}
+
+XmlFile& PackageLoader::readWorkbook() {
+  const auto main = std::find_if(parts_.rbegin(), parts_.rend(), [](const PartEntry& part) {
+    return isMainType(part.contentType) && part.entry->size != 0;
+  });
+  if (main == parts_.rend()) throw cverror("workbook main xml file is not found");
+
+  std::unique_ptr<XmlFile> workbook;
+  read(*main->entry, Form::tree, [&](ooxml::ByteSource& source) {
+    workbook = std::make_unique<XmlFile>(ooxml::Document::read(source, std::nullopt, "x:workbook"));
+  });
+  return book_.package().addFile(std::move(workbook), main->entry->path);
+}
+
+Relationships& PackageLoader::readWorkbookRelationships() {
+  const std::string path = relationPath(book_.workbookPart().path());
+  const auto found = std::ranges::find_if(parts_, [&](const PartEntry& part) { return sicmp(part.entry->path, path); });
+  if (found == parts_.end() || found->entry->size == 0) throw cverror("workbook relationships not found");
+  if (found->contentType != content_type::relationships) {
+    throw cverror("load error: workbook relationships are not found");
+  }
+  return static_cast<Relationships&>(readPart(*found));
+}
+
+void PackageLoader::readOtherParts() {
+  std::vector<PartEntry> emptyParts;
+  for (const PartEntry& part : parts_) {
+    if (book_.package().find(part.entry->path) || isUnwantedSheet(part)) continue;
+    if (part.entry->size != 0) {
+      readPart(part);
+    } else if (XGenerator::formOf(part.contentType) == Form::raw) {
+      emptyParts.push_back(part);
+    }
+  }
+  if (options_.tempFile.empty()) {
+    keepEmptyTargets(emptyParts);
+  } else {
+    for (const PartEntry& part : emptyParts) readPart(part);
+  }
+}
+
+void PackageLoader::readContentTypes() {
+  const auto& entries = zip_.entries();
+  const auto found =
+      std::ranges::find_if(entries, [](const auto& entry) { return sicmp(entry.path, contentTypesPath); });
+  if (found == entries.end()) throw cverror("load error: workbook content types are not found");
+
+  checkInflation(*found, Form::tree);
+  std::unique_ptr<ContentTypes> types;
+  zip_.read(*found, [&](ooxml::ByteSource& source) { types = std::make_unique<ContentTypes>(source); });
+  book_.package().addFile(std::move(types), found->path);
+}
+
+void PackageLoader::listParts() {
+  const ContentTypes& types = book_.package().contentTypes();
+  std::set<std::string_view, CaseInsensitiveLess> seen{contentTypesPath};
+  const auto& entries = zip_.entries();
+  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+    if (entry->path.empty() || entry->path.ends_with('/') || !seen.insert(entry->path).second) continue;
+    if (const std::string_view type = types.contentType(entry->path); !type.empty()) parts_.push_back({&*entry, type});
+  }
+  std::ranges::reverse(parts_);
+}
+
+XFile& PackageLoader::readPart(const PartEntry& part) {
+  std::unique_ptr<XFile> made;
+  read(*part.entry, XGenerator::formOf(part.contentType),
+       [&](ooxml::ByteSource& source) { made = XGenerator::create(book_, source, part.contentType, options_.rows); });
+  XFile& added = book_.package().addFile(std::move(made), part.entry->path);
+  if (isImageType(part.contentType)) book_.pictures().addLoaded(static_cast<BinaryFile&>(added));
+  return added;
+}
+
+void PackageLoader::read(const ZipReader::Entry& entry, Form form,
+                         const std::function<void(ooxml::ByteSource&)>& consume) {
+  checkInflation(entry, form);
+  if (options_.tempFile.empty()) return zip_.read(entry, consume);
+
+  TempFile file = TempFile::named(options_.tempFile);
+  zip_.read(entry, [&](ooxml::ByteSource& source) { copyBytes(source, file); });
+  file.rewind();
+  consume(file);
+}
+
+void PackageLoader::checkInflation(const ZipReader::Entry& entry, Form form) {
+  const uint64_t excess = entry.size - std::min(entry.size, entry.compressedSize * usualRatio);
+  inflationUsed_ += std::min(excess, inflationAllowance + 1) * (form == Form::tree ? treeWeight : 1);
+  if (inflationUsed_ > inflationAllowance) throw cverror("incorrect file size in archive");
+}
+
+bool PackageLoader::isUnwantedSheet(const PartEntry& part) const {
+  if (options_.sheetIndex < 0 || part.contentType != content_type::worksheet) return false;
+  const std::string wanted = book_.sheets().sheetPath(0);
+  return !sicmp(part.entry->path, wanted) && !sicmp(part.entry->path, percentDecoded(wanted));
+}
+
+/// An empty entry is dropped, unless a relationship needs it: the origin of a digital signature is such a part.
+void PackageLoader::keepEmptyTargets(const std::vector<PartEntry>& emptyParts) {
+  if (emptyParts.empty()) return;
+  std::set<std::string, CaseInsensitiveLess> targets;
+  for (const auto& [path, part] : book_.package().parts()) {
+    const auto* relationships = dynamic_cast<const Relationships*>(part.get());
+    if (!relationships) continue;
+    const std::string source = sourceOfRelationships(path);
+    for (const Relationship relationship : relationships->all()) {
+      targets.insert(makeFullPath(source, relationship.target()));
+    }
+  }
+  for (const PartEntry& part : emptyParts) {
+    if (targets.contains(part.entry->path) && !isImageType(part.contentType)) readPart(part);
+  }
+}
+
+}  // namespace celvo::xlsx

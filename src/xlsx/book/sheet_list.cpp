@@ -1,0 +1,238 @@
+#include "xlsx/book/sheet_list.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+#include "common/excel_util.h"
+#include "common/undo.h"
+#include "xlsx/book/book.h"
+#include "xlsx/book/related_parts.h"
+#include "xlsx/package/next_number.h"
+#include "xlsx/package/package_errors.h"
+#include "xlsx/sheet/sheet.h"
+
+namespace celvo::xlsx {
+namespace {
+
+constexpr size_t maxNameLength = 31;
+
+/// The 12 of "worksheets/sheet12.xml"; 0 when there is no number, or none that fits an int.
+uint32_t numSuffix(std::string_view target) {
+  const std::string_view rest = target.substr(makePrefix(target).size());
+  int number = 0;
+  std::from_chars(rest.data(), rest.data() + rest.size(), number);
+  return static_cast<uint32_t>(number);
+}
+
+uint32_t sheetIdOf(ooxml::Element entry) { return entry.get<uint32_t>("sheetId", 0); }
+
+uint32_t largestOf(const std::multiset<uint32_t>& numbers) { return numbers.empty() ? 0 : *numbers.rbegin(); }
+
+template <class Multiset, class Key>
+void eraseOne(Multiset& values, const Key& key) {
+  if (const auto found = values.find(key); found != values.end()) values.erase(found);
+}
+
+}  // namespace
+
+Sheet& SheetList::sheet(int index) const {
+  Sheet* found = book_.isComplete() ? findSheet(index) : nullptr;
+  if (!found) throw cverror(messages::noSheetPart);
+  return *found;
+}
+
+SheetType SheetList::sheetType(int index) const {
+  const Entry& entry = at(index);
+  if (!book_.isComplete()) throw cverror(messages::noWorkbookRelationships);
+  if (!entry.part) throw cverror(messages::noSheetPart);
+  if (entry.sheet) return SHEETTYPE_SHEET;
+  return dynamic_cast<const XMLChartSheet*>(entry.part) ? SHEETTYPE_CHART : SHEETTYPE_UNKNOWN;
+}
+
+std::string SheetList::sheetPath(int index) const {
+  const std::string_view id = at(index).element.get("r:id");
+  return makeFullPath(book_.workbookPart().path(), book_.workbookRels().target(id));
+}
+
+bool SheetList::holds(const XFile& part) const {
+  return std::ranges::find(entries_, &part, &Entry::part) != entries_.end();
+}
+
+void SheetList::rename(int index, std::string_view name) {
+  const std::string oldName(this->name(index));
+  const auto added = names_.emplace(name);
+  Undo undo([&] { names_.erase(added); });
+  at(index).element.set("name", name);
+  undo.dismiss();
+  eraseOne(names_, oldName);
+}
+
+void SheetList::checkInsertionPoint(int index) const { checkedIndex(index, entries_.size() + 1); }
+
+void SheetList::insertSheet(int index, std::string_view name, std::optional<int> source) {
+  checkInsertionPoint(index);
+  const std::string_view newName = checkedNewName(name);
+  const Sheet* original = source ? &sheet(*source) : nullptr;
+  const std::string path = makeSheetPath();
+
+  NewParts newParts(book_.package());
+  Sheet& added = newParts.add(original ? std::make_unique<Sheet>(*original) : std::make_unique<Sheet>(book_), path,
+                              content_type::worksheet);
+  added.setSelected(false);
+  if (original) copyRelationships(book_, *original, added, newParts);
+  const std::string id = book_.package().relate(book_.workbookPart(), "worksheet", added);
+  Undo undo([&] { book_.workbookRels().delRelation(id); });
+  insertEntry(index, newName, id, added);
+  undo.dismiss();
+  newParts.commit();
+
+  updateSheetIndexes(index);
+  book_.definedNames().sheetInserted(index);
+  if (original) book_.definedNames().sheetCopied(original->index(), this->name(original->index()), index, newName);
+  if (count() == 1) {
+    setActiveSheet(0);
+  } else if (const int active = activeSheet(); index <= active && active < count() - 1) {
+    setActiveSheet(active + 1);
+  }
+  if (newName != name) book_.context().message().set("warning: sheet's name is cut to 31 characters");
+}
+
+void SheetList::moveSheet(int srcIndex, int dstIndex) {
+  if (srcIndex < 0 || srcIndex >= count()) throw cverror("srcIndex is out of range");
+  if (dstIndex < 0 || dstIndex > count()) throw cverror("dstIndex is out of range");
+  if (srcIndex == dstIndex) throw cverror("there is no sense: srcIndex is equal to dstIndex");
+  if (srcIndex == dstIndex - 1) throw cverror("there is no sense: srcIndex is equal to dstIndex - 1");
+
+  const int newIndex = dstIndex < srcIndex ? dstIndex : dstIndex - 1;
+  const auto position = [&](int index) { return entries_.begin() + index; };
+  if (newIndex < srcIndex) {
+    at(srcIndex).element.moveBefore(at(newIndex).element);
+    std::rotate(position(newIndex), position(srcIndex), position(srcIndex + 1));
+  } else {
+    for (int passed = srcIndex + 1; passed <= newIndex; ++passed) at(passed).element.moveBefore(at(srcIndex).element);
+    std::rotate(position(srcIndex), position(srcIndex + 1), position(newIndex + 1));
+  }
+  updateSheetIndexes(std::min(srcIndex, newIndex));
+  book_.definedNames().sheetMoved(srcIndex, newIndex);
+}
+
+void SheetList::delSheet(int index) {
+  const Entry& entry = at(index);
+  if (count() == 1) throw cverror("can't remove the last sheet in workbook");
+  Relationships& relationships = book_.workbookRels();
+  const XFile* part = entry.part;
+  if (!part) throw cverror(messages::noSheetPart);
+  // A damaged file can name as a sheet what the book needs for something else.
+  const auto* raw = dynamic_cast<const BinaryFile*>(part);
+  const bool ownsPart = entry.sheet || (raw && !book_.pictures().picIndex(*raw));
+  const bool isWorksheet = entry.sheet != nullptr;
+  const std::string id(entry.element.get("r:id"));
+
+  removeEntry(index);
+  if (isWorksheet) eraseOne(partNumbers_, numSuffix(relationships.target(id)));
+  relationships.delRelation(id);
+  if (ownsPart) book_.package().remove(*part);
+  updateSheetIndexes(index);
+  if (activeSheet() >= count()) setActiveSheet(count() - 1);
+  clampViews();
+}
+
+void SheetList::clear() noexcept {
+  entries_.clear();
+  names_.clear();
+  sheetIds_.clear();
+  partNumbers_.clear();
+}
+
+void SheetList::readEntries() {
+  for (const ooxml::Element element : book_.workbook().child("sheets").children("sheet")) {
+    entries_.push_back({element});
+    names_.emplace(element.get("name"));
+    sheetIds_.insert(sheetIdOf(element));
+  }
+}
+
+void SheetList::keepOnly(int index) {
+  checkedIndex(index, entries_.size());
+  for (int other = count() - 1; other >= 0; --other) {
+    if (other != index) removeEntry(other);
+  }
+  for (const ooxml::Element view : book_.workbook().child("bookViews").children("workbookView")) {
+    view.set("activeTab", 0);
+  }
+  clampViews();
+}
+
+void SheetList::attachParts() {
+  std::set<const XFile*> attached;
+  for (Entry& entry : entries_) {
+    XFile* part = book_.package().related(book_.workbookPart(), entry.element.get("r:id"));
+    if (!attached.insert(part).second) continue;
+    entry.part = part;
+    entry.sheet = dynamic_cast<Sheet*>(part);
+  }
+  for (const Relationship relationship : book_.workbookRels().ofKind("worksheet")) {
+    partNumbers_.insert(numSuffix(relationship.target()));
+  }
+  updateSheetIndexes(0);
+}
+
+const SheetList::Entry& SheetList::at(int index) const { return entries_[checkedIndex(index, entries_.size())]; }
+
+std::string_view SheetList::checkedNewName(std::string_view name) const {
+  name = cutToCodePoints(name, maxNameLength);
+  if (hasName(name)) throw cverror("book already contains such sheet name");
+  ExcelUtil::checkSheetName(name);
+  return name;
+}
+
+uint32_t SheetList::makeSheetId() const {
+  return nextNumber(largestOf(sheetIds_), std::numeric_limits<uint32_t>::max(),
+                    [&](uint32_t id) { return sheetIds_.contains(id); });
+}
+
+std::string SheetList::makeSheetPath() const {
+  if (!book_.isComplete()) throw cverror(std::string("makeSheetPath error: ") + messages::noWorkbookRelationships);
+  const auto pathOf = [&](uint32_t number) {
+    return std::string(book_.workbookDir()) + "/worksheets/sheet" + std::to_string(number) + ".xml";
+  };
+  return pathOf(nextNumber(largestOf(partNumbers_), std::numeric_limits<int>::max(), [&](uint32_t number) {
+    return partNumbers_.contains(number) || book_.package().isTaken(pathOf(number));
+  }));
+}
+
+void SheetList::insertEntry(int index, std::string_view name, std::string_view relationshipId, Sheet& sheet) {
+  // Whatever can fail comes first, and is taken back with the element.
+  const uint32_t sheetId = makeSheetId();
+  decltype(names_) newName{std::string(name)};
+  decltype(sheetIds_) newId{sheetId};
+  decltype(partNumbers_) newNumber{numSuffix(sheet.path())};
+  const ooxml::Element element = book_.workbook().ensure("sheets").add("sheet");
+  Undo undo([&] { element.remove(); });
+  element.set("name", name).set("sheetId", sheetId).set("r:id", relationshipId);
+  if (index < count()) element.moveBefore(at(index).element);
+  entries_.insert(entries_.begin() + index, Entry{element, &sheet, &sheet});
+  undo.dismiss();
+
+  names_.merge(newName);
+  sheetIds_.merge(newId);
+  partNumbers_.merge(newNumber);
+}
+
+void SheetList::removeEntry(int index) {
+  const ooxml::Element element = at(index).element;
+  book_.definedNames().delSheetFromNamedRanges(index, name(index));
+  eraseOne(names_, name(index));
+  eraseOne(sheetIds_, sheetIdOf(element));
+  entries_.erase(entries_.begin() + index);
+  element.remove();
+}
+
+void SheetList::updateSheetIndexes(int from) const {
+  for (int index = from; index < count(); ++index) {
+    if (Sheet* worksheet = findSheet(index)) worksheet->setIndex(index);
+  }
+}
+
+}  // namespace celvo::xlsx

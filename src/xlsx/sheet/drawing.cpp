@@ -1,0 +1,116 @@
+#include "xlsx/sheet/drawing.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+#include "common/error.h"
+#include "common/undo.h"
+#include "common/unicode.h"
+
+namespace celvo::xlsx {
+namespace {
+
+using ooxml::Element;
+
+constexpr std::string_view rootName = "xdr:wsDr";
+
+/// Applications size a picture by its anchor, so the transform is the same for every one.
+constexpr std::string_view pictureMarkup =
+    R"(<pic><nvPicPr><cNvPr/><cNvPicPr><a:picLocks noChangeAspect="1"/></cNvPicPr></nvPicPr>)"
+    R"(<blipFill><a:blip/><a:srcRect/><a:stretch><a:fillRect/></a:stretch></blipFill>)"
+    R"(<spPr><a:xfrm><a:off x="685800" y="904875"/><a:ext cx="1219370" cy="1219370"/></a:xfrm>)"
+    R"(<a:prstGeom prst="rect"><a:avLst/></a:prstGeom></spPr></pic>)";
+
+Marker readMarker(Element marker) {
+  return {marker.child("row").textAs(0), marker.child("col").textAs(0), marker.child("rowOff").textAs(int64_t{0}),
+          marker.child("colOff").textAs(int64_t{0})};
+}
+
+void setMarker(Element element, const Marker& marker) {
+  element.add("col").setText(marker.col);
+  element.add("colOff").setText(marker.colOffset);
+  element.add("row").setText(marker.row);
+  element.add("rowOff").setText(marker.rowOffset);
+}
+
+/// A picture is numbered after its image relationship: "Picture 7" for rId7.
+void addPicture(Element anchor, std::string_view embedId, std::string_view linkId) {
+  std::string digits;
+  std::ranges::copy_if(embedId, std::back_inserter(digits), isAsciiDigit);
+  const Element picture = anchor.addXml(pictureMarkup);
+  picture.child("nvPicPr")
+      .child("cNvPr")
+      .set("id", ooxml::parseValue<uint32_t>(digits).value_or(1) + 1)
+      .set("name", "Picture " + digits);
+
+  const Element blip = picture.child("blipFill").child("a:blip");
+  if (!embedId.empty()) blip.set("r:embed", embedId);
+  if (!linkId.empty()) blip.set("r:link", linkId);
+}
+
+}  // namespace
+
+Drawing::Drawing(ooxml::Flavour flavour) : XmlFile(ooxml::Document(flavour, rootName)) {}
+
+Drawing::Drawing(ooxml::ByteSource& source) : XmlFile(source, rootName) {}
+
+PictureAnchor Drawing::getPicture(int index) const {
+  const Element anchor = anchorAt(index);
+  const Element extent = anchor.child("ext");
+  const Element blip = anchor.child("pic").child("blipFill").child("a:blip");
+  return {.from = readMarker(anchor.child("from")),
+          .to = anchor.is("twoCellAnchor") ? std::optional(readMarker(anchor.child("to"))) : std::nullopt,
+          .width = extent.get("cx", int64_t{0}),
+          .height = extent.get("cy", int64_t{0}),
+          .embedId = blip.get("r:embed"),
+          .linkId = blip.get("r:link")};
+}
+
+void Drawing::addAnchor(const Marker& from, const Marker& to, std::string_view embedId, std::string_view linkId,
+                        Position position) {
+  std::vector<Element>& pictures = anchors();
+  const Element anchor = root().add("twoCellAnchor");
+  Undo undo([&] { anchor.remove(); });
+  if (position == POSITION_ONECELL) anchor.set("editAs", "oneCell");
+  if (position == POSITION_ABSOLUTE) anchor.set("editAs", "absolute");
+  setMarker(anchor.add("from"), from);
+  setMarker(anchor.add("to"), to);
+  addPicture(anchor, embedId, linkId);
+  anchor.add("clientData");
+  pictures.push_back(anchor);
+  undo.dismiss();
+}
+
+void Drawing::removePictureByIndex(int index) {
+  anchorAt(index).remove();
+  anchors().erase(anchors().begin() + index);
+}
+
+bool Drawing::removePicture(int row, int col) {
+  const auto found = std::ranges::find_if(anchors(), [&](Element anchor) {
+    const Marker from = readMarker(anchor.child("from"));
+    return from.row == row && from.col == col;
+  });
+  if (found == anchors().end()) return false;
+  removePictureByIndex(static_cast<int>(found - anchors().begin()));
+  return true;
+}
+
+std::vector<Element>& Drawing::anchors() const {
+  if (!anchors_) {
+    std::vector<Element> found;
+    for (const Element anchor : root().children()) {
+      if ((anchor.is("twoCellAnchor") || anchor.is("oneCellAnchor")) && anchor.child("pic")) found.push_back(anchor);
+    }
+    anchors_ = std::move(found);
+  }
+  return *anchors_;
+}
+
+Element Drawing::anchorAt(int index) const {
+  if (index < 0 || index >= pictureSize()) throw cverror("picture index is out of range");
+  return anchors()[static_cast<size_t>(index)];
+}
+
+}  // namespace celvo::xlsx

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <celvo/enums.h>
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "xlsx/package/xfile.h"
+
+namespace celvo::xlsx {
+
+/// A corner of an anchor: a cell, and offsets into it in English Metric Units.
+struct Marker {
+  int row = 0;
+  int col = 0;
+  int64_t rowOffset = 0;
+  int64_t colOffset = 0;
+};
+
+/// Where a picture lies and what it shows.
+struct PictureAnchor {
+  Marker from;
+  /// A one-cell anchor has none, but a size in English Metric Units.
+  std::optional<Marker> to;
+  int64_t width = 0;
+  int64_t height = 0;
+  /// The Ids of the drawing's relationships to the stored image and to the linked file; either may be empty.
+  std::string_view embedId = {};
+  std::string_view linkId = {};
+};
+
+/// The drawing layer of a worksheet (ECMA-376 20.5). Only its pictures are modelled: those that a two-cell or one-cell
+/// anchor holds directly, in document order. Shapes, charts and the rest stay as they were read.
+class Drawing final : public XmlFile {
+ public:
+  explicit Drawing(ooxml::Flavour flavour);
+  explicit Drawing(ooxml::ByteSource& source);
+  Drawing(const Drawing&) = delete;
+
+  int pictureSize() const { return static_cast<int>(anchors().size()); }
+
+  /// This and removePictureByIndex throw "picture index is out of range".
+  PictureAnchor getPicture(int index) const;
+
+  /// Appends a picture between two markers. `position` only says how it follows its cells.
+  void addAnchor(const Marker& from, const Marker& to, std::string_view embedId, std::string_view linkId,
+                 Position position);
+
+  /// The removals leave the picture's relationships where they are.
+  void removePictureByIndex(int index);
+  /// Removes the first picture whose top-left cell this is; false when there is none.
+  bool removePicture(int row, int col);
+
+ private:
+  std::vector<ooxml::Element>& anchors() const;
+  ooxml::Element anchorAt(int index) const;
+
+  /// The anchors that hold pictures, listed on first use.
+  mutable std::optional<std::vector<ooxml::Element>> anchors_;
+};
+
+}  // namespace celvo::xlsx
