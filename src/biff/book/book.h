@@ -7,6 +7,7 @@
 #include "biff/book/styles.h"
 #include "common/auto_fit.h"
 #include "common/book_context.h"
+#include "drawing/drawing_group.h"
 #include "storage/xls.h"
 
 namespace celvo::biff {
@@ -44,6 +45,7 @@ class Book {
   const SheetDirectory& sheets() const { return sheets_; }
   DefinedNames& names() { return names_; }
   const DefinedNames& names() const { return names_; }
+  drawing::MsoDrawingGroup& msoDrawingGroup() { return msoDrawingGroup_; }
   const AutoFit& autoFit() const { return autoFit_; }
 
   bool isBiff5() const { return globals_.bof.vers == Bof::biff5; }
@@ -92,6 +94,7 @@ class Book {
   SST sst_;
   SheetDirectory sheets_;
   DefinedNames names_;
+  drawing::MsoDrawingGroup msoDrawingGroup_;
   AutoFit autoFit_{0};
   size_t sweptStringBytes_ = 0;  ///< The size of the shared strings when unused ones were last looked for.
   bool partlyRead_ = false;

@@ -18,6 +18,8 @@ void readGlobalsRecord(Book& book, const Record& record) {
       return skipContinuations(*record.reader);
     case RecordId::ExtSST:  // A save moves the strings, and with them every offset in here.
       return skipContinuations(*record.reader);
+    case RecordId::MsoDrawingGroup:
+      return book.msoDrawingGroup().read(record);
     case RecordId::SupBook:
       return book.names().readSupBook(record);
     case RecordId::ExternSheet:

@@ -31,8 +31,8 @@ void writeSharedContent(Book& book, XlsWriter& xls) {
   const KeptRecords& kept = book.keptRecords();
   kept.write(xls, {RecordId::MTRSettings, RecordId::ForceFullCalculation});
   writeEach(xls, book.globals().country, book.names(), book.globals().recalcId);
-  kept.write(xls, {RecordId::HFPicture, RecordId::MsoDrawingGroup});
-  book.sst().write(xls);
+  kept.write(xls, {RecordId::HFPicture});
+  writeEach(xls, book.msoDrawingGroup(), book.sst());
   kept.write(xls, {RecordId::Theme, RecordId::CompressPictures, RecordId::Compat12});
   kept.writeOthers(xls);
   xls.record(RecordId::Eof);

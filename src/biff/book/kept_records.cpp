@@ -8,7 +8,7 @@ constexpr RecordId singles[] = {
     RecordId::ObjProj,     RecordId::ObNoMacros,       RecordId::CodeName,    RecordId::XFCRC,
     RecordId::TableStyles, RecordId::ClrtClient,       RecordId::MTRSettings, RecordId::ForceFullCalculation,
     RecordId::Theme,       RecordId::CompressPictures, RecordId::Compat12};
-constexpr RecordId lists[] = {RecordId::XFExt, RecordId::HFPicture, RecordId::MsoDrawingGroup};
+constexpr RecordId lists[] = {RecordId::XFExt, RecordId::HFPicture};
 constexpr RecordId continuations[] = {RecordId::Continue, RecordId::ContinueFrt12};
 
 bool isAmong(RecordId id, std::span<const RecordId> ids) { return std::ranges::find(ids, id) != ids.end(); }
