@@ -12,6 +12,11 @@ namespace {
 
 using ooxml::Element;
 
+std::string withBothCorners(const CellRange& range) {
+  const std::string ref = areaToAddr(range, false);
+  return ref.find(':') == std::string::npos ? ref + ':' + ref : ref;
+}
+
 std::string topLeftCell(const CellRange& range) {
   const CellRange ordered = range.ordered();
   return ExcelUtil::rowColToAddr(std::max(ordered.rowFirst, 0), std::max(ordered.colFirst, 0));
@@ -35,7 +40,7 @@ uint32_t ConditionalFormattings::add() {
 
 void ConditionalFormattings::addRange(uint32_t formatting, const CellRange& range) {
   Formatting& current = formattings_[formatting];
-  Formatting changed{areaToAddr(range, false), topLeftCell(range), {}};
+  Formatting changed{withBothCorners(range), topLeftCell(range), {}};
   if (!current.sqref.empty()) changed = {current.sqref + " " + changed.sqref, current.firstCell, {}};
 
   if (const auto placed = placed_.find(formatting); placed != placed_.end()) {
