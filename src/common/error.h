@@ -27,6 +27,9 @@ inline constexpr char stringTooLong[] = "string is too long";
 inline constexpr char notMerged[] = "this cell isn't in merging block";
 inline constexpr char notSplit[] = "worksheet is not splitted";
 inline constexpr char pageBreakNotFound[] = "pagebreak not found";
+inline constexpr char tooManyFormats[] = "too many different cell formats";
+inline constexpr char tooManyFonts[] = "too many different fonts";
+inline constexpr char numberFormatNotFound[] = "custom number format not found";
 inline constexpr char notConverted[] = "warning: some characters have not been converted properly";
 
 }  // namespace messages

@@ -40,6 +40,4 @@ class NumberFormats {
   std::unordered_map<int, size_t> positionOfId_;
 };
 
-inline constexpr char numberFormatNotFound[] = "custom number format not found";
-
 }  // namespace celvo::biff

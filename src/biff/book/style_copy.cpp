@@ -78,7 +78,7 @@ int copyNumFormat(Handles<Ch>& handles, IFormatPrivate<Ch>& source) {
   if (source.numFormat() < NumberFormats::firstCustomId) return source.numFormat();
   const Ch* code = source.customNumFormat();
   try {
-    if (!code) throw cverror(numberFormatNotFound);
+    if (!code) throw cverror(messages::numberFormatNotFound);
     return handles.book().styles().numFormats().add(returnedText(code));
   } catch (const cverror& refusal) {
     handles.message().set(refusal.what());
@@ -94,7 +94,7 @@ void copyFontOfFormat(Handles<Ch>& handles, IFontT<Ch>* source, XF& format) {
   } else if (const std::optional<size_t> own = handles.fontIndex(source)) {
     format.setFont(*own);
   } else {
-    handles.message().set(tooManyFonts);
+    handles.message().set(messages::tooManyFonts);
   }
 }
 

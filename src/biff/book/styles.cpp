@@ -63,13 +63,13 @@ Font& Styles::defaultFont() {
 bool Styles::hasRoomForFont() const { return fonts_.size() < maxFonts; }
 
 size_t Styles::addFont(Font font) {
-  if (!hasRoomForFont()) throw cverror(tooManyFonts);
+  if (!hasRoomForFont()) throw cverror(messages::tooManyFonts);
   fonts_.push_back(std::move(font));
   return fonts_.size() - 1;
 }
 
 void Styles::reserveFormat() {
-  if (xfs_.size() >= maxFormats) throw cverror("too many different cell formats");
+  if (xfs_.size() >= maxFormats) throw cverror(messages::tooManyFormats);
   reserveOneMore(xfs_);
 }
 

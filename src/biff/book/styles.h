@@ -68,6 +68,5 @@ class Styles {
 };
 
 inline constexpr char noFonts[] = "fonts is empty";
-inline constexpr char tooManyFonts[] = "too many different fonts";
 
 }  // namespace celvo::biff

@@ -50,7 +50,7 @@ CellFormat& Styles::format(uint32_t index) {
 }
 
 uint32_t Styles::addFormat() {
-  if (formatSize() >= maxFormats) throw cverror("too many different cell formats");
+  if (formatSize() >= maxFormats) throw cverror(messages::tooManyFormats);
   // An entry that a failed call left behind is taken up, so that indexes and positions stay the same.
   const Element xf = cellXfs_.size() > formatSize() ? cellXfs_.at(formatSize()) : cellXfs_.appendCounted();
   CellFormat format(*this, xf);
@@ -76,7 +76,7 @@ std::optional<Font> Styles::fontOfFormat(uint32_t formatIndex) {
 }
 
 uint32_t Styles::addFont() {
-  if (fontSize() >= maxFonts) throw cverror("too many different fonts");
+  if (fontSize() >= maxFonts) throw cverror(messages::tooManyFonts);
   if (!fonts_.element()) throw cverror(noFonts);
   fonts_.appendCounted();
   return fontSize() - 1;

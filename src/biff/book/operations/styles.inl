@@ -26,7 +26,7 @@ IRichStringT<Ch>* BookImplT<Ch>::addRichString() {
 template <class Ch>
 int BookImplT<Ch>::addCustomNumFormat(const Ch* code) {
   return message().guard(0, [&] {
-    if (!code) throw cverror(numberFormatNotFound);
+    if (!code) throw cverror(messages::numberFormatNotFound);
     NumberFormats& numFormats = book_->styles().numFormats();
     const std::string text = context_.wc(code);
     if (const std::optional<int> known = numFormats.find(text)) return *known;
@@ -39,7 +39,7 @@ template <class Ch>
 const Ch* BookImplT<Ch>::customNumFormat(int numFormat) {
   return message().report(nullptr, [&] {
     const std::optional<std::string_view> code = book_->styles().numFormats().code(numFormat);
-    if (!code) throw cverror(numberFormatNotFound);
+    if (!code) throw cverror(messages::numberFormatNotFound);
     return nameBuffer_.assign<Ch>(*code);
   });
 }

@@ -1,96 +1,120 @@
+// Formats, fonts, rich strings, number formats and colours. Indexes are taken as unsigned, so that a negative one is
+// out of range like any other.
+
+#include "xlsx/strings/rich_string_impl.h"
+#include "xlsx/styles/handles.h"
+
 namespace celvo::xlsx {
 
 template <class Ch>
-IFormatT<Ch>* XMLBookImplT<Ch>::addFormat(IFormatT<Ch>*) {
-  message().set("not implemented");
-  return {};
+IFormatT<Ch>* XMLBookImplT<Ch>::addFormat(IFormatT<Ch>* initFormat) {
+  if (initFormat) message().setOk();
+  return message().guard(nullptr, [&] { return xlsx::addFormat(book_.styles(), initFormat); });
 }
 
 template <class Ch>
-IFontT<Ch>* XMLBookImplT<Ch>::addFont(IFontT<Ch>*) {
-  message().set("not implemented");
-  return {};
+IFontT<Ch>* XMLBookImplT<Ch>::addFont(IFontT<Ch>* initFont) {
+  if (initFont) message().setOk();
+  return message().guard(nullptr, [&] { return xlsx::addFont(book_.styles(), initFont); });
 }
 
 template <class Ch>
 IRichStringT<Ch>* XMLBookImplT<Ch>::addRichString() {
-  message().set("not implemented");
-  return {};
+  return message().guard(nullptr, [&] {
+    Styles& styles = book_.styles();
+    SharedStrings& strings = book_.sharedStrings();
+    return richStringHandle<Ch>(strings, styles, strings.addRichItem(), std::nullopt);
+  });
 }
 
 template <class Ch>
-int XMLBookImplT<Ch>::addCustomNumFormat(const Ch*) {
-  message().set("not implemented");
-  return {};
+int XMLBookImplT<Ch>::addCustomNumFormat(const Ch* code) {
+  return message().report(0, [&] {
+    NumberFormats& formats = book_.styles().numberFormats();
+    if (!code) throw cverror(messages::numberFormatNotFound);
+    return formats.addCustomNumFormat(context_.wc(code));
+  });
 }
 
 template <class Ch>
-const Ch* XMLBookImplT<Ch>::customNumFormat(int) {
-  message().set("not implemented");
-  return {};
+const Ch* XMLBookImplT<Ch>::customNumFormat(int numFormat) {
+  return message().report(nullptr, [&] {
+    Styles& styles = book_.styles();
+    const auto code = styles.numberFormats().customNumFormat(numFormat);
+    if (!code) message().set(messages::numberFormatNotFound);
+    return code ? styles.text().assign<Ch>(*code) : nullptr;
+  });
 }
 
 template <class Ch>
-IFormatT<Ch>* XMLBookImplT<Ch>::format(int) {
-  message().set("not implemented");
-  return {};
+IFormatT<Ch>* XMLBookImplT<Ch>::format(int index) {
+  return message().report(nullptr, [&] { return formatHandle<Ch>(book_.styles(), static_cast<uint32_t>(index)); });
 }
 
 template <class Ch>
 int XMLBookImplT<Ch>::formatSize() {
-  message().set("not implemented");
-  return {};
+  return message().report(0, [&] { return static_cast<int>(book_.styles().formatSize()); });
 }
 
 template <class Ch>
-IFontT<Ch>* XMLBookImplT<Ch>::font(int) {
-  message().set("not implemented");
-  return {};
+IFontT<Ch>* XMLBookImplT<Ch>::font(int index) {
+  return message().report(nullptr, [&] { return fontHandle<Ch>(book_.styles(), static_cast<uint32_t>(index)); });
 }
 
 template <class Ch>
 int XMLBookImplT<Ch>::fontSize() {
-  message().set("not implemented");
-  return {};
+  return message().report(0, [&] { return static_cast<int>(book_.styles().fontSize()); });
 }
 
 template <class Ch>
 IConditionalFormatT<Ch>* XMLBookImplT<Ch>::addConditionalFormat() {
-  message().set("not implemented");
-  return {};
+  return message().guard(nullptr, [&] { return xlsx::addConditionalFormat<Ch>(book_.styles()); });
+}
+
+// Like all colour operations, these two fail in a book that has no styles.
+
+template <class Ch>
+Color XMLBookImplT<Ch>::colorPack(int red, int green, int blue) {
+  return message().report(COLOR_NONE, [&] {
+    book_.styles();
+    return xlsx::colorPack(red, green, blue);
+  });
 }
 
 template <class Ch>
-Color XMLBookImplT<Ch>::colorPack(int, int, int) {
-  message().set("not implemented");
-  return {};
+void XMLBookImplT<Ch>::colorUnpack(Color color, int* red, int* green, int* blue) {
+  message().report([&] {
+    book_.styles();
+    xlsx::colorUnpack(color, red, green, blue);
+  });
 }
 
 template <class Ch>
-void XMLBookImplT<Ch>::colorUnpack(Color, int*, int*, int*) {
-  message().set("not implemented");
+const Ch* XMLBookImplT<Ch>::defaultFont(int* size) {
+  return message().report(nullptr, [&] {
+    Styles& styles = book_.styles();
+    const Styles::DefaultFont font = styles.defaultFont();
+    setOutput(size, font.size);
+    return styles.text().assign<Ch>(font.name);
+  });
 }
 
 template <class Ch>
-const Ch* XMLBookImplT<Ch>::defaultFont(int*) {
-  message().set("not implemented");
-  return {};
-}
-
-template <class Ch>
-void XMLBookImplT<Ch>::setDefaultFont(const Ch*, int) {
-  message().set("not implemented");
+void XMLBookImplT<Ch>::setDefaultFont(const Ch* fontName, int size) {
+  message().report([&] {
+    Styles& styles = book_.styles();
+    styles.setDefaultFont(fontName ? context_.wc(fontName) : std::string(styles.defaultFont().name), size);
+  });
 }
 
 template <class Ch>
 bool XMLBookImplT<Ch>::rgbMode() {
-  message().set("not implemented");
-  return {};
+  return message().report(false, [&] { return book_.styles().colors().rgbMode(); });
 }
 
 template <class Ch>
-void XMLBookImplT<Ch>::setRgbMode(bool) {
-  message().set("not implemented");
+void XMLBookImplT<Ch>::setRgbMode(bool rgbMode) {
+  message().report([&] { book_.styles().colors().setRgbMode(rgbMode); });
 }
 
 }  // namespace celvo::xlsx
