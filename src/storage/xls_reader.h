@@ -74,6 +74,11 @@ class XlsReader {
   /// The id of the next record, 0 at the end of the stream. The current record stays valid.
   RecordId peekId() const { return end_ - next_ >= 2 ? nextId() : RecordId{}; }
 
+  /// The body size of the next record; nothing at the end of the stream.
+  std::optional<size_t> peekSize() const {
+    return static_cast<size_t>(end_ - next_) >= recordHeaderSize ? std::optional(nextSize()) : std::nullopt;
+  }
+
   /// The next record if it has this id; otherwise nothing is consumed.
   std::optional<Record> nextIf(RecordId id) { return peekId() == id ? std::optional(next()) : std::nullopt; }
 

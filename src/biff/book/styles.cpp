@@ -1,5 +1,6 @@
 #include "biff/book/styles.h"
 
+#include "common/date_format.h"
 #include "common/error.h"
 #include "common/reserve.h"
 
@@ -77,6 +78,12 @@ size_t Styles::addFormat(const XF& format) {
   reserveFormat();
   xfs_.push_back(format);
   return xfs_.size() - 1;
+}
+
+bool Styles::isDateFormat(size_t position) const {
+  if (position >= xfs_.size()) return false;
+  const int id = xfs_[position].formatIndex;
+  return isBuiltInNumFormat(id) ? isBuiltInDateFormat(id) : findDateChars(numFormats_.code(id).value_or(""));
 }
 
 int Styles::addColor(int red, int green, int blue) {

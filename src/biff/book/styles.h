@@ -43,6 +43,9 @@ class Styles {
   void reserveFormat();
   size_t addFormat(const XF& format);
 
+  /// Whether the format at this position exists and shows numbers as dates or times.
+  bool isDateFormat(size_t position) const;
+
   NumberFormats& numFormats() { return numFormats_; }
   const NumberFormats& numFormats() const { return numFormats_; }
 

@@ -22,6 +22,8 @@ class MergedRanges {
   /// The first range over a cell.
   std::optional<CellRange> find(int row, int col) const;
 
+  bool intersects(const CellRange& area) const { return ranges_.findIntersecting(area).has_value(); }
+
   void add(const CellRange& range);
   void erase(int index);
 

@@ -1,58 +1,143 @@
 #pragma once
 
-#include <celvo/enums.h>
-
 #include <functional>
 
 #include "biff/records/bof.h"
-#include "common/cell_range.h"
-#include "storage/biff.h"
+#include "biff/records/sheet_ext.h"
+#include "biff/sheet/cell_reader.h"
+#include "biff/sheet/cells.h"
+#include "biff/sheet/columns.h"
+#include "biff/sheet/hyperlinks.h"
+#include "biff/sheet/merged_ranges.h"
+#include "biff/sheet/page_breaks.h"
+#include "biff/sheet/page_setup.h"
+#include "biff/sheet/raw_records.h"
+#include "biff/sheet/rows.h"
+#include "biff/sheet/shared_features.h"
+#include "biff/sheet/sheet_protection.h"
+#include "biff/sheet/sheet_settings.h"
+#include "biff/sheet/sheet_view.h"
+#include "biff/sheet/tables.h"
 
 namespace celvo::biff {
 
-class Book;
+inline constexpr char notSupported[] = "function is not supported for xls files";
 
-struct LoadFilter {
-  RowWindow rows;
-  bool skipBlanks = false;
-};
-
-struct CalcSettings {
-  bool refA1() const { return a1; }
-  void setRefA1(bool value) { a1 = value; }
-  CalcModeType calcMode() const { return mode; }
-  void setCalcMode(CalcModeType value) { mode = value; }
-
-  bool a1 = true;
-  CalcModeType mode = CALCMODETYPE_AUTO;
-};
-
-/// A sheet's substream, kept raw.
+/// One sheet of a binary book: a class for each of its subjects, and the edits that concern several of them. A copy
+/// belongs to the same book and shares nothing else. Its name and state are the book's to know.
+///
+/// A chart or macro sheet is kept as raw records: its subjects stay empty, and are not saved.
 class Sheet {
  public:
-  explicit Sheet(Book&) { bof_.setDocType(DocType::worksheet); }
+  /// An empty worksheet.
+  explicit Sheet(Book& book) : book_(book), cells_(book) { bof_.setDocType(DocType::worksheet); }
 
-  void read(XlsReader& xls, const LoadFilter&) {
-    bof_.read(xls.next());
-    records_.clear();
-    readSubstream(xls, records_);
-  }
-  void write(XlsWriter& xls) const {
-    bof_.write(xls);
-    writeAll(xls, records_);
-  }
-
+  Book& book() const { return book_; }
   DocType docType() const { return bof_.docType(); }
-  void setSelected(bool) {}
+  bool isWorksheet() const { return docType() == DocType::worksheet; }
+
   CalcSettings& calc() { return calc_; }
   const CalcSettings& calc() const { return calc_; }
-  bool isSstOverwritten() const { return false; }
-  void forEachSharedString(const std::function<void(uint32_t&)>&) {}
+  SheetOptions& options() { return options_; }
+  Cells& cells() { return cells_; }
+  const Cells& cells() const { return cells_; }
+  Rows& rows() { return rows_; }
+  const Rows& rows() const { return rows_; }
+  Columns& columns() { return columns_; }
+  const Columns& columns() const { return columns_; }
+  MergedRanges& mergedRanges() { return mergedRanges_; }
+  const MergedRanges& mergedRanges() const { return mergedRanges_; }
+  PageBreaks& rowBreaks() { return rowBreaks_; }
+  PageBreaks& colBreaks() { return colBreaks_; }
+  PageSetup& pageSetup() { return pageSetup_; }
+  SheetProtection& protection() { return protection_; }
+  SheetView& view() { return view_; }
+  SheetExt& sheetExt() { return sheetExt_; }
+  Hyperlinks& hyperlinks() { return hyperlinks_; }
+  SharedFeatures& sharedFeatures() { return sharedFeatures_; }
+  Tables& tables() { return tables_; }
+
+  void setSelected(bool selected) { view_.window2().set(Window2::fSelected, selected); }
+
+  /// Fails for a sheet whose changes would not be saved.
+  void checkWorksheet() const {
+    if (!isWorksheet()) throw cverror(notSupported);
+  }
+
+  /// The format that a written cell gets when it is given none: the one it has, else its column's, else the default.
+  uint16_t getFormatID(int row, int col) const;
+
+  /// The format in which a place without a cell is shown: its row's, else its column's, else the book's first.
+  uint16_t emptyCellFormat(int row, int col) const;
+
+  /// Stores a formula, given in the book's notation, with the cached result in `result`. When that is left out, the
+  /// result is 0 or the error with which the formula begins.
+  void writeFormula(int row, int col, uint16_t ixfe, std::string_view text, std::optional<FormulaBlock> result);
+
+  /// Also takes the row into the used range.
+  void setRow(int row, double height, std::optional<uint16_t> format, bool hidden);
+
+  /// A negative width fits each column to its cells, and leaves a column without any as it is.
+  void setCol(int colFirst, int colLast, double width, std::optional<uint16_t> format, bool hidden);
+
+  /// These two and `clear` check their arguments.
+  void groupRows(int rowFirst, int rowLast, bool collapsed);
+  void groupCols(int colFirst, int colLast, bool collapsed);
+
+  /// Drops the cells of a range, as far as it lies inside the sheet, and the merged ranges that touch it.
+  void clear(const CellRange& range);
+
+  /// Inserts or removes rows or columns. References in formulas, links, pictures, breaks and tables do not follow.
+  void shift(const LineShift& shift, bool updateNamedRanges);
+
+  /// Merges a range inside the sheet, whose cells all get the format of the top-left one.
+  void merge(const CellRange& range);
+
+  /// Whether a shared string may have become unused.
+  bool isSstOverwritten() const { return cells_.isSstOverwritten(); }
+
+  /// `visit` gets the index of every cell that holds a shared string, and may change it.
+  void forEachSharedString(const std::function<void(uint32_t&)>& visit);
+
+  /// Fills a new sheet from a substream, from its BOF to its EOF or the end of the stream (sheet_reader.cpp).
+  void read(XlsReader& xls, const LoadFilter& filter);
+
+  /// Writes the substream, in an order of its own (sheet_writer.cpp).
+  void write(XlsWriter& xls);
 
  private:
+  /// False when the substream is no worksheet, and has been read to its end.
+  bool readBof(XlsReader& xls);
+  void readRecord(const Record& record, const RowWindow& window);
+
+  void writeSettings(XlsWriter& xls);
+  void writeGrid(XlsWriter& xls) const;
+  void writeObjects(XlsWriter& xls) const;
+  void writeView(XlsWriter& xls);
+  void writeFeatures(XlsWriter& xls) const;
+
+  Book& book_;
   Bof bof_;
   CalcSettings calc_;
-  std::vector<Biff> records_{{RecordId::Eof, {}}};
+  SheetOptions options_;
+  Cells cells_;
+  Rows rows_;
+  Columns columns_;
+  MergedRanges mergedRanges_;
+  PageBreaks rowBreaks_{RecordId::HorizontalPageBreaks};
+  PageBreaks colBreaks_{RecordId::VerticalPageBreaks};
+  PageSetup pageSetup_;
+  SheetProtection protection_;
+  SheetView view_;
+  PhoneticInfo phoneticInfo_;
+  SheetExt sheetExt_;
+  Hyperlinks hyperlinks_;
+  SharedFeatures sharedFeatures_;
+  Tables tables_;
+  RawRecords rawRecords_;
 };
+
+/// The insertion or removal of a block of a binary sheet; fails for one that is reversed or lies outside.
+LineShift checkedShift(Axis axis, int first, int last, bool insert);
 
 }  // namespace celvo::biff

@@ -3,6 +3,7 @@
 #include <celvo/celvo.hpp>
 
 #include "biff/book/handles.h"
+#include "biff/sheet/sheet.h"
 #include "common/xstring.h"
 
 namespace celvo::biff {
@@ -11,7 +12,7 @@ namespace celvo::biff {
 template <class Ch>
 class SheetImplT final : public ISheetT<Ch> {
  public:
-  SheetImplT(Handles<Ch>& handles, Sheet& sheet) : context_(handles.context()), sheet_(sheet) {}
+  SheetImplT(Handles<Ch>& handles, Sheet& sheet) : handles_(handles), context_(handles.context()), sheet_(sheet) {}
 
   Sheet& sheet() const { return sheet_; }
 
@@ -218,9 +219,33 @@ class SheetImplT final : public ISheetT<Ch> {
  private:
   Message& message() const { return context_.message(); }
 
+  /// A text in the book's mode, valid until the next such text.
+  const Ch* keep(std::string_view text) const { return stringKeeper_.template assignInMode<Ch>(text, context_.utf8()); }
+
+  /// Null for an empty cell; fails outside the sheet.
+  const Cell* cellAt(int row, int col) const;
+  std::optional<uint16_t> formatIndex(IFormatT<Ch>* format) const;
+
+  /// The format that a write gives a cell; fails for a cell that cannot be written.
+  uint16_t formatToWrite(int row, int col, IFormatT<Ch>* format);
+
+  /// Returns `value(cell)`, and the cell's format through `format`, if `accepts(cell)`; else stores `mismatch`.
+  template <class Accepts, class Value>
+  auto readCell(int row, int col, IFormatT<Ch>** format, const char* mismatch, Accepts accepts, Value value) const;
+  template <class Value>
+  auto readCellOfType(int row, int col, IFormatT<Ch>** format, const char* mismatch, CellType type, Value value) const;
+  bool writeCell(int row, int col, IFormatT<Ch>* format, Cell cell);
+
+  /// `result()` gives the cached result, if there is one.
+  template <class Result>
+  bool writeFormulaCom(int row, int col, const Ch* formula, IFormatT<Ch>* format, Result result);
+  bool shift(Axis axis, int first, int last, bool insert, bool updateNamedRanges);
+
+  Handles<Ch>& handles_;
   BookContext& context_;
   Sheet& sheet_;
   mutable XString textBuffer_;
+  mutable XString stringKeeper_;
 };
 
 extern template class SheetImplT<char>;

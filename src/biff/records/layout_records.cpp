@@ -1,0 +1,42 @@
+#include "biff/records/layout_records.h"
+
+namespace celvo::biff {
+
+int Row::read(const Record& record) {
+  Cursor in = record.body("Row", 16);
+  const int rw = in.u16();
+  in.skip(2 * sizeof(uint16_t));
+  *this = {in.u16(), in.u16(), in.u16(), in.u16(), in.u16()};
+  return rw;
+}
+
+void Row::write(XlsWriter& xls, int rw, int colMic, int colMac) const {
+  xls.record(RecordId::Row).u16(static_cast<uint16_t>(rw));
+  xls.u16(static_cast<uint16_t>(colMic)).u16(static_cast<uint16_t>(colMac));
+  xls.u16(miyRw).u16(reserved1).u16(unused1).u16(flags).u16(ixfe);
+}
+
+void ColInfo::read(const Record& record) {
+  Cursor in = record.body("ColInfo");
+  *this = {in.u16(), in.u16(), in.u16(), in.u16(), in.u16()};
+  // Some writers cut the last field short.
+  if (!in.empty()) unused2 = in.left() == 1 ? in.u8() : in.u16();
+}
+
+void ColInfo::write(XlsWriter& xls) const {
+  xls.record(RecordId::ColInfo).u16(static_cast<uint16_t>(colFirst)).u16(static_cast<uint16_t>(colLast));
+  xls.u16(coldx).u16(ixfe).u16(flags).u16(unused2);
+}
+
+void Dimensions::check(const Record& record, bool biff5) {
+  const size_t bounds = biff5 ? 8 : 12;
+  const size_t size = record.size();
+  record.body("Dimensions").require(size == bounds || size == bounds + 2 || size == bounds + 4);
+}
+
+void Dimensions::write(XlsWriter& xls) const {
+  xls.record(RecordId::Dimensions).i32(rwMic).i32(rwMac);
+  xls.u16(static_cast<uint16_t>(colMic)).u16(static_cast<uint16_t>(colMac)).u16(0);
+}
+
+}  // namespace celvo::biff

@@ -1,0 +1,127 @@
+#include "biff/sheet/cell_reader.h"
+
+namespace celvo::biff {
+namespace {
+
+/// The entries of a MULRK or MULBLANK record whose row and first column have been read; its last column follows them.
+size_t entryCount(const Cursor& in, size_t entrySize) {
+  in.require(in.left() >= sizeof(uint16_t));
+  return (in.left() - sizeof(uint16_t)) / entrySize;
+}
+
+}  // namespace
+
+bool CellReader::read(const Record& record) {
+  switch (record.id) {
+    case RecordId::RK:
+      readRk(record);
+      return true;
+    case RecordId::Number:
+      readNumber(record);
+      return true;
+    case RecordId::LabelSst:
+      readLabelSst(record);
+      return true;
+    case RecordId::Blank:
+      readBlank(record);
+      return true;
+    case RecordId::BoolErr:
+      readBoolErr(record);
+      return true;
+    case RecordId::Label:
+      readLabel(record);
+      return true;
+    case RecordId::Formula:
+      readFormula(record);
+      return true;
+    case RecordId::MulRk:
+      readMulRk(record);
+      return true;
+    case RecordId::MulBlank:
+      readMulBlank(record);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CellReader::readRk(const Record& record) {
+  Cursor in = record.body("RK", 10);
+  const Head head(in);
+  put(head, Cell::rk(in.u32()));
+}
+
+void CellReader::readNumber(const Record& record) {
+  Cursor in = record.body("Number");
+  in.require(record.size() == 14 || record.size() == 16 || record.size() == 18);
+  const Head head(in);
+  put(head, Cell::number(in.f64()));
+}
+
+void CellReader::readLabelSst(const Record& record) {
+  Cursor in = record.body("LabelSst", 10);
+  const Head head(in);
+  put(head, Cell::labelSst(in.u32()));
+}
+
+void CellReader::readBlank(const Record& record) {
+  Cursor in = record.body("Blank", 6);
+  if (!filter_.skipBlanks) put(Head(in), Cell::blank());
+}
+
+void CellReader::readBoolErr(const Record& record) {
+  Cursor in = record.body("BoolErr");
+  in.require(record.size() == 8 || record.size() == 9);
+  const Head head(in);
+  const uint8_t bBoolErr = in.u8();
+  put(head, Cell::boolErr(bBoolErr, in.u8()));
+}
+
+void CellReader::readLabel(const Record& record) {
+  Cursor in = record.continued();
+  const Head head(in);
+  XLUnicodeString text;
+  text.read(in, biff5_);
+  if (keeps(head.rw, head.col)) cells_.putLabel(head.rw, head.col, head.ixfe, std::move(text));
+}
+
+void CellReader::readFormula(const Record& record) {
+  LoadedFormula loaded(record, biff5_);
+  const auto [row, col] = loaded.cell;
+  if (loaded.group) {
+    const CellPosition master = loaded.block.master().value_or(loaded.cell);
+    loaded.block.leadsGroup = groups_.try_emplace(master, std::move(*loaded.group)).second;
+  }
+  if (keeps(row, col)) cells_.putFormula(row, col, loaded.ixfe, std::move(loaded.block));
+}
+
+void CellReader::readMulRk(const Record& record) {
+  Cursor in = record.body("MulRk");
+  const int row = in.u16();
+  int col = in.u16();
+  for (size_t left = entryCount(in, sizeof(uint16_t) + sizeof(uint32_t)); left > 0; --left) {
+    const uint16_t ixfe = in.u16();
+    put(row, col++, ixfe, Cell::rk(in.u32()));
+  }
+}
+
+void CellReader::readMulBlank(const Record& record) {
+  Cursor in = record.body("MulBlank");
+  const int row = in.u16();
+  int col = in.u16();
+  for (size_t left = entryCount(in, sizeof(uint16_t)); left > 0 && !filter_.skipBlanks; --left) {
+    put(row, col++, in.u16(), Cell::blank());
+  }
+}
+
+bool CellReader::keeps(int row, int col) const {
+  if (!filter_.rows.keeps(row)) return false;
+  if (!binaryLimits.holdsCol(col)) throw cverror("SheetIndex: col can't be more than 255");
+  return true;
+}
+
+void CellReader::put(int row, int col, uint16_t ixfe, Cell cell) {
+  if (keeps(row, col)) cells_.put(row, col, cell.withFormat(ixfe));
+}
+
+}  // namespace celvo::biff

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "biff/sheet/cells.h"
+
+namespace celvo::biff {
+
+/// What a partial load keeps of a sheet's rows and cells.
+struct LoadFilter {
+  RowWindow rows;
+  bool skipBlanks = false;
+};
+
+/// Puts the cell records of one substream into `Cells`. Of two records for one place the later counts.
+class CellReader {
+ public:
+  CellReader(Cells& cells, const LoadFilter& filter, bool biff5) : cells_(cells), filter_(filter), biff5_(biff5) {}
+
+  /// Takes a cell record with the records that belong to it; false for any other.
+  bool read(const Record& record);
+
+  /// To be called after the last record.
+  void finish() { cells_.finishLoad(std::move(groups_)); }
+
+ private:
+  /// The fields that every cell record begins with, [MS-XLS] 2.5.19.
+  struct Head {
+    int rw;
+    int col;
+    uint16_t ixfe;
+
+    explicit Head(Cursor& in) : rw(in.u16()), col(in.u16()), ixfe(in.u16()) {}
+  };
+
+  void readRk(const Record& record);
+  void readNumber(const Record& record);
+  void readLabelSst(const Record& record);
+  void readBlank(const Record& record);
+  void readBoolErr(const Record& record);
+  void readLabel(const Record& record);
+  void readFormula(const Record& record);
+  void readMulRk(const Record& record);
+  void readMulBlank(const Record& record);
+
+  /// Whether the load keeps cells of this row; a kept cell outside the sheet fails it.
+  bool keeps(int row, int col) const;
+  void put(int row, int col, uint16_t ixfe, Cell cell);
+  void put(const Head& head, Cell cell) { put(head.rw, head.col, head.ixfe, cell); }
+
+  Cells& cells_;
+  LoadFilter filter_;
+  bool biff5_;
+  std::map<CellPosition, FormulaGroup> groups_;
+};
+
+}  // namespace celvo::biff

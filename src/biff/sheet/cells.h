@@ -1,0 +1,131 @@
+#pragma once
+
+#include <map>
+
+#include "biff/records/formula_block.h"
+#include "biff/records/layout_records.h"
+#include "biff/sheet/sheet_index.h"
+#include "biff/sheet/slot_pool.h"
+
+namespace celvo::biff {
+
+class Book;
+
+/// A sheet's cells with their formulas and inline texts, and the range that they use. Places must lie inside the sheet.
+/// A pointer or reference to a cell is valid until the next change.
+///
+/// A cell of a formula group holds the group's position, not its master's place: the first cell that is left becomes
+/// the master when the sheet is written. So a shared formula outlives any of its cells at no cost. An array or a data
+/// table ends with its master, and its other cells keep their cached results as plain values.
+class Cells {
+ public:
+  explicit Cells(Book& book) : book_(book) {}
+
+  /// Null for an empty cell.
+  const Cell* find(int row, int col) const { return index_.find(row, col); }
+  const SheetIndex& index() const { return index_; }
+
+  /// A formula has the type of its cached result, and the getters below give that result.
+  CellType type(const Cell* cell) const;
+  double number(const Cell& cell) const { return isFormula(cell) ? block(cell).val.doubleValue() : cell.value(); }
+  bool boolean(const Cell& cell) const { return isFormula(cell) ? block(cell).val.boolValue() : cell.bBoolErr() == 1; }
+  uint8_t error(const Cell& cell) const { return isFormula(cell) ? block(cell).val.errorValue() : cell.bBoolErr(); }
+  std::string_view text(const Cell& cell) const;
+
+  /// A number, boolean or error as it is shown.
+  std::string valueAsText(const Cell& cell) const;
+
+  /// The formula of a formula cell in `row`, in the book's notation; "?" when it points to a cell without a formula.
+  std::string formulaText(int row, const Cell& cell) const;
+
+  /// These replace whatever the place holds.
+  void put(int row, int col, Cell cell);
+  void putFormula(int row, int col, uint16_t ixfe, FormulaBlock formula);
+  void putLabel(int row, int col, uint16_t ixfe, XLUnicodeString text);
+
+  /// An empty cell becomes a blank.
+  void setFormat(int row, int col, uint16_t ixfe);
+
+  /// Gives all cells of a range the format of its top-left one; empty cells become blanks.
+  void spreadFormat(const CellRange& range);
+
+  /// Copies value and format. The copy of a formula reads the same as its source.
+  void copy(CellPosition source, CellPosition target);
+
+  void clear(const CellRange& range);
+  void clearBlanks(const CellRange& range) noexcept;
+  void shift(const LineShift& shift);
+
+  /// The range of all cells, and that of the cells that are not blank. Writes only widen them; they shrink again after
+  /// cells were cleared or moved, and at a save.
+  const Dimensions& dimensions() const { return bounds().all; }
+  const Dimensions& filledDimensions() const { return bounds().filled; }
+  void includeRow(int row) { bounds_.all.updateRow(row); }
+  void invalidateDimensions() const { bounds_.dirty = true; }
+
+  /// Whether a cell has let go of a shared string, which may be unused since.
+  bool isSstOverwritten() const { return sstOverwritten_; }
+
+  /// Calls `visit(isst)`, which may change it, for every cell that holds a shared string.
+  template <class Visit>
+  void forEachSharedString(Visit visit) {
+    index_.forEach(wholeSheet, [&](int, Cell& cell) {
+      if (cell.is(CellKind::labelSst)) visit(cell.isst());
+    });
+  }
+
+  /// Ends a load: joins the cells to the groups, which are given by the places to which their cells point.
+  void finishLoad(std::map<CellPosition, FormulaGroup> groups);
+
+  void write(XlsWriter& xls) const;
+
+ private:
+  struct Bounds {
+    Dimensions all;
+    Dimensions filled;
+    bool dirty = false;
+
+    void include(int row, const Cell& cell) {
+      all.update(row, cell.col);
+      if (!cell.is(CellKind::blank)) filled.update(row, cell.col);
+    }
+  };
+
+  /// A cell of an array that loses its master, and the plain value that takes its place.
+  struct Frozen {
+    CellPosition place;
+    Cell value;
+  };
+
+  /// All that the removal of a range's cells involves, worked out beforehand so that the removal cannot fail.
+  struct Removal {
+    std::vector<Cell> released;
+    std::vector<Frozen> frozen;
+  };
+
+  static bool isFormula(const Cell& cell) { return cell.is(CellKind::formula); }
+  const FormulaBlock& block(const Cell& cell) const { return formulas_[cell.slot()]; }
+
+  /// The array or data table that a cell belongs to, or null.
+  const FormulaGroup* arrayOf(const Cell& cell) const;
+  bool leadsArray(const Cell& cell) const { return arrayOf(cell) && block(cell).leadsGroup; }
+  Cell cachedValue(const Cell& cell);
+  void copyFormula(int sourceRow, const Cell& source, CellPosition target);
+
+  Removal planRemoval(const CellRange& range);
+  void freeze(const std::vector<Frozen>& frozen) noexcept;
+  void replace(Cell& old, Cell cell) noexcept;
+  void release(const Cell& cell) noexcept;
+
+  const Bounds& bounds() const;
+
+  Book& book_;
+  SheetIndex index_;
+  SlotPool<FormulaBlock> formulas_;
+  SlotPool<XLUnicodeString> labels_;
+  std::vector<FormulaGroup> groups_;
+  mutable Bounds bounds_;
+  bool sstOverwritten_ = false;
+};
+
+}  // namespace celvo::biff

@@ -1,0 +1,113 @@
+// The edits that concern several subjects of a sheet. Each first works out, on copies, what may fail.
+
+#include "biff/book/book.h"
+#include "biff/sheet/named_ranges.h"
+#include "biff/sheet/sheet.h"
+#include "common/undo.h"
+
+namespace celvo::biff {
+namespace {
+
+/// No clearing dissolves a merged range over the whole first row.
+constexpr CellRange firstRow{0, 0, 0, wholeSheet.colLast};
+
+void checkBlock(Axis axis, int first, int last) {
+  const std::string name = axis == Axis::rows ? "row" : "col";
+  const int end = axis == Axis::rows ? wholeSheet.rowLast : wholeSheet.colLast;
+  if (first < 0 || first > end) throw cverror(name + "First must be in range 0-" + std::to_string(end));
+  if (last < 0 || last > end) throw cverror(name + "Last must be in range 0-" + std::to_string(end));
+}
+
+CellRange insideSheet(const CellRange& range) {
+  return {std::max(range.rowFirst, 0), std::min(range.rowLast, wholeSheet.rowLast), std::max(range.colFirst, 0),
+          std::min(range.colLast, wholeSheet.colLast)};
+}
+
+bool isOrdered(const CellRange& range) { return range == range.ordered(); }
+
+void raiseLevelMac(uint16_t& levelMac, int level) { levelMac = std::max(levelMac, static_cast<uint16_t>(level + 1)); }
+
+/// Moves the merged ranges; the parts that an insertion splits off are appended, and returned.
+std::vector<CellRange> shiftRanges(MergedRanges& ranges, const LineShift& shift) {
+  std::vector<CellRange> splitOff;
+  ranges.update([&](const CellRange& range) -> std::optional<CellRange> {
+    if (!isOrdered(insideSheet(range))) return std::nullopt;
+    const LineShift::Parts parts = shift.split(insideSheet(range));
+    if (parts.splitOff) splitOff.push_back(*parts.splitOff);
+    return parts.kept;
+  });
+  for (const CellRange& range : splitOff) ranges.add(range);
+  return splitOff;
+}
+
+}  // namespace
+
+LineShift checkedShift(Axis axis, int first, int last, bool insert) {
+  checkBlock(axis, first, last);
+  (axis == Axis::rows ? CellRange{first, last, 0, 0} : CellRange{0, 0, first, last}).checkOrder();
+  return {axis, first, last, insert, binaryLimits};
+}
+
+void Sheet::groupRows(int rowFirst, int rowLast, bool collapsed) {
+  checkBlock(Axis::rows, rowFirst, rowLast);
+  if (rowFirst > rowLast) throw cverror("must be rowFirst <= rowLast");
+  const int summary = options_.has(SheetOptions::fRowSumsBelow) ? rowLast + 1 : rowFirst - 1;
+  raiseLevelMac(options_.guts.iLevelRwMac, rows_.group(rowFirst, rowLast, summary, collapsed));
+}
+
+void Sheet::groupCols(int colFirst, int colLast, bool collapsed) {
+  checkBlock(Axis::cols, colFirst, colLast);
+  if (colFirst > colLast) throw cverror("must be colFirst <= colLast");
+  const int summary = options_.has(SheetOptions::fColSumsRight) ? colLast + 1 : colFirst - 1;
+  raiseLevelMac(options_.guts.iLevelColMac, columns_.group(colFirst, colLast, summary, collapsed));
+}
+
+void Sheet::clear(const CellRange& range) {
+  range.checkOrder();
+  if (!range.intersects(wholeSheet)) return;
+  const CellRange cleared = insideSheet(range);
+
+  std::vector<CellRange> dissolved;
+  std::optional<MergedRanges> mergedRanges;
+  if (mergedRanges_.intersects(cleared)) {
+    mergedRanges.emplace(mergedRanges_).update([&](const CellRange& merged) -> std::optional<CellRange> {
+      if (merged == firstRow || !merged.intersects(cleared)) return merged;
+      dissolved.push_back(merged);
+      return std::nullopt;
+    });
+  }
+  cells_.clear(cleared);
+
+  if (mergedRanges) mergedRanges_ = std::move(*mergedRanges);
+  for (const CellRange& merged : dissolved) cells_.clearBlanks(merged);
+  rows_.removeUnusedRows(cleared.rowFirst, cleared.rowLast, cells_.index());
+}
+
+void Sheet::shift(const LineShift& shift, bool updateNamedRanges) {
+  if (!isWorksheet()) return;
+
+  std::optional<Rows> rows;
+  std::optional<Columns> columns;
+  shift.movesRows() ? rows.emplace(rows_).shift(shift) : columns.emplace(columns_).shift(shift);
+  MergedRanges mergedRanges = mergedRanges_;
+  const std::vector<CellRange> splitOff = shiftRanges(mergedRanges, shift);
+  cells_.shift(shift);
+
+  if (rows) rows_ = std::move(*rows);
+  if (columns) columns_ = std::move(*columns);
+  mergedRanges_ = std::move(mergedRanges);
+  if (updateNamedRanges) {
+    NamedRanges(book_.names(), book_.sheets().indexOf(*this))
+        .updateNamedRange(shift.first, shift.last, shift.movesRows(), shift.insert);
+  }
+  for (const CellRange& range : splitOff) cells_.spreadFormat(range);
+}
+
+void Sheet::merge(const CellRange& range) {
+  mergedRanges_.add(range);
+  Undo undo([&] { mergedRanges_.erase(mergedRanges_.size() - 1); });
+  cells_.spreadFormat(range);
+  undo.dismiss();
+}
+
+}  // namespace celvo::biff

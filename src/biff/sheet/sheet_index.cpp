@@ -1,0 +1,33 @@
+#include "biff/sheet/sheet_index.h"
+
+namespace celvo::biff {
+
+void SheetIndex::insert(int row, Cell cell) {
+  std::vector<Cell>& cells = rows_.obtain(row);
+  // A row of a table is as long as its neighbours.
+  if (cells.empty()) cells.reserve(std::max(cellsOf(row - 1).size(), cellsOf(row + 1).size()));
+  cells.insert(cells.begin() + static_cast<ptrdiff_t>(placeOf(cells, cell.col)), cell);
+}
+
+void SheetIndex::fill(const CellRange& range, Cell cell) {
+  for (int row = range.rowFirst; row <= range.rowLast; ++row) {
+    std::vector<Cell>& cells = rows_.obtain(row);
+    const size_t outside = placeOf(cells, range.colFirst) + cells.size() - placeOf(cells, range.colLast + 1);
+    cells.reserve(outside + static_cast<size_t>(range.colLast - range.colFirst + 1));
+  }
+  rows_.forEach(range.rowFirst, range.rowLast, [&](int, std::vector<Cell>& cells) {
+    auto next = cells.begin() + static_cast<ptrdiff_t>(placeOf(cells, range.colFirst));
+    for (int col = range.colFirst; col <= range.colLast; ++col, ++next) {
+      cell.col = static_cast<uint8_t>(col);
+      if (next == cells.end() || next->col != col) next = cells.insert(next, cell);
+    }
+  });
+}
+
+void SheetIndex::shift(const LineShift& shift) {
+  if (shift.movesRows()) return rows_.renumber([&](int row) { return shift.moved(row); });
+  eraseIf(shift.lostCells(), [](const Cell&) { return true; });
+  forEach(wholeSheet, [&](int, Cell& cell) { cell.col = static_cast<uint8_t>(*shift.moved(cell.col)); });
+}
+
+}  // namespace celvo::biff

@@ -1,0 +1,64 @@
+#include "biff/book/book.h"
+#include "biff/sheet/sheet.h"
+
+namespace celvo::biff {
+namespace {
+
+/// DBCELL only speeds up the search for a row in the file that it came in, [MS-XLS] 2.4.78.
+void skipDBCell(const Record& record) { record.body("DBCell").require(record.size() >= 4 && record.size() % 2 == 0); }
+
+}  // namespace
+
+void Sheet::read(XlsReader& xls, const LoadFilter& filter) {
+  if (!readBof(xls)) return;
+  CellReader cellReader(cells_, filter, book_.isBiff5());
+  while (!xls.eof()) {
+    const Record record = xls.next();
+    if (record.id == RecordId::Eof) break;
+    if (!cellReader.read(record)) readRecord(record, filter.rows);
+  }
+  cellReader.finish();
+}
+
+bool Sheet::readBof(XlsReader& xls) {
+  const std::optional<Record> record = xls.nextIf(RecordId::Bof);
+  if (record) bof_.read(*record);
+  if (!isWorksheet()) rawRecords_.read(*record);
+  return isWorksheet();
+}
+
+void Sheet::readRecord(const Record& record, const RowWindow& window) {
+  const bool biff5 = book_.isBiff5();
+  switch (record.id) {
+    case RecordId::Row:
+      return rows_.readRow(record, window);
+    case RecordId::DefaultRowHeight:
+      return rows_.readDefault(record);
+    case RecordId::DBCell:
+      return skipDBCell(record);
+    case RecordId::Dimensions:
+      return Dimensions::check(record, biff5);
+    case RecordId::HorizontalPageBreaks:
+      return rowBreaks_.read(record);
+    case RecordId::VerticalPageBreaks:
+      return colBreaks_.read(record);
+    case RecordId::MergeCells:
+      return mergedRanges_.read(record);
+    case RecordId::PhoneticInfo:
+      return phoneticInfo_.read(record);
+    case RecordId::HLink:
+      return hyperlinks_.read(record);
+    case RecordId::SheetExt:
+      return sheetExt_.read(record);
+    case RecordId::FeatHdr:
+      return sharedFeatures_.read(record);
+    case RecordId::FeatHdr11:
+      return tables_.read(record, biff5);
+    default:
+      const bool taken = calc_.read(record, biff5) || options_.read(record) || columns_.read(record) ||
+                         pageSetup_.read(record, biff5) || protection_.read(record) || view_.read(record, biff5);
+      if (!taken) rawRecords_.read(record);
+  }
+}
+
+}  // namespace celvo::biff
