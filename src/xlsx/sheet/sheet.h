@@ -1,25 +1,86 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
+#include "common/line_shift.h"
 #include "xlsx/book/book.h"
+#include "xlsx/sheet/cell_store.h"
+#include "xlsx/sheet/columns.h"
+#include "xlsx/sheet/outline.h"
+#include "xlsx/sheet/row_layout.h"
 
 namespace celvo::xlsx {
 
-/// A worksheet part.
+/// A worksheet part. Its rows are streamed into a CellStore and out of it; all else stays in the document, under
+/// `root()`. Each subject of a sheet is a small class over those elements: a view that is made on the spot, or a
+/// member where it keeps an index or handles. Members are built from the document, so a copy builds its own.
 class Sheet final : public XmlFile {
  public:
-  explicit Sheet(Book& book) : XmlFile(ooxml::Document(book.flavour(), "x:worksheet")), book_(book) {
-    root().add("sheetData");
-  }
-  Sheet(Book& book, ooxml::ByteSource& source, RowWindow) : XmlFile(source, "x:worksheet"), book_(book) {}
+  explicit Sheet(Book& book);
+  /// Keeps the rows of `window`, and all that lies outside `sheetData`. The book need not be complete yet.
+  Sheet(Book& book, ooxml::ByteSource& source, RowWindow window);
+  /// The copy has no index and no relationships yet.
+  Sheet(const Sheet& other);
+
+  void save(ooxml::ByteSink& sink) override;
 
   Book& book() const { return book_; }
+  /// The position among the book's sheets, which the book keeps up to date.
   int index() const { return index_; }
   void setIndex(int index) { index_ = index; }
-  void setSelected(bool) {}
+  void setSelected(bool selected);
+
+  // The subjects.
+
+  CellStore& cells() { return cells_; }
+  const CellStore& cells() const { return cells_; }
+  Columns& columns() { return columns_; }
+  const Columns& columns() const { return columns_; }
+  RowLayout rowLayout() { return {root(), cells_}; }
+  Outline outline() { return {root(), cells_, columns_}; }
+
+  // What concerns several subjects (sheet_editing.cpp). A bad position or range throws, with nothing changed.
+
+  /// Throws for a position outside the sheet.
+  static CellPosition checkedPosition(int row, int col) {
+    xmlLimits.checkCol(col);
+    xmlLimits.checkRow(row);
+    return {row, col};
+  }
+
+  /// The format of the cell, else of its row, else of its column.
+  std::optional<uint32_t> styleAt(int row, int col) const;
+
+  /// Replaces the content of a cell. Without `style` it keeps its format, or else takes that of its column.
+  void write(CellPosition position, Cell cell, std::optional<uint32_t> style);
+
+  /// An empty source empties the target and leaves its format. References in a formula are not moved.
+  void copyCell(CellPosition source, CellPosition target);
+
+  /// Deletes the cells of `range`, which may reach beyond the sheet, and the merged ranges that touch it.
+  void clear(const CellRange& range);
+
+  /// A block must start inside the sheet, and ends at its edge at the latest.
+  void insert(Axis axis, int first, int last, bool updateNames);
+  void remove(Axis axis, int first, int last, bool updateNames);
 
  private:
+  struct Content {
+    ooxml::Document document;
+    Rows rows;
+  };
+
+  static Content read(ooxml::ByteSource& source, ooxml::Flavour flavour, RowWindow window);
+  Sheet(Book& book, Content content);
+
+  void addSheetDimension();
+  void shift(const LineShift& shift, bool updateNames);
+
   Book& book_;
   int index_ = -1;
+  CellStore cells_;
+  Columns columns_{root()};
 };
 
 }  // namespace celvo::xlsx

@@ -12,7 +12,7 @@ namespace celvo::xlsx {
 template <class Ch>
 class XMLSheetImplT final : public ISheetT<Ch> {
  public:
-  explicit XMLSheetImplT(Sheet& sheet) : context_(sheet.book().context()) {}
+  explicit XMLSheetImplT(Sheet& sheet) : sheet_(sheet), context_(sheet.book().context()) {}
 
   // operations/cells.inl
   CellType cellType(int row, int col) const override;
@@ -216,7 +216,21 @@ class XMLSheetImplT final : public ISheetT<Ch> {
 
  private:
   Message& message() const { return context_.message(); }
+  Book& book() const { return sheet_.book(); }
 
+  /// The index of a caller's format; nothing for null. Throws for a format from elsewhere.
+  std::optional<uint32_t> styleOf(const IFormatT<Ch>* format) const;
+  /// Sets `*format` to null and throws when there is no such cell.
+  const Cell& existingCell(int row, int col, IFormatT<Ch>** format) const;
+  void outputFormat(const Cell& cell, IFormatT<Ch>** format) const;
+  /// Checks the position and the format, and only then writes what `makeCell()` gives.
+  template <class MakeCell>
+  bool write(int row, int col, const IFormatT<Ch>* format, MakeCell makeCell);
+  /// Like `write`, for a formula with the result that `makeResult()` gives.
+  template <class MakeResult>
+  bool writeFormulaCom(int row, int col, const Ch* formula, const IFormatT<Ch>* format, MakeResult makeResult);
+
+  Sheet& sheet_;
   BookContext& context_;
   mutable XString textBuffer_;
 };

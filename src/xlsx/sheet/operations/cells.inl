@@ -1,113 +1,177 @@
+#include "common/date_format.h"
+#include "xlsx/sheet/cell_values.h"
+#include "xlsx/strings/rich_string_impl.h"
+#include "xlsx/styles/handles.h"
+
 namespace celvo::xlsx {
 
 template <class Ch>
-CellType XMLSheetImplT<Ch>::cellType(int /*row*/, int /*col*/) const {
-  message().set("not implemented");
-  return {};
+std::optional<uint32_t> XMLSheetImplT<Ch>::styleOf(const IFormatT<Ch>* format) const {
+  return format ? std::optional(book().styles().getStyleID(format)) : std::nullopt;
 }
 
 template <class Ch>
-bool XMLSheetImplT<Ch>::isFormula(int /*row*/, int /*col*/) const {
-  message().set("not implemented");
-  return {};
+const Cell& XMLSheetImplT<Ch>::existingCell(int row, int col, IFormatT<Ch>** format) const {
+  setOutput(format, nullptr);
+  const Cell* cell = sheet_.cells().findCell(row, col);
+  if (!cell) throw cverror("cell is not found");
+  return *cell;
 }
 
 template <class Ch>
-IFormatT<Ch>* XMLSheetImplT<Ch>::cellFormat(int /*row*/, int /*col*/) const {
-  message().set("not implemented");
-  return {};
+void XMLSheetImplT<Ch>::outputFormat(const Cell& cell, IFormatT<Ch>** format) const {
+  if (format) *format = formatHandle<Ch>(book().styles(), cell.style().value_or(0));
 }
 
 template <class Ch>
-void XMLSheetImplT<Ch>::setCellFormat(int /*row*/, int /*col*/, IFormatT<Ch>* /*format*/) {
-  message().set("not implemented");
+template <class MakeCell>
+bool XMLSheetImplT<Ch>::write(int row, int col, const IFormatT<Ch>* format, MakeCell makeCell) {
+  const CellPosition position = Sheet::checkedPosition(row, col);
+  const std::optional<uint32_t> style = styleOf(format);
+  sheet_.write(position, makeCell(), style);
+  return true;
 }
 
 template <class Ch>
-const Ch* XMLSheetImplT<Ch>::readStr(int /*row*/, int /*col*/, IFormatT<Ch>** /*format*/) {
-  message().set("not implemented");
-  return {};
+CellType XMLSheetImplT<Ch>::cellType(int row, int col) const {
+  message().setOk();
+  const Cell* cell = sheet_.cells().findCell(row, col);
+  return cell ? cell->cellType() : CELLTYPE_EMPTY;
 }
 
 template <class Ch>
-bool XMLSheetImplT<Ch>::writeStr(int /*row*/, int /*col*/, const Ch* /*text*/, IFormatT<Ch>* /*format*/,
-                                 CellType /*type*/) {
-  message().set("not implemented");
-  return {};
+bool XMLSheetImplT<Ch>::isFormula(int row, int col) const {
+  message().setOk();
+  const Cell* cell = sheet_.cells().findCell(row, col);
+  return cell && cell->formula();
 }
 
 template <class Ch>
-IRichStringT<Ch>* XMLSheetImplT<Ch>::readRichStr(int /*row*/, int /*col*/, IFormatT<Ch>** /*format*/) {
-  message().set("not implemented");
-  return {};
+IFormatT<Ch>* XMLSheetImplT<Ch>::cellFormat(int row, int col) const {
+  return message().report(nullptr, [&] {
+    const std::optional<uint32_t> style = sheet_.styleAt(row, col);
+    if (!style && book().styles().formatSize() == 0) throw cverror("formats are not found");
+    return formatHandle<Ch>(book().styles(), style.value_or(0));
+  });
 }
 
 template <class Ch>
-bool XMLSheetImplT<Ch>::writeRichStr(int /*row*/, int /*col*/, IRichStringT<Ch>* /*richString*/,
-                                     IFormatT<Ch>* /*format*/) {
-  message().set("not implemented");
-  return {};
+void XMLSheetImplT<Ch>::setCellFormat(int row, int col, IFormatT<Ch>* format) {
+  message().report([&] {
+    const CellPosition position = format ? Sheet::checkedPosition(row, col) : CellPosition{row, col};
+    sheet_.cells().setStyle(position, styleOf(format));
+  });
 }
 
 template <class Ch>
-double XMLSheetImplT<Ch>::readNum(int /*row*/, int /*col*/, IFormatT<Ch>** /*format*/) const {
-  message().set("not implemented");
-  return {};
+const Ch* XMLSheetImplT<Ch>::readStr(int row, int col, IFormatT<Ch>** format) {
+  return message().report(nullptr, [&] {
+    const Cell& cell = existingCell(row, col, format);
+    std::string scratch;
+    const Ch* text = textBuffer_.template assign<Ch>(stringOf(cell, book(), scratch));
+    outputFormat(cell, format);
+    return text;
+  });
 }
 
 template <class Ch>
-bool XMLSheetImplT<Ch>::writeNum(int /*row*/, int /*col*/, double /*value*/, IFormatT<Ch>* /*format*/) {
-  message().set("not implemented");
-  return {};
+bool XMLSheetImplT<Ch>::writeStr(int row, int col, const Ch* text, IFormatT<Ch>* format, CellType type) {
+  return message().report(
+      false, [&] { return write(row, col, format, [&] { return cellOfText(context_.text(text), type, book()); }); });
 }
 
 template <class Ch>
-bool XMLSheetImplT<Ch>::readBool(int /*row*/, int /*col*/, IFormatT<Ch>** /*format*/) const {
-  message().set("not implemented");
-  return {};
+IRichStringT<Ch>* XMLSheetImplT<Ch>::readRichStr(int row, int col, IFormatT<Ch>** format) {
+  return message().guard(nullptr, [&] {
+    const Cell& cell = existingCell(row, col, format);
+    const size_t item = richStringOf(cell, book());
+    outputFormat(cell, format);
+    return richStringHandle<Ch>(book().sharedStrings(), book().styles(), item, cell.style().value_or(0));
+  });
 }
 
 template <class Ch>
-bool XMLSheetImplT<Ch>::writeBool(int /*row*/, int /*col*/, bool /*value*/, IFormatT<Ch>* /*format*/,
-                                  int /*errorCode*/) {
-  message().set("not implemented");
-  return {};
+bool XMLSheetImplT<Ch>::writeRichStr(int row, int col, IRichStringT<Ch>* richString, IFormatT<Ch>* format) {
+  return message().report(false, [&] {
+    if (!richString) throw cverror("richString is NULL");
+    return write(row, col, format, [&] {
+      return Cell::ofSharedString(richStringIndex(book().sharedStrings(), richString, styleOf(format)));
+    });
+  });
 }
 
 template <class Ch>
-bool XMLSheetImplT<Ch>::readBlank(int /*row*/, int /*col*/, IFormatT<Ch>** /*format*/) const {
-  message().set("not implemented");
-  return {};
+double XMLSheetImplT<Ch>::readNum(int row, int col, IFormatT<Ch>** format) const {
+  return message().report(0.0, [&] {
+    const Cell& cell = existingCell(row, col, format);
+    const double number = numberOf(cell, book());
+    outputFormat(cell, format);
+    if (cell.type() == Cell::Type::date && number < 0) message().set("can't read date/time from the cell");
+    return number;
+  });
 }
 
 template <class Ch>
-bool XMLSheetImplT<Ch>::writeBlank(int /*row*/, int /*col*/, IFormatT<Ch>* /*format*/) {
-  message().set("not implemented");
-  return {};
+bool XMLSheetImplT<Ch>::writeNum(int row, int col, double value, IFormatT<Ch>* format) {
+  return message().report(false, [&] { return write(row, col, format, [&] { return Cell::ofNumber(value); }); });
 }
 
 template <class Ch>
-bool XMLSheetImplT<Ch>::isDate(int /*row*/, int /*col*/) const {
-  message().set("not implemented");
-  return {};
+bool XMLSheetImplT<Ch>::readBool(int row, int col, IFormatT<Ch>** format) const {
+  return message().report(false, [&] {
+    const Cell& cell = existingCell(row, col, format);
+    const bool value = boolOf(cell);
+    outputFormat(cell, format);
+    return value;
+  });
 }
 
 template <class Ch>
-bool XMLSheetImplT<Ch>::isRichStr(int /*row*/, int /*col*/) const {
-  message().set("not implemented");
-  return {};
+bool XMLSheetImplT<Ch>::writeBool(int row, int col, bool value, IFormatT<Ch>* format, int errorCode) {
+  return message().report(false, [&] { return write(row, col, format, [&] { return cellOfBool(value, errorCode); }); });
 }
 
 template <class Ch>
-ErrorType XMLSheetImplT<Ch>::readError(int /*row*/, int /*col*/) const {
-  message().set("not implemented");
-  return {};
+bool XMLSheetImplT<Ch>::readBlank(int row, int col, IFormatT<Ch>** format) const {
+  return message().report(false, [&] {
+    const Cell& cell = existingCell(row, col, format);
+    if (!isBlank(cell)) throw cverror("cell is not blank");
+    outputFormat(cell, format);
+    return true;
+  });
 }
 
 template <class Ch>
-bool XMLSheetImplT<Ch>::writeError(int /*row*/, int /*col*/, ErrorType /*error*/, IFormatT<Ch>* /*format*/) {
-  message().set("not implemented");
-  return {};
+bool XMLSheetImplT<Ch>::writeBlank(int row, int col, IFormatT<Ch>* format) {
+  return message().guard(false, [&] { return write(row, col, format, [] { return Cell(); }); });
+}
+
+template <class Ch>
+bool XMLSheetImplT<Ch>::isDate(int row, int col) const {
+  const CellType type = cellType(row, col);
+  if (type != CELLTYPE_NUMBER) return type == CELLTYPE_DATE;
+  return message().guard(false, [&] {
+    Styles& styles = book().styles();
+    const int id = styles.format(*sheet_.styleAt(row, col)).numFormat();
+    if (const auto code = styles.numberFormats().customNumFormat(id)) return findDateChars(*code);
+    message().set(messages::numberFormatNotFound);
+    return isBuiltInDateFormat(id);
+  });
+}
+
+template <class Ch>
+bool XMLSheetImplT<Ch>::isRichStr(int row, int col) const {
+  return message().guard(false, [&] { return isRichString(existingCell(row, col, nullptr), book()); });
+}
+
+template <class Ch>
+ErrorType XMLSheetImplT<Ch>::readError(int row, int col) const {
+  return message().guard(ERRORTYPE_NOERROR, [&] { return errorOf(existingCell(row, col, nullptr)); });
+}
+
+template <class Ch>
+bool XMLSheetImplT<Ch>::writeError(int row, int col, ErrorType error, IFormatT<Ch>* format) {
+  return writeBool(row, col, false, format, error);
 }
 
 }  // namespace celvo::xlsx

@@ -1,36 +1,53 @@
+#include "common/str_util.h"
+#include "xlsx/sheet/formula_text.h"
+
 namespace celvo::xlsx {
 
 template <class Ch>
-const Ch* XMLSheetImplT<Ch>::readFormula(int /*row*/, int /*col*/, IFormatT<Ch>** /*format*/) {
-  message().set("not implemented");
-  return {};
+template <class MakeResult>
+bool XMLSheetImplT<Ch>::writeFormulaCom(int row, int col, const Ch* formula, const IFormatT<Ch>* format,
+                                        MakeResult makeResult) {
+  return message().report(false, [&] {
+    return write(row, col, format, [&] {
+      Cell cell = makeResult();
+      cell.setFormula(storedFormula(context_.text(formula), {row, col}, {book().refR1C1(), context_.listSep()}));
+      return cell;
+    });
+  });
 }
 
 template <class Ch>
-bool XMLSheetImplT<Ch>::writeFormula(int /*row*/, int /*col*/, const Ch* /*formula*/, IFormatT<Ch>* /*format*/) {
-  message().set("not implemented");
-  return {};
+const Ch* XMLSheetImplT<Ch>::readFormula(int row, int col, IFormatT<Ch>** format) {
+  return message().report(nullptr, [&] {
+    const Cell& cell = existingCell(row, col, format);
+    if (!cell.formula()) throw cverror("this cell doesn't contain a formula");
+    outputFormat(cell, format);
+    const std::string stored = sheet_.cells().formulaText(*cell.formula(), {row, col});
+    return textBuffer_.template assign<Ch>(
+        displayedFormula(stored, {row, col}, {book().refR1C1(), context_.listSep()}));
+  });
 }
 
 template <class Ch>
-bool XMLSheetImplT<Ch>::writeFormulaNum(int /*row*/, int /*col*/, const Ch* /*formula*/, double /*value*/,
-                                        IFormatT<Ch>* /*format*/) {
-  message().set("not implemented");
-  return {};
+bool XMLSheetImplT<Ch>::writeFormula(int row, int col, const Ch* formula, IFormatT<Ch>* format) {
+  return writeFormulaCom(row, col, formula, format, [] { return Cell(); });
 }
 
 template <class Ch>
-bool XMLSheetImplT<Ch>::writeFormulaStr(int /*row*/, int /*col*/, const Ch* /*formula*/, const Ch* /*value*/,
-                                        IFormatT<Ch>* /*format*/) {
-  message().set("not implemented");
-  return {};
+bool XMLSheetImplT<Ch>::writeFormulaNum(int row, int col, const Ch* formula, double value, IFormatT<Ch>* format) {
+  return writeFormulaCom(row, col, formula, format, [&] { return Cell::ofNumber(value); });
 }
 
 template <class Ch>
-bool XMLSheetImplT<Ch>::writeFormulaBool(int /*row*/, int /*col*/, const Ch* /*formula*/, bool /*value*/,
-                                         IFormatT<Ch>* /*format*/) {
-  message().set("not implemented");
-  return {};
+bool XMLSheetImplT<Ch>::writeFormulaStr(int row, int col, const Ch* formula, const Ch* value, IFormatT<Ch>* format) {
+  return writeFormulaCom(row, col, formula, format, [&] {
+    return Cell::ofText(Cell::Type::formulaString, StrUtil::xmlEsc(context_.text(value)));
+  });
+}
+
+template <class Ch>
+bool XMLSheetImplT<Ch>::writeFormulaBool(int row, int col, const Ch* formula, bool value, IFormatT<Ch>* format) {
+  return writeFormulaCom(row, col, formula, format, [&] { return Cell::ofBool(value); });
 }
 
 }  // namespace celvo::xlsx

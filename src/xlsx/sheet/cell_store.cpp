@@ -1,0 +1,172 @@
+#include "xlsx/sheet/cell_store.h"
+
+#include <functional>
+
+namespace celvo::xlsx {
+namespace {
+
+/// The cells that a shift moves or removes.
+CellRange affectedBy(const LineShift& shift) {
+  CellRange range = wholeSheet;
+  (shift.movesRows() ? range.rowFirst : range.colFirst) = shift.first;
+  return range;
+}
+
+int offsetOf(const LineShift& shift) { return shift.insert ? shift.count() : -shift.count(); }
+
+/// An array formula or a data table names its own place.
+void moveRef(Cell& cell, int rowOffset, int colOffset) noexcept {
+  if (Formula* formula = cell.formula()) formula->moveRef(rowOffset, colOffset);
+}
+
+}  // namespace
+
+CellStore::CellStore(Rows rows) : rows_(std::move(rows)) { recomputeDimensions(); }
+
+Cell& CellStore::overwriteCell(CellPosition position) {
+  Row& row = rows_.obtain(position.row);
+  const size_t place = row.placeOf(position.col);
+  if (place < row.cells.size() && row.cells[place].col() == position.col) return row.cells[place];
+
+  // Tables are mostly as wide as they were a row before, which spares the row both regrowth and slack.
+  if (row.cells.empty()) {
+    const Row* neighbour = rows_.find(position.row - 1);
+    if (!neighbour) neighbour = rows_.find(position.row + 1);
+    if (neighbour) row.cells.reserve(neighbour->cells.size());
+  }
+  Cell& cell = *row.cells.emplace(row.cells.begin() + static_cast<ptrdiff_t>(place));
+  cell.setCol(position.col);
+  return cell;
+}
+
+void CellStore::write(CellPosition position, Cell cell) {
+  const auto [row, col] = position;
+  Cell& target = overwriteCell(position);
+  if (target.formula()) sharedFormulas_.moveMasterFormulas(rows_, {row, row, col, col});
+  cell.setCol(col);
+  target = std::move(cell);
+  widen(position);
+  if (target.formula() || target.value() != Cell::Value::none) used_.filled.update(row, col);
+}
+
+void CellStore::setStyle(CellPosition position, std::optional<uint32_t> style) {
+  if (!style && !findCell(position.row, position.col)) return;
+  overwriteCell(position).setStyle(style);
+  widen(position);
+}
+
+std::string CellStore::formulaText(const Formula& formula, CellPosition position) const {
+  if (formula.kind != Formula::Kind::shared || !formula.text.empty()) return formula.text;
+  return sharedFormulas_.sharedFormula(rows_, position, formula.si.value_or(0));
+}
+
+Cell CellStore::copyFor(const Cell& cell, CellPosition source, CellPosition target) const {
+  Cell copy = cell;
+  if (Formula* formula = copy.formula(); formula && formula->kind == Formula::Kind::shared) {
+    formula->unshare(formulaText(*formula, target));
+  }
+  moveRef(copy, target.row - source.row, target.col - source.col);
+  return copy;
+}
+
+void CellStore::clear(const CellRange& range) {
+  sharedFormulas_.moveMasterFormulas(rows_, range);
+  rows_.forEach(range.rowFirst, range.rowLast, [&](int number, Row& row) {
+    row.eraseCells(range.colFirst, range.colLast);
+    if (row.cells.empty()) rows_.erase(number);
+  });
+  dimensionsStale_ = true;
+}
+
+void CellStore::prepareShift(const LineShift& shift) {
+  if (shift.insert) {
+    forEachCell(rows_, shift.lostCells(), [&](CellPosition position, const Cell&) {
+      (shift.movesRows() ? position.row : position.col) += shift.count();
+      xmlLimits.check(position.row, position.col);
+    });
+  }
+  sharedFormulas_.unshare(rows_, affectedBy(shift));
+}
+
+void CellStore::shift(const LineShift& shift) {
+  if (shift.movesRows()) {
+    shiftRows(shift);
+  } else {
+    shiftCols(shift);
+  }
+  dimensionsStale_ = true;
+}
+
+void CellStore::shiftRows(const LineShift& shift) {
+  rows_.renumber([&](int number) { return shift.moved(number); });
+  forEachCell(rows_, affectedBy(shift), [&](CellPosition, Cell& cell) { moveRef(cell, offsetOf(shift), 0); });
+}
+
+void CellStore::shiftCols(const LineShift& shift) noexcept {
+  rows_.forEach([&](int, Row& row) {
+    if (!shift.insert) row.eraseCells(shift.first, shift.last);
+    for (Cell& cell : row.cellsIn(shift.first, wholeSheet.colLast)) {
+      cell.setCol(cell.col() + offsetOf(shift));
+      moveRef(cell, 0, offsetOf(shift));
+    }
+  });
+}
+
+void CellStore::reorderRows(const CellRange& range, std::span<const int> sourceRows) {
+  const auto cellsOf = [&](int number) {
+    Row* row = rows_.find(number);
+    return row ? row->cellsIn(range.colFirst, range.colLast) : std::span<Cell>();
+  };
+  const auto forEachMove = [&](auto visit) {
+    int target = range.rowFirst;
+    for (const int source : sourceRows) {
+      if (source != target) visit(source, target);
+      ++target;
+    }
+  };
+
+  // All memory is taken before the first cell moves.
+  std::vector<std::vector<Cell>> lifted(sourceRows.size());
+  forEachMove([&](int source, int target) {
+    const size_t count = cellsOf(source).size();
+    if (count == 0) return;
+    sharedFormulas_.unshare(rows_, {source, source, range.colFirst, range.colLast});
+    lifted[target - range.rowFirst].reserve(count);
+    Row& row = rows_.obtain(target);
+    row.cells.reserve(row.cells.size() - cellsOf(target).size() + count);
+  });
+  forEachMove([&](int source, int target) {
+    for (Cell& cell : cellsOf(source)) lifted[target - range.rowFirst].push_back(std::move(cell));
+    if (Row* row = rows_.find(source)) row->eraseCells(range.colFirst, range.colLast);
+  });
+  forEachMove([&](int source, int target) {
+    std::vector<Cell>& arriving = lifted[target - range.rowFirst];
+    if (arriving.empty()) return;
+    for (Cell& cell : arriving) {
+      moveRef(cell, target - source, 0);
+      widen({target, cell.col()});
+      if (cell.isFilled()) used_.filled.update(target, cell.col());
+    }
+    Row& row = *rows_.find(target);
+    row.cells.insert(row.cells.begin() + static_cast<ptrdiff_t>(row.placeOf(range.colFirst)),
+                     std::make_move_iterator(arriving.begin()), std::make_move_iterator(arriving.end()));
+  });
+}
+
+void CellStore::recomputeDimensions() const {
+  used_ = {};
+  rows_.forEach([&](int number, const Row& row) {
+    used_.all.updateRow(number);
+    if (row.cells.empty()) return;
+    used_.all.update(number, row.cells.front().col());
+    used_.all.update(number, row.cells.back().col());
+    const auto first = std::find_if(row.cells.begin(), row.cells.end(), std::mem_fn(&Cell::isFilled));
+    if (first == row.cells.end()) return;
+    used_.filled.update(number, first->col());
+    used_.filled.update(number,
+                        std::find_if(row.cells.rbegin(), row.cells.rend(), std::mem_fn(&Cell::isFilled))->col());
+  });
+  dimensionsStale_ = false;
+}
+
+}  // namespace celvo::xlsx

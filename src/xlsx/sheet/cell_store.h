@@ -1,0 +1,83 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "common/line_shift.h"
+#include "xlsx/sheet/dimensions.h"
+#include "xlsx/sheet/row.h"
+#include "xlsx/sheet/shared_formulas.h"
+
+namespace celvo::xlsx {
+
+/// The content of `sheetData`: the rows with their cells, the groups of shared formulas among them, and the used
+/// range. Look-ups take any position; changes take positions inside the sheet, and happen whole or not at all. A
+/// pointer to a row or a cell is valid until the next change.
+class CellStore {
+ public:
+  CellStore() = default;
+  explicit CellStore(Rows rows);
+
+  const Rows& rows() const { return rows_; }
+  const Row* findRow(int row) const { return rows_.find(row); }
+  const Cell* findCell(int row, int col) const {
+    const Row* found = findRow(row);
+    return found ? found->findCell(col) : nullptr;
+  }
+
+  /// The row, added when it is missing, for a change of its settings. The used range stays.
+  Row& overwriteRow(int row) { return rows_.obtain(row); }
+
+  /// Puts `cell` in place of what is there. A shared formula's master first hands its role on, which throws when a
+  /// reference would leave the sheet.
+  void write(CellPosition position, Cell cell);
+  /// Changes the format alone. A missing cell is added, unless the format is removed.
+  void setStyle(CellPosition position, std::optional<uint32_t> style);
+
+  /// The stored text of `formula` for a cell at `position`: its own, or the one that it shares.
+  std::string formulaText(const Formula& formula, CellPosition position) const;
+  /// `cell`, which is at `source`, as it would be at `target`.
+  Cell copyFor(const Cell& cell, CellPosition source, CellPosition target) const;
+
+  /// Deletes the cells of `range`, and those of its rows that then have none, settings included.
+  void clear(const CellRange& range);
+
+  /// The two steps of an insertion or removal. The first throws for a cell that would be pushed off the sheet, and
+  /// changes nothing that a caller can see; the second fails only for lack of memory.
+  void prepareShift(const LineShift& shift);
+  void shift(const LineShift& shift);
+
+  /// Within the columns of `range`, gives its i-th row the cells that were in row `sourceRows[i]`. The list holds
+  /// each row of the range once.
+  void reorderRows(const CellRange& range, std::span<const int> sourceRows);
+
+  /// The used range of all rows and cells, and that of the cells with a value or a formula. Both grow with every
+  /// write, and shrink only by a clear, an insertion or a removal.
+  const XMLDimensions& dimensions() const { return usedRanges().all; }
+  const XMLDimensions& filledDimensions() const { return usedRanges().filled; }
+  void widen(CellPosition position) { used_.all.update(position.row, position.col); }
+  void widenToRow(int row) { used_.all.updateRow(row); }
+  void recomputeDimensions() const;
+
+ private:
+  struct UsedRanges {
+    XMLDimensions all;
+    XMLDimensions filled;
+  };
+
+  const UsedRanges& usedRanges() const {
+    if (dimensionsStale_) recomputeDimensions();
+    return used_;
+  }
+  Cell& overwriteCell(CellPosition position);
+  void shiftRows(const LineShift& shift);
+  void shiftCols(const LineShift& shift) noexcept;
+
+  Rows rows_;
+  SharedFormulas sharedFormulas_;
+  mutable UsedRanges used_;
+  mutable bool dimensionsStale_ = false;
+};
+
+}  // namespace celvo::xlsx

@@ -1,0 +1,232 @@
+#include "xlsx/sheet/row_reader.h"
+
+#include <cmath>
+
+#include "common/converter.h"
+#include "common/excel_util.h"
+#include "common/unicode.h"
+#include "ooxml/xml_writer.h"
+#include "xlsx/strings/string_item.h"
+
+namespace celvo::xlsx {
+namespace {
+
+using ooxml::Element;
+using ooxml::parseValue;
+
+/// A whole number with more digits than this may not survive the way through a double.
+constexpr size_t exactDigits = 15;
+
+template <class Enum, size_t count>
+Enum enumOf(std::string_view word, const std::string_view (&words)[count]) {
+  const auto* found = std::find(words, words + count, word);
+  return static_cast<Enum>(found == words + count ? 0 : found - words);
+}
+
+void retain(std::string& attributes, pugi::xml_attribute attribute) {
+  attributes += ooxml::attributeXml(attribute.name(), attribute.value());
+}
+
+/// Takes `markup`, or gives `last` again when that is the same.
+std::shared_ptr<const RetainedMarkup> share(RetainedMarkup& markup, std::shared_ptr<const RetainedMarkup>& last) {
+  if (!last || *last != markup) last = std::make_shared<const RetainedMarkup>(std::move(markup));
+  markup = {};
+  return last;
+}
+
+/// Reads the `r` of a cell into `position`; a part that it lacks stays as implied.
+void readAddress(const char* text, CellPosition& position) {
+  // Counting stops beyond the limits, which the caller checks.
+  int col = 0;
+  int row = 0;
+  for (; *text; ++text) {
+    if (isAsciiDigit(*text)) {
+      row = std::min(row * 10 + (*text - '0'), xmlLimits.rows + 1);
+    } else if (isAsciiLetter(*text)) {
+      col = std::min(col * 26 + (toAsciiUpper(*text) - 'A' + 1), xmlLimits.cols + 1);
+    }
+  }
+  if (row > 0) position.row = row - 1;
+  if (col > 0) position.col = col - 1;
+}
+
+/// The number that gives `text` back for a cell of this type, if there is one.
+std::optional<double> numberFor(Cell::Type type, std::string_view text) {
+  switch (type) {
+    case Cell::Type::unstated:
+    case Cell::Type::number: {
+      if (text.size() > exactDigits && text.find_first_of(".Ee") == std::string_view::npos) return std::nullopt;
+      const std::optional<double> number = parseValue<double>(text);
+      return number && std::isfinite(*number) ? number : std::nullopt;
+    }
+    case Cell::Type::sharedString:
+    case Cell::Type::boolean:
+      return parseValue<int>(text);
+    case Cell::Type::error:
+      return Converter::stringToError(text);
+    default:
+      return std::nullopt;
+  }
+}
+
+void readValue(std::string_view text, Cell& cell) {
+  if (const std::optional<double> number = numberFor(cell.type(), text)) {
+    cell.setNumber(Cell::Value::loadedNumber, *number);
+  } else {
+    cell.setText(Cell::Value::text, std::string(text));
+  }
+}
+
+Cell::Value inlineForm(Element item) {
+  const Element text = item.child("t");
+  if (!text && !item.child("r")) return Cell::Value::inlineEmpty;
+  const pugi::xml_attribute attribute = text.node().first_attribute();
+  const bool isPlain = text && item.count() == 1 && !item.node().first_attribute() &&
+                       (!attribute || (text.has("xml:space") && !attribute.next_attribute()));
+  return isPlain ? Cell::Value::inlineText : Cell::Value::inlineMarkup;
+}
+
+bool isInColumnOrder(const std::vector<Cell>& cells) {
+  const auto clash = [](const Cell& a, const Cell& b) { return a.col() >= b.col(); };
+  return std::adjacent_find(cells.begin(), cells.end(), clash) == cells.end();
+}
+
+/// Sorts by column and keeps the last cell of each.
+void putInColumnOrder(std::vector<Cell>& cells) {
+  std::stable_sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) { return a.col() < b.col(); });
+  const auto sameColumn = [](const Cell& a, const Cell& b) { return a.col() == b.col(); };
+  cells.erase(cells.begin(), std::unique(cells.rbegin(), cells.rend(), sameColumn).base());
+}
+
+void insertCell(Row& row, Cell cell) {
+  if (Cell* existing = row.findCell(cell.col())) {
+    *existing = std::move(cell);
+  } else {
+    row.cells.insert(row.cells.begin() + row.placeOf(cell.col()), std::move(cell));
+  }
+}
+
+}  // namespace
+
+void RowReader::read(Element element) {
+  const std::optional<uint32_t> r = element.find<uint32_t>("r");
+  number_ = r ? int64_t{*r} - 1 : number_ + 1;
+  const int number = static_cast<int>(std::min<int64_t>(number_, xmlLimits.rows));
+  // Some writers number every row 0 and let the cells tell.
+  if (number >= 0 && !window_.keeps(number)) return;
+
+  RetainedMarkup markup;
+  CellPosition position{number, -1};
+  for (pugi::xml_node node = element.node().first_child(); node; node = node.next_sibling()) {
+    if (Element(node).name() == "c") {
+      position = {number, position.col + 1};
+      readCell(node, position);
+    } else if (node.type() == pugi::node_element) {
+      markup.children += Element(node).xml();
+    }
+  }
+  if (!xmlLimits.holdsRow(number)) return;
+
+  Row& row = rows_.obtain(number);
+  readAttributes(element, row, markup);
+  if (!markup.empty()) row.retained = share(markup, lastRowMarkup_);
+  if (!isInColumnOrder(cells_)) putInColumnOrder(cells_);
+  if (row.cells.empty()) {
+    row.cells.assign(std::make_move_iterator(cells_.begin()), std::make_move_iterator(cells_.end()));
+  } else {
+    for (Cell& cell : cells_) insertCell(row, std::move(cell));
+  }
+  cells_.clear();
+}
+
+void RowReader::readAttributes(Element element, Row& row, RetainedMarkup& retained) {
+  for (pugi::xml_attribute attribute : element.node().attributes()) {
+    const std::string_view name = attribute.name();
+    const std::string_view value = attribute.value();
+    // `spans` is a hint that any edit would make wrong.
+    if (name == "r" || name == "spans") continue;
+    if (name == "s") {
+      row.style = parseValue<uint32_t>(value);
+    } else if (name == "customFormat") {
+      row.customFormat = parseValue<bool>(value);
+    } else if (name == "ht") {
+      row.height = parseValue<double>(value);
+    } else if (name == "hidden") {
+      row.hidden = parseValue<bool>(value);
+    } else if (name == "customHeight") {
+      row.customHeight = parseValue<bool>(value);
+    } else if (name == "outlineLevel") {
+      row.outlineLevel = parseValue<uint8_t>(value);
+    } else if (name == "collapsed") {
+      row.collapsed = parseValue<bool>(value);
+    } else {
+      retain(retained.attributes, attribute);
+    }
+  }
+}
+
+void RowReader::readCell(pugi::xml_node node, CellPosition& position) {
+  Cell cell;
+  for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+    const char* name = attribute.name();
+    switch (name[1] == '\0' ? name[0] : '\0') {
+      case 'r':
+        readAddress(attribute.value(), position);
+        break;
+      case 's':
+        cell.setStyle(parseValue<uint32_t>(attribute.value()));
+        break;
+      case 't':
+        cell.setType(enumOf<Cell::Type>(attribute.value(), Cell::typeNames));
+        break;
+      default:
+        retain(cellMarkup_.attributes, attribute);
+    }
+  }
+  for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) readChild(Element(child), cell);
+  if (!cellMarkup_.empty()) cell.setRetained(share(cellMarkup_, lastCellMarkup_));
+
+  xmlLimits.check(position.row, position.col);
+  cell.setCol(position.col);
+  if (position.row == number_) {
+    cells_.push_back(std::move(cell));
+  } else if (window_.keeps(position.row)) {
+    insertCell(rows_.obtain(position.row), std::move(cell));
+  }
+}
+
+void RowReader::readChild(Element child, Cell& cell) {
+  const std::string_view name = child.name();
+  const bool isInline = cell.type() == Cell::Type::inlineString;
+  if (name == "v" && !(isInline && child.parent().child("is"))) {
+    readValue(child.text(), cell);
+  } else if (name == "f" && !cell.formula()) {
+    cell.setFormula(readFormula(child));
+  } else if (name == "is" && isInline) {
+    const Cell::Value form = cellMarkup_.children.empty() ? inlineForm(child) : Cell::Value::inlineMarkup;
+    if (form != Cell::Value::inlineText) cellMarkup_.children += child.xml();
+    cell.setText(form, itemText(child));
+  } else if (!name.empty()) {
+    cellMarkup_.children += child.xml();
+  }
+}
+
+Formula RowReader::readFormula(Element element) {
+  Formula formula{std::string(element.text())};
+  for (pugi::xml_attribute attribute : element.node().attributes()) {
+    const std::string_view name = attribute.name();
+    if (name == "t") {
+      formula.kind = enumOf<Formula::Kind>(attribute.value(), Formula::kindNames);
+    } else if (name == "si") {
+      formula.si = parseValue<uint32_t>(attribute.value());
+    } else if (const auto area = name == "ref" ? ExcelUtil::parseArea(attribute.value()) : std::nullopt;
+               area && area->first.isCell()) {
+      formula.ref = CellRange{area->first.row, area->last.row, area->first.col, area->last.col};
+    } else {
+      retain(cellMarkup_.formulaAttributes, attribute);
+    }
+  }
+  return formula;
+}
+
+}  // namespace celvo::xlsx

@@ -1,0 +1,57 @@
+#include "xlsx/sheet/sheet.h"
+
+#include "common/range_text.h"
+#include "ooxml/worksheet_markup.h"
+#include "xlsx/sheet/row_reader.h"
+#include "xlsx/sheet/row_writer.h"
+
+namespace celvo::xlsx {
+namespace {
+
+constexpr std::string_view rootName = "x:worksheet";
+constexpr ooxml::StreamedList rowList{"sheetData", "row"};
+
+}  // namespace
+
+Sheet::Sheet(Book& book) : Sheet(book, Content{ooxml::Document(book.flavour(), rootName), {}}) {}
+
+Sheet::Sheet(Book& book, ooxml::ByteSource& source, RowWindow window)
+    : Sheet(book, read(source, book.flavour(), window)) {}
+
+Sheet::Sheet(const Sheet& other) : Sheet(other.book_, Content{other.document(), other.cells_.rows()}) {}
+
+Sheet::Sheet(Book& book, Content content)
+    : XmlFile(std::move(content.document)), book_(book), cells_(std::move(content.rows)) {
+  ooxml::declareCompatibility(root());
+  root().ensure(rowList.container);
+  if (!root().child("sheetViews")) root().add("sheetViews").add("sheetView").set("workbookViewId", 0);
+}
+
+Sheet::Content Sheet::read(ooxml::ByteSource& source, ooxml::Flavour flavour, RowWindow window) {
+  Rows rows;
+  RowReader reader(rows, window);
+  auto document = ooxml::Document::read(source, flavour, rootName, rowList, [&](auto row) { reader.read(row); });
+  return {std::move(document), std::move(rows)};
+}
+
+void Sheet::save(ooxml::ByteSink& sink) {
+  const ooxml::Element defaults = root().ensure("sheetFormatPr");
+  if (!defaults.has("defaultRowHeight")) defaults.set("defaultRowHeight", RowLayout::standardHeight);
+  addSheetDimension();
+  document().write(sink, rowList, [&](ooxml::XmlWriter& out) { writeRows(out, cells_.rows()); });
+}
+
+void Sheet::addSheetDimension() {
+  const auto [firstRow, rowEnd, firstCol, colEnd] = cells_.dimensions();
+  CellRange used{firstRow, firstRow, firstCol, firstCol};
+  if (rowEnd > 0 && colEnd > 0) used = {firstRow, rowEnd - 1, firstCol, colEnd - 1};
+  root().ensure("dimension").set("ref", rangeToAddr(used));
+}
+
+void Sheet::setSelected(bool selected) {
+  if (selected || root().child("sheetViews").child("sheetView").has("tabSelected")) {
+    root().ensure("sheetViews").ensure("sheetView").set("tabSelected", selected);
+  }
+}
+
+}  // namespace celvo::xlsx

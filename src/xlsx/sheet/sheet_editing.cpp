@@ -1,0 +1,79 @@
+#include <algorithm>
+
+#include "xlsx/sheet/sheet.h"
+
+namespace celvo::xlsx {
+namespace {
+
+LineShift checkedShift(Axis axis, int first, int last, bool insert) {
+  const CellRange block = axis == Axis::rows ? CellRange{first, last, 0, 0} : CellRange{0, 0, first, last};
+  block.checkOrder();
+  xmlLimits.check(block.rowFirst, block.colFirst);
+  LineShift shift{axis, first, last, insert, xmlLimits};
+  shift.last = std::min(last, shift.lineCount() - 1);
+  return shift;
+}
+
+}  // namespace
+
+std::optional<uint32_t> Sheet::styleAt(int row, int col) const {
+  if (const Row* found = cells_.findRow(row)) {
+    if (const Cell* cell = found->findCell(col)) return cell->style().value_or(0);
+    if (found->style) return found->style;
+  }
+  return columns_.colStyle(col);
+}
+
+void Sheet::write(CellPosition position, Cell cell, std::optional<uint32_t> style) {
+  if (!style) {
+    const Cell* old = cells_.findCell(position.row, position.col);
+    uint32_t inherited = old ? old->style().value_or(0) : 0;
+    if (inherited == 0) inherited = columns_.colStyle(position.col).value_or(0);
+    if (inherited != 0) style = inherited;
+  }
+  cell.setStyle(style);
+  cells_.write(position, std::move(cell));
+}
+
+void Sheet::copyCell(CellPosition source, CellPosition target) {
+  checkedPosition(target.row, target.col);
+  if (source == target) return;
+  if (const Cell* cell = cells_.findCell(source.row, source.col)) {
+    cells_.write(target, cells_.copyFor(*cell, source, target));
+  } else {
+    write(target, Cell(), std::nullopt);
+  }
+}
+
+void Sheet::clear(const CellRange& range) {
+  range.checkOrder();
+  // Rows that have nothing but settings go too, but only where the range meets the used one.
+  const XMLDimensions& used = cells_.dimensions();
+  const CellRange narrowed{std::max(range.rowFirst, used.firstRow), std::min(range.rowLast, used.rowEnd),
+                           std::max(range.colFirst, used.firstCol), std::min(range.colLast, used.colEnd)};
+  if (range == wholeSheet) {
+    cells_ = CellStore();
+  } else if (narrowed.rowFirst <= narrowed.rowLast && narrowed.colFirst <= narrowed.colLast) {
+    cells_.clear(narrowed);
+  } else {
+    cells_.recomputeDimensions();
+  }
+}
+
+void Sheet::insert(Axis axis, int first, int last, bool updateNames) {
+  shift(checkedShift(axis, first, last, true), updateNames);
+}
+
+void Sheet::remove(Axis axis, int first, int last, bool updateNames) {
+  shift(checkedShift(axis, first, last, false), updateNames);
+}
+
+void Sheet::shift(const LineShift& shift, bool /*updateNames*/) {
+  // Whatever can refuse the shift comes before the first change.
+  cells_.prepareShift(shift);
+
+  cells_.shift(shift);
+  columns_.shift(shift);
+}
+
+}  // namespace celvo::xlsx
