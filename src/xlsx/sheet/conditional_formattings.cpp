@@ -30,8 +30,10 @@ void raisePriority(Element cfRule, int steps) {
 
 }  // namespace
 
-ConditionalFormattings::ConditionalFormattings(Element worksheet, const ConditionalFormattings& original)
-    : worksheet_(worksheet), ruleCount_(original.ruleCount_), settledCount_(original.settledCount_) {}
+void ConditionalFormattings::continueFrom(const ConditionalFormattings& original) {
+  ruleCount_ = original.ruleCount_;
+  settledCount_ = original.settledCount_;
+}
 
 uint32_t ConditionalFormattings::add() {
   formattings_.emplace_back();

@@ -21,8 +21,9 @@ namespace celvo::xlsx {
 class ConditionalFormattings {
  public:
   explicit ConditionalFormattings(ooxml::Element worksheet) : worksheet_(worksheet) {}
-  /// For a copy of the worksheet that `original` works on.
-  ConditionalFormattings(ooxml::Element worksheet, const ConditionalFormattings& original);
+
+  /// In a copy of the worksheet of `original`, takes over the priorities that are still to be settled.
+  void continueFrom(const ConditionalFormattings& original);
 
   uint32_t add();
   /// See areaToAddr for whole rows and columns.

@@ -18,7 +18,9 @@ Sheet::Sheet(Book& book) : Sheet(book, Content{ooxml::Document(book.flavour(), r
 Sheet::Sheet(Book& book, ooxml::ByteSource& source, RowWindow window)
     : Sheet(book, read(source, book.flavour(), window)) {}
 
-Sheet::Sheet(const Sheet& other) : Sheet(other.book_, Content{other.document(), other.cells_.rows()}) {}
+Sheet::Sheet(const Sheet& other) : Sheet(other.book_, Content{other.document(), other.cells_.rows()}) {
+  conditionalFormattings_.continueFrom(other.conditionalFormattings_);
+}
 
 Sheet::Sheet(Book& book, Content content)
     : XmlFile(std::move(content.document)), book_(book), cells_(std::move(content.rows)) {
@@ -38,6 +40,7 @@ void Sheet::save(ooxml::ByteSink& sink) {
   const ooxml::Element defaults = root().ensure("sheetFormatPr");
   if (!defaults.has("defaultRowHeight")) defaults.set("defaultRowHeight", RowLayout::standardHeight);
   addSheetDimension();
+  conditionalFormattings_.settlePriorities();
   document().write(sink, rowList, [&](ooxml::XmlWriter& out) { writeRows(out, cells_.rows()); });
 }
 

@@ -7,6 +7,8 @@
 #include "xlsx/book/book.h"
 #include "xlsx/sheet/cell_store.h"
 #include "xlsx/sheet/columns.h"
+#include "xlsx/sheet/conditional_formattings.h"
+#include "xlsx/sheet/form_controls.h"
 #include "xlsx/sheet/outline.h"
 #include "xlsx/sheet/row_layout.h"
 
@@ -37,6 +39,8 @@ class Sheet final : public XmlFile {
   const CellStore& cells() const { return cells_; }
   Columns& columns() { return columns_; }
   const Columns& columns() const { return columns_; }
+  ConditionalFormattings& conditionalFormattings() { return conditionalFormattings_; }
+  FormControls& formControls() { return formControls_; }
   RowLayout rowLayout() { return {root(), cells_}; }
   Outline outline() { return {root(), cells_, columns_}; }
 
@@ -80,6 +84,8 @@ class Sheet final : public XmlFile {
   Book& book_;
   int index_ = -1;
   CellStore cells_;
+  ConditionalFormattings conditionalFormattings_{root()};
+  FormControls formControls_{root()};
   Columns columns_{root()};
 };
 

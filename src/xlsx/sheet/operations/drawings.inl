@@ -1,3 +1,5 @@
+#include "xlsx/sheet/form_control_impl.h"
+
 namespace celvo::xlsx {
 
 template <class Ch>
@@ -57,14 +59,18 @@ bool XMLSheetImplT<Ch>::removePicture(int /*row*/, int /*col*/) {
 
 template <class Ch>
 int XMLSheetImplT<Ch>::formControlSize() const {
-  message().set("not implemented");
-  return {};
+  return message().report(0, [&] { return sheet_.formControls().size(); });
 }
 
 template <class Ch>
-IFormControlT<Ch>* XMLSheetImplT<Ch>::formControl(int /*index*/) {
-  message().set("not implemented");
-  return {};
+IFormControlT<Ch>* XMLSheetImplT<Ch>::formControl(int index) {
+  return message().report(nullptr, [&]() -> IFormControlT<Ch>* {
+    FormControls& controls = sheet_.formControls();
+    XMLControlPr* properties = controls.properties(index, book().package(), sheet_);
+    if (!properties) return nullptr;
+    return &controls.handles().at<XMLFormControlT<Ch>>(static_cast<uint32_t>(index), context_, controls.at(index),
+                                                       *properties);
+  });
 }
 
 }  // namespace celvo::xlsx

@@ -1,3 +1,5 @@
+#include "xlsx/sheet/conditional_formatting_impl.h"
+
 namespace celvo::xlsx {
 
 template <class Ch>
@@ -57,8 +59,11 @@ void XMLSheetImplT<Ch>::removeDataValidations() {
 
 template <class Ch>
 IConditionalFormattingT<Ch>* XMLSheetImplT<Ch>::addConditionalFormatting() {
-  message().set("not implemented");
-  return {};
+  return message().guard(nullptr, [&]() -> IConditionalFormattingT<Ch>* {
+    Styles& styles = book().styles();
+    ConditionalFormattings& formattings = sheet_.conditionalFormattings();
+    return &formattings.handles().add<XMLConditionalFormattingT<Ch>>(formattings, formattings.add(), styles);
+  });
 }
 
 }  // namespace celvo::xlsx
