@@ -1,6 +1,7 @@
 #include "drawing/objects.h"
 
 #include "common/error.h"
+#include "common/undo.h"
 
 namespace celvo::drawing {
 namespace {
@@ -82,12 +83,9 @@ void Objects::addPicture(MsoDrawingGroup& group, uint32_t pib, const OfficeArtCo
 
   const auto place = std::ranges::upper_bound(pictures_, nextKey(), {}, &Picture::item);
   const auto picture = pictures_.insert(place, {pib, coord, nextKey()});
-  try {
-    addShape(std::move(shape), spid);
-  } catch (...) {
-    pictures_.erase(picture);
-    throw;
-  }
+  Undo undo([&] { pictures_.erase(picture); });
+  addShape(std::move(shape), spid);
+  undo.dismiss();
   group.blipStore().addPicRef(pib);
 }
 
@@ -121,6 +119,10 @@ const std::string* Objects::commentText(uint16_t objId) const {
 void Objects::removeComment(MsoDrawingGroup& group, uint16_t objId) noexcept {
   const auto box = commentBoxes_.find(objId);
   if (box != commentBoxes_.end()) removeShape(group, box->second);
+}
+
+void Objects::reserveObjId(uint16_t objId) {
+  if (!objIds_.contains(objId)) objIds_.insert(objId);
 }
 
 uint16_t Objects::nextObjId() const {

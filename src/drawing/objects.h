@@ -46,6 +46,9 @@ class Objects {
   const std::string* commentText(uint16_t objId) const;
   void removeComment(MsoDrawingGroup& group, uint16_t objId) noexcept;
 
+  /// Keeps new objects from taking the id of a comment box that a damaged file names but lacks.
+  void reserveObjId(uint16_t objId);
+
  private:
   class Reader;
 

@@ -45,8 +45,10 @@ class OfficeArtBStoreContainer {
   /// Fails with "index is out of range".
   OfficeArtBlip& picture(int index);
 
-  /// Fails with "pictureId is out of range".
+  /// These two fail with "pictureId is out of range".
   uint32_t pibOf(int index) const;
+  ImageSize imageSize(int index) { return entries_[pibOf(index) - 1].blip->imageSize(); }
+
   std::optional<int> indexOf(uint32_t pib) const;
 
   /// Counts one more shape that shows this entry, if there is such an entry.

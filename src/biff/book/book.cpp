@@ -43,6 +43,7 @@ Sheet& Book::insertSheet(int index, std::string_view name, const Sheet* source) 
   Sheet& inserted = sheets_.insert(index, std::move(checkedName), std::move(sheet), sourceIndex);
   names_.sheetInserted(index);
   if (source) names_.copyScopedNames(sheets_.indexOf(*source), index);
+  inserted.drawing().addPicRefs(msoDrawingGroup_);
   return inserted;
 }
 

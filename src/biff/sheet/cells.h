@@ -61,6 +61,7 @@ class Cells {
   const Dimensions& dimensions() const { return bounds().all; }
   const Dimensions& filledDimensions() const { return bounds().filled; }
   void includeRow(int row) { bounds_.all.updateRow(row); }
+  void includePlace(int row, int col) { bounds_.all.update(row, col); }
   void invalidateDimensions() const { bounds_.dirty = true; }
 
   /// Whether a cell has let go of a shared string, which may be unused since.

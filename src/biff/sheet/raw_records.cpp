@@ -10,11 +10,6 @@ constexpr RecordId singles[] = {
 
 bool isContinuation(RecordId id) { return id == RecordId::Continue || id == RecordId::ContinueFrt12; }
 
-bool isDrawing(RecordId id) {
-  return id == RecordId::MsoDrawing || id == RecordId::Obj || id == RecordId::TxO || id == RecordId::Note ||
-         id == RecordId::MsoDrawingSelection;
-}
-
 /// A custom view repeats records such as the page setup, which are not the sheet's own there. One that is never closed
 /// ends with the sheet.
 void readCustomView(XlsReader& xls, std::vector<Biff>& records) {
@@ -30,7 +25,7 @@ void readCustomView(XlsReader& xls, std::vector<Biff>& records) {
 std::vector<Biff>& RawRecords::placeFor(RecordId id) {
   if (std::ranges::find(singles, id) != std::end(singles)) return placed_[id] = {};
   if (id == RecordId::AutoFilter || id == RecordId::AutoFilter12) return placed_[RecordId::AutoFilter];
-  return isDrawing(id) ? placed_[RecordId::MsoDrawing] : others_;
+  return others_;
 }
 
 void RawRecords::read(const Record& record) {
@@ -40,10 +35,6 @@ void RawRecords::read(const Record& record) {
   if (record.id == RecordId::Bof) return readSubstream(xls, place);
   if (record.id == RecordId::UserSViewBegin) return readCustomView(xls, place);
   while (isContinuation(xls.peekId())) place.emplace_back(xls.next());
-  if (isDrawing(record.id) && xls.peekId() == RecordId::Bof) {
-    place.emplace_back(xls.next());
-    readSubstream(xls, place);
-  }
 }
 
 void RawRecords::write(XlsWriter& xls, std::initializer_list<RecordId> ids) const {

@@ -7,6 +7,7 @@
 #include "biff/sheet/cell_reader.h"
 #include "biff/sheet/cells.h"
 #include "biff/sheet/columns.h"
+#include "biff/sheet/drawing.h"
 #include "biff/sheet/hyperlinks.h"
 #include "biff/sheet/merged_ranges.h"
 #include "biff/sheet/page_breaks.h"
@@ -55,6 +56,7 @@ class Sheet {
   SheetExt& sheetExt() { return sheetExt_; }
   Hyperlinks& hyperlinks() { return hyperlinks_; }
   SharedFeatures& sharedFeatures() { return sharedFeatures_; }
+  Drawing& drawing() { return drawing_; }
   Tables& tables() { return tables_; }
 
   void setSelected(bool selected) { view_.window2().set(Window2::fSelected, selected); }
@@ -84,7 +86,8 @@ class Sheet {
   void groupRows(int rowFirst, int rowLast, bool collapsed);
   void groupCols(int colFirst, int colLast, bool collapsed);
 
-  /// Drops the cells of a range, as far as it lies inside the sheet, and the merged ranges that touch it.
+  /// Drops the cells of a range, as far as it lies inside the sheet, their comments, and the merged ranges that touch
+  /// it.
   void clear(const CellRange& range);
 
   /// Inserts or removes rows or columns. References in formulas, links, pictures, breaks and tables do not follow.
@@ -133,6 +136,7 @@ class Sheet {
   SheetExt sheetExt_;
   Hyperlinks hyperlinks_;
   SharedFeatures sharedFeatures_;
+  Drawing drawing_;
   Tables tables_;
   RawRecords rawRecords_;
 };

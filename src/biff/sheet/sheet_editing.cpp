@@ -80,6 +80,7 @@ void Sheet::clear(const CellRange& range) {
 
   if (mergedRanges) mergedRanges_ = std::move(*mergedRanges);
   for (const CellRange& merged : dissolved) cells_.clearBlanks(merged);
+  drawing_.removeComments(book_.msoDrawingGroup(), cleared);
   rows_.removeUnusedRows(cleared.rowFirst, cleared.rowLast, cells_.index());
 }
 
@@ -93,6 +94,7 @@ void Sheet::shift(const LineShift& shift, bool updateNamedRanges) {
   const std::vector<CellRange> splitOff = shiftRanges(mergedRanges, shift);
   cells_.shift(shift);
 
+  drawing_.shift(book_.msoDrawingGroup(), shift);
   if (rows) rows_ = std::move(*rows);
   if (columns) columns_ = std::move(*columns);
   mergedRanges_ = std::move(mergedRanges);

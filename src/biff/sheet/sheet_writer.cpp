@@ -38,7 +38,10 @@ void Sheet::writeGrid(XlsWriter& xls) const {
   rawRecords_.write(xls, {RecordId::EntExU2});
 }
 
-void Sheet::writeObjects(XlsWriter& xls) const { rawRecords_.write(xls, {RecordId::MsoDrawing, RecordId::DCon}); }
+void Sheet::writeObjects(XlsWriter& xls) const {
+  drawing_.write(xls);
+  rawRecords_.write(xls, {RecordId::DCon});
+}
 
 void Sheet::writeView(XlsWriter& xls) {
   view_.window2().write(xls);

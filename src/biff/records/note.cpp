@@ -1,0 +1,36 @@
+#include "biff/records/note.h"
+
+#include "common/error.h"
+
+namespace celvo::biff {
+
+void NoteSh::setAuthor(std::string_view name) {
+  constexpr size_t otherFields = sizeof rw + sizeof col + sizeof grbit + sizeof idObj + sizeof unused;
+  XLUnicodeString stored(name);
+  if (otherFields + stored.size() > maxRecordSize) throw cverror(messages::stringTooLong);
+  author = std::move(stored);
+}
+
+void NoteSh::read(const Record& record, bool biff5) {
+  Cursor in = record.continued();
+  rw = in.u16();
+  col = in.u16();
+  if (biff5) {
+    // The count is that of the whole text, of which a long one has only the first piece here.
+    const size_t cch = in.u16();
+    std::string& text = biff5Text.emplace();
+    while (text.size() < cch && in.checkContinue()) text += asChars(in.view(std::min(cch - text.size(), in.left())));
+    return;
+  }
+  grbit = in.u16();
+  idObj = in.u16();
+  author.read(in);
+  if (!in.empty()) unused = in.rest().back();
+}
+
+void NoteSh::write(XlsWriter& xls) const {
+  author.write(xls.record(RecordId::Note).u16(rw).u16(col).u16(grbit).u16(idObj));
+  xls.u8(unused);
+}
+
+}  // namespace celvo::biff

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "storage/record_string.h"
+#include "storage/xls_reader.h"
+
+namespace celvo::biff {
+
+/// NOTE, [MS-XLS] 2.4.179: ties a cell to the box of its comment in the sheet's drawing.
+struct NoteSh {
+  uint16_t rw = 0;
+  uint16_t col = 0;
+  uint16_t grbit = 0;
+  uint16_t idObj = 0;
+  XLUnicodeString author;
+  uint8_t unused = 0;
+
+  /// BIFF5 has no box: the text is here, as bytes in the file's code page.
+  std::optional<std::string> biff5Text;
+
+  /// Fails with "string is too long" when the record would not hold it.
+  void setAuthor(std::string_view name);
+
+  void read(const Record& record, bool biff5);
+  void write(XlsWriter& xls) const;
+};
+
+}  // namespace celvo::biff

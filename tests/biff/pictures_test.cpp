@@ -1,0 +1,143 @@
+#include <array>
+#include <climits>
+#include <cmath>
+
+#include "support/books.h"
+#include "support/files.h"
+#include "support/office_art.h"
+
+namespace celvo::test {
+namespace {
+
+/// The top row, the left column, the width, the height and the two offsets.
+using Place = std::array<int, 6>;
+
+class XlsPictures : public XlsTest {
+ protected:
+  int add(const std::string& file) { return book->addPicture2(file.data(), static_cast<unsigned>(file.size())); }
+
+  std::pair<int, std::string> stored(int index) {
+    const char* data = nullptr;
+    unsigned size = 0;
+    const int type = book->getPicture(index, &data, &size);
+    return {type, std::string(data ? data : "", size)};
+  }
+
+  void place(int row, int col, int picture, int width, int height, int offsetX = 0, int offsetY = 0) {
+    sheet->setPicture2(row, col, picture, width, height, offsetX, offsetY, POSITION_TWOCELL);
+  }
+
+  int shown(int index, Place& at) {
+    return sheet->getPicture(index, &at[0], &at[1], nullptr, nullptr, &at[2], &at[3], &at[4], &at[5], nullptr);
+  }
+
+  Place lastPlace() {
+    Place at{};
+    shown(sheet->pictureSize() - 1, at);
+    return at;
+  }
+};
+
+TEST_F(XlsPictures, EachKindComesBackByteForByte) {
+  const std::string filler = pngBytes(1, 1, 20000);
+  const std::string jpeg = fromHex("FFD8 FFC0 0011 08 0020 0040") + filler;
+  const std::string dib = le32(40) + filler;
+  const std::string emf = le32(1) + filler;
+  const struct {
+    std::string fileHeader;
+    std::string picture;
+    int type;
+  } cases[] = {
+      {"", filler, PICTURETYPE_PNG}, {"", jpeg, PICTURETYPE_JPEG},
+      {"", emf, PICTURETYPE_EMF},    {fromHex("D7CDC69A") + std::string(18, 'h'), filler, PICTURETYPE_WMF},
+      {"", dib, PICTURETYPE_DIB},    {"BM" + std::string(12, 'h'), dib, PICTURETYPE_DIB},
+  };
+  for (const auto& each : cases) EXPECT_EQ(add(each.fileHeader + each.picture), &each - cases);
+  reload();
+  for (const auto& each : cases) {
+    EXPECT_TRUE(stored(static_cast<int>(&each - cases)) == std::pair(each.type, each.picture)) << each.type;
+  }
+  EXPECT_EQ(stored(book->pictureSize()).first, PICTURETYPE_ERROR);
+  EXPECT_EQ(message(), "index is out of range");
+}
+
+TEST_F(XlsPictures, WhatIsNoPictureIsRefused) {
+  const TempDir dir;
+  writeFile(dir / "empty", "");
+  writeFile(dir / "picture", pngBytes(1, 1));
+  const auto refusal = [&](int result) { return result == -1 ? message() : "accepted"; };
+  EXPECT_EQ(refusal(add(fromHex("FFD8FFE0"))), "unknown picture format");
+  EXPECT_EQ(refusal(add(fromHex("FFD8FFE000"))), "error in record OfficeArtBlipJPEG (2)");
+  EXPECT_EQ(refusal(book->addPicture2(nullptr, 100)), "unknown picture format");
+  EXPECT_EQ(refusal(book->addPicture(nullptr)), "file name can't be 0");
+  EXPECT_EQ(refusal(book->addPicture((dir / "").c_str())), "can't open file");
+  EXPECT_EQ(refusal(book->addPicture((dir / "empty").c_str())), "picture is empty");
+  EXPECT_EQ(book->addPicture((dir / "picture").c_str()), 0);
+}
+
+TEST_F(XlsPictures, PixelsBecomeAnAnchorAndComeBack) {
+  add(pngBytes(128, 34));
+  place(1, 1, 0, 100, 50, 10, 5);
+  reload();
+  EXPECT_EQ(lastPlace(), (Place{1, 1, 100, 50, 10, 5}));
+  place(1, 1, 0, -1, 7, 70, 0);
+  EXPECT_EQ(message(), "warning: offset_x exceed cell's width");
+  EXPECT_EQ(lastPlace(), (Place{1, 1, 128, 34, 64, 0}));
+
+  const struct {
+    int row, col;
+    double scale;
+    int offsetX;
+    Place expected;
+  } cases[] = {
+      {0, 0, 0.5, 140, {0, 2, 64, 17, 12, 0}},
+      {0, 0, -1, 0, {0, 0, 64, 17, 0, 0}},
+  };
+  for (const auto& [row, col, scale, offsetX, expected] : cases) {
+    sheet->setPicture(row, col, 0, scale, offsetX, 0, POSITION_ONECELL);
+    EXPECT_EQ(lastPlace(), expected) << scale;
+  }
+}
+
+TEST_F(XlsPictures, AnImpossiblePlaceChangesNothing) {
+  add(pngBytes(128, 34));
+  add(pngBytes(0, 0));
+  const std::string before = savedBytes(*book);
+  for (const Place& at : {Place{0, 255, 64, 1, 0, 0}, Place{65534, 0, 1, 17, 0, 0}, Place{65535, 0, 1, 17, 0, 0},
+                          Place{0, 0, -2, 1, 0, 0}, Place{0, 0, 1, 1, 0, -1}, Place{0, 0, INT_MAX, 1, 60, 0}}) {
+    place(at[0], at[1], 0, at[2], at[3], at[4], at[5]);
+    EXPECT_EQ(message(), "incorrect picture position");
+  }
+  for (const auto& [picture, scale] : {std::pair{0, std::nan("")}, {0, 1e300}, {1, -1.0}}) {
+    sheet->setPicture(0, 0, picture, scale, 0, 0, POSITION_TWOCELL);
+    EXPECT_EQ(message(), "incorrect picture position");
+  }
+  place(0, 0, 2, 10, 10);
+  EXPECT_EQ(message(), "pictureId is out of range");
+  place(0, 256, 0, 10, 10);
+  EXPECT_EQ(message(), "col must be in range 0-255");
+  EXPECT_TRUE(savedBytes(*book) == before);
+}
+
+TEST_F(XlsPictures, RemovingOneKeepsTheOthersAndTheCopyOfTheSheet) {
+  for (int i = 0; i < 3; ++i) place(i, i, add(pngBytes(1, 1)), 20, 20);
+  book->addSheet("Copy", sheet);
+  EXPECT_TRUE(sheet->removePictureByIndex(0));
+  EXPECT_TRUE(sheet->removePicture(2, 2));
+  EXPECT_FALSE(sheet->removePicture(2, 2));
+  EXPECT_EQ(message(), "picture not found");
+  reload();
+  Place at{};
+  EXPECT_EQ(shown(0, at), 1);
+  EXPECT_EQ(shown(1, at), -1);
+  EXPECT_EQ(book->getSheet(1)->pictureSize(), 3);
+
+  sheet->removePictureByIndex(0);
+  const Records records = recordsOfFile(savedBytes(*book));
+  EXPECT_EQ(only(RecordId::MsoDrawing, records).size(), 3u);
+  constexpr size_t firstReferenceCount = 8 + 32 + 8 + 8 + 24;
+  EXPECT_EQ(only(RecordId::MsoDrawingGroup, records).at(0).data.at(firstReferenceCount), 2);
+}
+
+}  // namespace
+}  // namespace celvo::test
