@@ -8,6 +8,17 @@
 #include "common/converter.h"
 #include "common/unicode.h"
 
+namespace celvo {
+
+void Address::output(int* rowOut, int* colOut, bool* rowRelativeOut, bool* colRelativeOut) const {
+  setOutput(rowOut, row);
+  setOutput(colOut, col);
+  setOutput(rowRelativeOut, rowRelative);
+  setOutput(colRelativeOut, colRelative);
+}
+
+}  // namespace celvo
+
 namespace celvo::ExcelUtil {
 namespace {
 

@@ -16,6 +16,9 @@ struct Address {
 
   bool operator==(const Address&) const = default;
   bool isCell() const { return row >= 0 && col >= 0; }
+
+  /// Stores the parts through a caller's output pointers, which may be null.
+  void output(int* rowOut, int* colOut, bool* rowRelativeOut, bool* colRelativeOut) const;
 };
 
 /// A plain reference: both corners are cells, whole columns or whole rows. A single cell is both corners.
@@ -82,6 +85,12 @@ constexpr std::int64_t pxToEMU(int px, int dpi) { return dpi < 1 ? 0 : std::int6
 /// wide one's in UTF-8.
 std::uint16_t passwordCode(std::string_view password);
 std::uint16_t passwordCode(std::wstring_view password);
+
+/// The verifier of a caller's password; nothing for null.
+template <class Ch>
+std::optional<std::uint16_t> verifierOf(const Ch* password) {
+  return password ? std::optional(passwordCode(password)) : std::nullopt;
+}
 
 }  // namespace ExcelUtil
 }  // namespace celvo

@@ -57,9 +57,9 @@ std::optional<int> SheetDirectory::findSheet(std::string_view name) const {
 std::string SheetDirectory::checkedName(std::string_view name, std::optional<int> owner) const {
   const std::string_view cut = cutToUtf16Units(name, maxNameLength);
   const bool isOwn = owner && sicmp(cut, sheetName(*owner));
-  if (!isOwn && findSheet(cut)) throw cverror("book already contains such sheet name");
+  if (!isOwn && findSheet(cut)) throw cverror(messages::sheetNameTaken);
   ExcelUtil::checkSheetName(cut);
-  if (cut.size() < name.size()) message_.set("warning: sheet's name is cut to 31 characters");
+  if (cut.size() < name.size()) message_.set(messages::sheetNameCut);
   return std::string(cut);
 }
 
@@ -90,9 +90,8 @@ std::optional<int> SheetDirectory::nextVisible(int start) const {
 }
 
 void SheetDirectory::setState(int index, SheetState newState) {
-  if (isHidden(newState) && nextVisible(index + 1) == index) {
-    throw cverror("a workbook must contain at least one visible worksheet");
-  }
+  if (newState != SHEETSTATE_VISIBLE && !isHidden(newState)) throw cverror(messages::hiddenOutOfRange);
+  if (isHidden(newState) && nextVisible(index + 1) == index) throw cverror(messages::lastVisibleSheet);
   entry(index).record.hsState = static_cast<uint8_t>(newState);
   window1_.itabFirst = static_cast<uint16_t>(nextVisible(0).value_or(window1_.itabFirst));
   const int active = activeSheet();

@@ -64,12 +64,17 @@ void Book::clear() noexcept {
   if (styles_) lastRgbMode_ = styles_->colors().rgbMode();
   sheets_.clear();
   pictures_.clear();
-  workbookPart_ = &blankWorkbook_;
+  setWorkbookPart(blankWorkbook_);
   workbookRels_ = nullptr;
   styles_ = nullptr;
   sharedStrings_ = nullptr;
   needsSheetToSave_ = false;
   package_.keepOnlyContentTypes();
+}
+
+void Book::setWorkbookPart(XmlFile& part) {
+  definedNames_ = DefinedNames(part.root());
+  workbookPart_ = &part;
 }
 
 void Book::createPackage(Flavour flavour) {
@@ -84,8 +89,7 @@ void Book::createPackage(Flavour flavour) {
   package_.addFile(std::make_unique<Relationships>(), relationPath(packageRoot))
       .addRelation("officeDocument", makeRelativePath(packageRoot, newWorkbookPath));
 
-  workbookPart_ =
-      &package_.addFile(std::make_unique<XmlFile>(emptyWorkbook(flavour)), newWorkbookPath, content_type::workbook);
+  setWorkbookPart(package_.addFile(std::make_unique<XmlFile>(emptyWorkbook(flavour)), newWorkbookPath, content_type::workbook));
   workbook().add("workbookPr");
   workbookRels_ = &package_.ensureRelationships(*workbookPart_);
   attachStyles();
@@ -98,7 +102,7 @@ void Book::readPackage(ZipReader& zip, const LoadOptions& options) {
   Undo undo([&] { clear(); });
 
   PackageLoader loader(*this, zip, options);
-  workbookPart_ = &loader.readWorkbook();
+  setWorkbookPart(loader.readWorkbook());
   flavour_ = workbook().flavour();
   sheets_.readEntries();
 

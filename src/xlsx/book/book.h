@@ -60,7 +60,8 @@ class Book {
 
   SheetList& sheets() { return sheets_; }
   const SheetList& sheets() const { return sheets_; }
-  DefinedNames definedNames() const { return DefinedNames(workbook()); }
+  DefinedNames& definedNames() { return definedNames_; }
+  const DefinedNames& definedNames() const { return definedNames_; }
   Pictures& pictures() { return pictures_; }
   const Pictures& pictures() const { return pictures_; }
 
@@ -80,6 +81,7 @@ class Book {
 
  private:
   void clear() noexcept;
+  void setWorkbookPart(XmlFile& part);
   void createPackage(ooxml::Flavour flavour);
   void readPackage(ZipReader& zip, const LoadOptions& options);
   void attachStyles();
@@ -101,6 +103,7 @@ class Book {
   Styles* styles_ = nullptr;
   SharedStrings* sharedStrings_ = nullptr;
   SheetList sheets_{*this};
+  DefinedNames definedNames_{workbook()};
   Pictures pictures_{package_};
   /// The RGB mode on its way from one styles part to the next.
   bool lastRgbMode_ = false;

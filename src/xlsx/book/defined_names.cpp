@@ -1,9 +1,11 @@
 #include "xlsx/book/defined_names.h"
 
-#include <celvo/enums.h>
+#include <climits>
 
 #include "common/formula_scanner.h"
 #include "common/str_util.h"
+#include "common/undo.h"
+#include "xlsx/book/reference_list.h"
 
 namespace celvo::xlsx {
 namespace {
@@ -20,28 +22,90 @@ bool beginsWithSheet(Element name, std::string_view sheetName) {
   return StrUtil::split(name.text(), '!', sheet, rest) && StrUtil::unquote(sheet) == sheetName;
 }
 
-bool hasScope(Element name, int scope) {
-  if (scope == SCOPE_UNDEFINED) return true;
-  return scope == SCOPE_WORKBOOK ? !localSheet(name) : localSheet(name) == scope;
-}
-
 }  // namespace
 
-void DefinedNames::remove(Element name) const {
+int DefinedNames::scopeOf(Element name) {
+  return static_cast<int>(std::min<int64_t>(localSheet(name).value_or(SCOPE_WORKBOOK), INT_MAX));
+}
+
+NameIndex& DefinedNames::index() {
+  if (!index_) {
+    auto built = std::make_unique<NameIndex>();
+    for (const Element name : all()) built->append(name);
+    index_ = std::move(built);
+  }
+  return *index_;
+}
+
+std::unique_ptr<NameIndex> DefinedNames::takeIndex() {
+  index();
+  return std::move(index_);
+}
+
+Element DefinedNames::find(std::string_view name, int scope, const std::function<bool(Element)>& accept) {
+  for (const auto& [candidate, serial] : index().called(name)) {
+    if ((scope == SCOPE_UNDEFINED || scopeOf(candidate) == scope) && (!accept || accept(candidate))) return candidate;
+  }
+  return {};
+}
+
+Element DefinedNames::define(std::string_view name, int scope, std::string_view text) {
+  Element element = find(name, scope);
+  std::unique_ptr<NameIndex> edited = takeIndex();
+  if (element) {
+    edited->setText(element, text);
+    element.set("name", name);
+  } else {
+    element = workbook_.ensure("definedNames").add("definedName");
+    Undo undo([&] { remove(element); });
+    element.set("name", name).setText(text);
+    if (scope != SCOPE_WORKBOOK) element.set(localSheetId, scope);
+    edited->append(element);
+    undo.dismiss();
+  }
+  index_ = std::move(edited);
+  return element;
+}
+
+void DefinedNames::remove(Element name) {
   const Element list = name.parent();
   name.remove();
   if (!list.child()) list.remove();
 }
 
-bool DefinedNames::clearDefinedName(std::string_view sheetName, std::string_view name, int scope) const {
+bool DefinedNames::clearDefinedName(std::string_view sheetName, std::string_view name, int scope) {
+  const auto fits = [&](Element found) { return found.get("name") == name && beginsWithSheet(found, sheetName); };
   bool removed = false;
-  for (const Element candidate : all()) {
-    if (candidate.get("name") != name || !hasScope(candidate, scope) || !beginsWithSheet(candidate, sheetName))
-      continue;
-    remove(candidate);
+  while (const Element found = find(name, scope, fits)) {
+    std::unique_ptr<NameIndex> edited = takeIndex();
+    edited->erase(found);
+    remove(found);
+    index_ = std::move(edited);
     removed = true;
   }
   return removed;
+}
+
+void DefinedNames::rewriteAll(const std::function<std::optional<std::string>(std::string_view)>& rewrite) {
+  std::vector<std::pair<Element, std::optional<std::string>>> changes;
+  for (const Element name : all()) {
+    if (auto text = rewrite(name.text()); text != name.text()) changes.emplace_back(name, std::move(text));
+  }
+  for (const auto& [name, text] : changes) {
+    index_.reset();
+    if (text) {
+      name.setText(*text);
+    } else {
+      remove(name);
+    }
+  }
+}
+
+void DefinedNames::updateNamedRange(std::string_view sheetName, const LineShift& shift) {
+  rewriteAll([&](std::string_view text) {
+    std::string updated = updateDefinedName(text, sheetName, shift);
+    return updated.empty() ? std::nullopt : std::optional(std::move(updated));
+  });
 }
 
 void DefinedNames::sheetInserted(int index) const {
@@ -50,7 +114,8 @@ void DefinedNames::sheetInserted(int index) const {
   }
 }
 
-void DefinedNames::sheetCopied(int source, std::string_view sourceName, int copy, std::string_view copyName) const {
+void DefinedNames::sheetCopied(int source, std::string_view sourceName, int copy, std::string_view copyName) {
+  index_.reset();
   for (const Element name : all().toVector()) {
     if (localSheet(name) != source) continue;
     const std::string text = renameSheetInFormula(name.text(), sourceName, copyName);
@@ -66,7 +131,12 @@ void DefinedNames::sheetMoved(int from, int to) const {
   }
 }
 
-void DefinedNames::delSheetFromNamedRanges(int index, std::string_view sheetName) const {
+void DefinedNames::sheetRenamed(std::string_view oldName, std::string_view newName) {
+  rewriteAll([&](std::string_view text) { return renameSheetInFormula(text, oldName, newName); });
+}
+
+void DefinedNames::delSheetFromNamedRanges(int index, std::string_view sheetName) {
+  index_.reset();
   for (const Element name : all()) {
     const auto sheet = localSheet(name);
     if (sheet == index || beginsWithSheet(name, sheetName)) {

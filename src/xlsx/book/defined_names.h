@@ -1,41 +1,70 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
-#include <vector>
+#include <celvo/enums.h>
 
-#include "ooxml/element.h"
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "common/line_shift.h"
+#include "xlsx/book/name_index.h"
 
 namespace celvo::xlsx {
 
 /// The one owner of the workbook's `definedNames`. A name that is local to a sheet carries that sheet's position in
 /// `localSheetId`, which follows every insertion, move and deletion of a sheet.
+///
+/// A scope is a sheet's position or SCOPE_WORKBOOK; in a search, SCOPE_UNDEFINED stands for any.
 class DefinedNames {
  public:
   explicit DefinedNames(ooxml::Element workbook) : workbook_(workbook) {}
 
-  /// The `definedName` elements in order; the current one may be removed during a loop.
+  /// The `definedName` elements in order, for reading.
   ooxml::ElementRange all() const { return workbook_.child("definedNames").children("definedName"); }
 
-  /// Removes a name, and the list with its last one.
-  void remove(ooxml::Element name) const;
+  static int scopeOf(ooxml::Element name);
 
-  /// Removes every name called `name` whose text begins with a reference to the sheet `sheetName`, if it has the given
-  /// scope: a sheet's position, SCOPE_WORKBOOK, or SCOPE_UNDEFINED for any. True when there was one.
-  bool clearDefinedName(std::string_view sheetName, std::string_view name, int scope) const;
+  /// The first name that is `name` in any letter case, has the scope and is accepted; null when there is none.
+  ooxml::Element find(std::string_view name, int scope, const std::function<bool(ooxml::Element)>& accept = {});
+
+  /// The names whose text begins with a plain reference to a sheet; valid until the names change.
+  const std::deque<NameIndex::Entry>& rangesOf(std::string_view sheetName) { return index().rangesOf(sheetName); }
+
+  /// Gives `text` to the name that `find` gives, or to a new one, and returns its element.
+  ooxml::Element define(std::string_view name, int scope, std::string_view text);
+
+  /// Removes every name of this scope that is exactly `name` and whose text begins with the sheet `sheetName`. True
+  /// when there was one.
+  bool clearDefinedName(std::string_view sheetName, std::string_view name, int scope);
+
+  /// Lets the names follow the rows or columns of a sheet. One that loses all its cells is removed.
+  void updateNamedRange(std::string_view sheetName, const LineShift& shift);
 
   // What the list of sheets reports.
 
   void sheetInserted(int index) const;
   /// Gives the sheet at `copy` its own twin of every name that is local to the sheet at `source`.
-  void sheetCopied(int source, std::string_view sourceName, int copy, std::string_view copyName) const;
+  void sheetCopied(int source, std::string_view sourceName, int copy, std::string_view copyName);
   /// The sheet that was at position `from` is now at `to`.
   void sheetMoved(int from, int to) const;
+  void sheetRenamed(std::string_view oldName, std::string_view newName);
   /// Removes the names that are local to the sheet or begin with a reference to it.
-  void delSheetFromNamedRanges(int index, std::string_view sheetName) const;
+  void delSheetFromNamedRanges(int index, std::string_view sheetName);
 
  private:
+  /// Removes a name, and the list with its last one.
+  static void remove(ooxml::Element name);
+
+  /// Gives each name the text that `rewrite` makes of its own, or removes it for nothing.
+  void rewriteAll(const std::function<std::optional<std::string>(std::string_view)>& rewrite);
+
+  NameIndex& index();
+
+  /// For an edit, which hands the index back when it is done: one that fails halfway leaves none.
+  std::unique_ptr<NameIndex> takeIndex();
+
   ooxml::Element workbook_;
+  std::unique_ptr<NameIndex> index_;  ///< Built when it is needed.
 };
 
 }  // namespace celvo::xlsx

@@ -8,6 +8,7 @@
 #include "xlsx/sheet/control_properties.h"
 #include "xlsx/sheet/drawing.h"
 #include "xlsx/sheet/sheet.h"
+#include "xlsx/sheet/tables.h"
 #include "xlsx/strings/shared_strings.h"
 #include "xlsx/styles/styles.h"
 #include "xlsx/styles/theme.h"
@@ -40,8 +41,6 @@ Part readSharedStrings(const Input& in) { return std::make_unique<SharedStrings>
 
 Part readStyles(const Input& in) { return std::make_unique<Styles>(in.book.context(), in.book.flavour(), in.source); }
 
-Part readTable(const Input& in) { return std::make_unique<XmlFile>(in.source, "x:table"); }
-
 Part readChartSheet(const Input& in) { return std::make_unique<XMLChartSheet>(readAll(in.source)); }
 
 /// Some producers give their worksheets no content type of their own.
@@ -63,7 +62,7 @@ constexpr PartClass partClasses[] = {
     {content_type::theme, Form::tree, readPlain<XMLTheme>},
     {content_type::drawing, Form::tree, readPlain<Drawing>},
     {content_type::comments, Form::tree, readPlain<Comments>},
-    {content_type::table, Form::tree, readTable},
+    {content_type::table, Form::tree, readPlain<Table>},
     {content_type::controlProperties, Form::tree, readPlain<XMLControlPr>},
     {content_type::chartSheet, Form::raw, readChartSheet},
     {content_type::xml, Form::raw, readAnyXml},

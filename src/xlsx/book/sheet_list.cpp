@@ -61,11 +61,14 @@ bool SheetList::holds(const XFile& part) const {
 
 void SheetList::rename(int index, std::string_view name) {
   const std::string oldName(this->name(index));
-  const auto added = names_.emplace(name);
+  const std::string_view newName = checkedNewName(name, oldName);
+  const auto added = names_.emplace(newName);
   Undo undo([&] { names_.erase(added); });
-  at(index).element.set("name", name);
+  book_.definedNames().sheetRenamed(oldName, newName);
+  at(index).element.set("name", newName);
   undo.dismiss();
   eraseOne(names_, oldName);
+  if (newName != name) book_.context().message().set(messages::sheetNameCut);
 }
 
 void SheetList::checkInsertionPoint(int index) const { checkedIndex(index, entries_.size() + 1); }
@@ -95,7 +98,7 @@ void SheetList::insertSheet(int index, std::string_view name, std::optional<int>
   } else if (const int active = activeSheet(); index <= active && active < count() - 1) {
     setActiveSheet(active + 1);
   }
-  if (newName != name) book_.context().message().set("warning: sheet's name is cut to 31 characters");
+  if (newName != name) book_.context().message().set(messages::sheetNameCut);
 }
 
 void SheetList::moveSheet(int srcIndex, int dstIndex) {
@@ -180,9 +183,9 @@ void SheetList::attachParts() {
 
 const SheetList::Entry& SheetList::at(int index) const { return entries_[checkedIndex(index, entries_.size())]; }
 
-std::string_view SheetList::checkedNewName(std::string_view name) const {
+std::string_view SheetList::checkedNewName(std::string_view name, std::string_view ownName) const {
   name = cutToCodePoints(name, maxNameLength);
-  if (hasName(name)) throw cverror("book already contains such sheet name");
+  if (hasName(name) && !sicmp(name, ownName)) throw cverror(messages::sheetNameTaken);
   ExcelUtil::checkSheetName(name);
   return name;
 }

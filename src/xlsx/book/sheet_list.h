@@ -47,13 +47,13 @@ class SheetList {
   std::string_view name(int index) const { return at(index).element.get("name"); }
   /// Whether a sheet has this name, in any letter case.
   bool hasName(std::string_view name) const { return names_.contains(name); }
-  /// Stores a name that the caller has checked. Defined names are not rewritten.
+  /// Checks and cuts the name as insertSheet does, and lets the defined names follow.
   void rename(int index, std::string_view name);
 
   // Visibility and the active tab.
 
   SheetState state(int index) const;
-  /// Stores the state without any check; follow it with calcActiveSheet.
+  /// Refuses to hide the last visible sheet, and moves the active tab off a hidden one.
   void setState(int index, SheetState state);
   int visibleSheetCount() const;
   /// The next visible worksheet after `index`, round the end; `index` itself when there is none or it names no sheet.
@@ -116,7 +116,7 @@ class SheetList {
   };
 
   const Entry& at(int index) const;
-  std::string_view checkedNewName(std::string_view name) const;
+  std::string_view checkedNewName(std::string_view name, std::string_view ownName = {}) const;
   uint32_t makeSheetId() const;
   std::string makeSheetPath() const;
   void insertEntry(int index, std::string_view name, std::string_view relationshipId, Sheet& sheet);

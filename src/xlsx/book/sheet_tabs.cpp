@@ -18,7 +18,12 @@ SheetState SheetList::state(int index) const {
 }
 
 void SheetList::setState(int index, SheetState state) {
-  at(index).element.set("state", stateWords[checkedIndex(state, stateWords.size())]);
+  if (static_cast<size_t>(state) >= stateWords.size()) throw cverror(messages::hiddenOutOfRange);
+  if (state != SHEETSTATE_VISIBLE && this->state(index) == SHEETSTATE_VISIBLE && visibleSheetCount() < 2) {
+    throw cverror(messages::lastVisibleSheet);
+  }
+  at(index).element.set("state", stateWords[state]);
+  calcActiveSheet();
 }
 
 int SheetList::visibleSheetCount() const {

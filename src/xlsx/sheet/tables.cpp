@@ -1,0 +1,23 @@
+#include "xlsx/sheet/tables.h"
+
+#include "common/range_text.h"
+
+namespace celvo::xlsx {
+
+TableInfo Table::info() const {
+  const ooxml::Element table = root();
+  return {std::string(table.get("name")), parseRef(table.get("ref")), table.get("headerRowCount", 1),
+          table.get("totalsRowCount", 0)};
+}
+
+int Tables::size() const { return tableParts_.get("count", static_cast<int>(tableParts_.count("tablePart"))); }
+
+TableInfo Tables::at(int index) const {
+  const ooxml::Element part = tableParts_.childAt("tablePart", checkedIndex(index, tableParts_.count("tablePart")));
+  if (!package_.getRelationships(sheet_)) throw cverror("sheet relationships is not found");
+  const Table* table = package_.related<Table>(sheet_, part.get("r:id"));
+  if (!table) throw cverror("table is not found");
+  return table->info();
+}
+
+}  // namespace celvo::xlsx

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "common/table_info.h"
+#include "xlsx/package/package.h"
+
+namespace celvo::xlsx {
+
+/// A table part. It is only read, and is saved as it came.
+class Table final : public XmlFile {
+ public:
+  explicit Table(ooxml::ByteSource& source) : XmlFile(source, "x:table") {}
+
+  TableInfo info() const;
+};
+
+/// The tables of a loaded worksheet: a view of its `<tableParts>`.
+class Tables {
+ public:
+  Tables(const Package& package, const XFile& sheet, ooxml::Element worksheet)
+      : package_(package), sheet_(sheet), tableParts_(worksheet.child("tableParts")) {}
+
+  /// The number that the file states, else the number that it holds.
+  int size() const;
+
+  /// Throws for a bad index and for a table whose part is missing.
+  TableInfo at(int index) const;
+
+ private:
+  const Package& package_;
+  const XFile& sheet_;
+  ooxml::Element tableParts_;
+};
+
+}  // namespace celvo::xlsx
