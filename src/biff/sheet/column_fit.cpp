@@ -41,4 +41,14 @@ double fittedWidth(const Sheet& sheet, int col, int rowFirst, int rowLast) {
   return sheet.book().autoFit().calcMinWidth(cellAt, rowFirst, rowLast, used.rwMic, used.rwMac);
 }
 
+void fitColumns(Sheet& sheet, const CellRange& area) {
+  binaryLimits.check(area.rowFirst, area.colFirst);
+  if (area.colLast != -1) binaryLimits.checkCol(area.colLast);
+  const Dimensions used = sheet.cells().dimensions();
+  const int colLast = std::min<int>(area.colLast == -1 ? binaryLimits.cols - 1 : area.colLast, used.colMac);
+  for (int col = std::max<int>(area.colFirst, used.colMic); col <= colLast; ++col) {
+    sheet.setCol(col, col, fittedWidth(sheet, col, area.rowFirst, area.rowLast), std::nullopt, false);
+  }
+}
+
 }  // namespace celvo::biff

@@ -46,6 +46,14 @@ void Sheet::setCol(int colFirst, int colLast, double width, std::optional<uint16
   columns_ = std::move(columns);
 }
 
+void Sheet::setProtect(bool protect, std::optional<uint16_t> verifier, int allowed) {
+  if (allowed >= 0) sharedFeatures_.setEnhancedProtection(static_cast<uint16_t>(allowed));
+  protection_.setProtect(protect, verifier);
+  if (allowed < 0) return;
+  protection_.setObjProtect(!(allowed & ENHANCEDPROTECTION_OBJECTS));
+  protection_.setScenarioProtect(!(allowed & ENHANCEDPROTECTION_SCENARIOS));
+}
+
 void Sheet::forEachSharedString(const std::function<void(uint32_t&)>& visit) {
   cells_.forEachSharedString(visit);
   rawRecords_.forEachSharedString(visit);

@@ -93,8 +93,11 @@ class Sheet {
   /// Inserts or removes rows or columns. References in formulas, links, pictures, breaks and tables do not follow.
   void shift(const LineShift& shift, bool updateNamedRanges);
 
-  /// Merges a range inside the sheet, whose cells all get the format of the top-left one.
+  /// Checks and merges a range, whose cells all get the format of the top-left one.
   void merge(const CellRange& range);
+
+  /// `allowed` holds the bits of `EnhancedProtection`, or is negative to leave them as they are.
+  void setProtect(bool protect, std::optional<uint16_t> verifier, int allowed);
 
   /// Whether a shared string may have become unused.
   bool isSstOverwritten() const { return cells_.isSstOverwritten(); }

@@ -106,6 +106,11 @@ void Sheet::shift(const LineShift& shift, bool updateNamedRanges) {
 }
 
 void Sheet::merge(const CellRange& range) {
+  binaryLimits.checkCol(range.colFirst);
+  binaryLimits.checkCol(range.colLast);
+  range.checkOrder();
+  range.checkCorners(binaryLimits);
+  checkWorksheet();
   mergedRanges_.add(range);
   Undo undo([&] { mergedRanges_.erase(mergedRanges_.size() - 1); });
   cells_.spreadFormat(range);

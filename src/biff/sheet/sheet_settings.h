@@ -66,6 +66,10 @@ struct SheetOptions {
   bool has(Flag flag) const { return wsBool.value & flag; }
   void set(Flag flag, bool on) { wsBool.value = on ? wsBool.value | flag : wsBool.value & ~flag; }
 
+  /// Bit 0 of PRINTGRID; the others stay.
+  bool printGridlines() const { return printGrid.value & 1; }
+  void setPrintGridlines(bool print) { printGrid.value = (printGrid.value & ~1) | print; }
+
   /// Takes one of the records; false for any other.
   bool read(const Record& record);
 

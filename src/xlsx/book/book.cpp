@@ -89,7 +89,8 @@ void Book::createPackage(Flavour flavour) {
   package_.addFile(std::make_unique<Relationships>(), relationPath(packageRoot))
       .addRelation("officeDocument", makeRelativePath(packageRoot, newWorkbookPath));
 
-  setWorkbookPart(package_.addFile(std::make_unique<XmlFile>(emptyWorkbook(flavour)), newWorkbookPath, content_type::workbook));
+  setWorkbookPart(
+      package_.addFile(std::make_unique<XmlFile>(emptyWorkbook(flavour)), newWorkbookPath, content_type::workbook));
   workbook().add("workbookPr");
   workbookRels_ = &package_.ensureRelationships(*workbookPart_);
   attachStyles();

@@ -67,9 +67,8 @@ void Selection::setActiveCell(int row, int col) const {
   const ooxml::Element selection = ensure("setActiveCell error");
   Items items = splitItems(selection.get("sqref"));
   if (const auto old = std::ranges::find(items, selection.get("activeCell")); old != items.end()) items.erase(old);
-  auto active = std::ranges::find_if(items, [&](const std::string& item) {
-    return item.find(':') != item.npos && parseRef(item).contains(row, col);
-  });
+  auto active = std::ranges::find_if(
+      items, [&](const std::string& item) { return item.find(':') != item.npos && parseRef(item).contains(row, col); });
   if (active == items.end()) active = items.insert(active, cell);
   selection.set("activeCell", cell);
   store(selection, items, active);

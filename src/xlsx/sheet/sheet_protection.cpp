@@ -13,11 +13,10 @@ struct Lock {
 
 /// In the order of the bits of `EnhancedProtection`.
 constexpr Lock locks[] = {
-    {"objects", false},           {"scenarios", false},       {"formatCells", true},
-    {"formatColumns", true},      {"formatRows", true},       {"insertColumns", true},
-    {"insertRows", true},         {"insertHyperlinks", true}, {"deleteColumns", true},
-    {"deleteRows", true},         {"selectLockedCells", false}, {"sort", true},
-    {"autoFilter", true},         {"pivotTables", true},      {"selectUnlockedCells", false},
+    {"objects", false},      {"scenarios", false},    {"formatCells", true},          {"formatColumns", true},
+    {"formatRows", true},    {"insertColumns", true}, {"insertRows", true},           {"insertHyperlinks", true},
+    {"deleteColumns", true}, {"deleteRows", true},    {"selectLockedCells", false},   {"sort", true},
+    {"autoFilter", true},    {"pivotTables", true},   {"selectUnlockedCells", false},
 };
 
 std::string_view word(bool value) { return value ? "true" : "false"; }

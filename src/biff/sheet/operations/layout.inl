@@ -1,3 +1,5 @@
+#include "biff/sheet/column_fit.h"
+
 namespace celvo::biff {
 
 template <class Ch>
@@ -168,8 +170,8 @@ int SheetImplT<Ch>::lastFilledCol() const {
 }
 
 template <class Ch>
-void SheetImplT<Ch>::setAutoFitArea(int /*rowFirst*/, int /*colFirst*/, int /*rowLast*/, int /*colLast*/) {
-  message().set("not implemented");
+void SheetImplT<Ch>::setAutoFitArea(int rowFirst, int colFirst, int rowLast, int colLast) {
+  message().report([&] { fitColumns(sheet_, {rowFirst, rowLast, colFirst, colLast}); });
 }
 
 }  // namespace celvo::biff

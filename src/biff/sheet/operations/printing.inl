@@ -1,207 +1,216 @@
+#include "common/multibyte.h"
+
 namespace celvo::biff {
 
+/// A caller's header or footer; nothing for null. One that the locale cannot decode counts as too long.
+inline std::optional<std::string> pageText(BookContext& context, const char* text) {
+  if (!text) return std::nullopt;
+  std::optional<std::string> decoded = fromNarrow(text, context.utf8());
+  if (!decoded) throw cverror(messages::stringTooLong);
+  return decoded;
+}
+
+inline std::optional<std::string> pageText(BookContext& context, const wchar_t* text) {
+  return context.optionalText(text);
+}
+
 template <class Ch>
-int SheetImplT<Ch>::getHorPageBreak(int /*index*/) const {
-  message().set("not implemented");
-  return {};
+int SheetImplT<Ch>::getHorPageBreak(int index) const {
+  return message().report(-1, [&] { return sheet_.rowBreaks().at(index); });
 }
 
 template <class Ch>
 int SheetImplT<Ch>::getHorPageBreakSize() const {
-  message().set("not implemented");
-  return {};
+  return message().report(0, [&] { return sheet_.rowBreaks().size(); });
 }
 
 template <class Ch>
-int SheetImplT<Ch>::getVerPageBreak(int /*index*/) const {
-  message().set("not implemented");
-  return {};
+int SheetImplT<Ch>::getVerPageBreak(int index) const {
+  return message().report(-1, [&] { return sheet_.colBreaks().at(index); });
 }
 
 template <class Ch>
 int SheetImplT<Ch>::getVerPageBreakSize() const {
-  message().set("not implemented");
-  return {};
+  return message().report(0, [&] { return sheet_.colBreaks().size(); });
 }
 
 template <class Ch>
-bool SheetImplT<Ch>::setHorPageBreak(int /*row*/, bool /*pageBreak*/) {
-  message().set("not implemented");
-  return {};
+bool SheetImplT<Ch>::setHorPageBreak(int row, bool pageBreak) {
+  return message().report(false, [&] {
+    sheet_.rowBreaks().set(row, pageBreak);
+    return true;
+  });
 }
 
 template <class Ch>
-bool SheetImplT<Ch>::setVerPageBreak(int /*col*/, bool /*pageBreak*/) {
-  message().set("not implemented");
-  return {};
+bool SheetImplT<Ch>::setVerPageBreak(int col, bool pageBreak) {
+  return message().report(false, [&] {
+    sheet_.colBreaks().set(col, pageBreak);
+    return true;
+  });
 }
 
 template <class Ch>
 bool SheetImplT<Ch>::printGridlines() const {
-  message().set("not implemented");
-  return {};
+  return sheet_.options().printGridlines();
 }
 
 template <class Ch>
-void SheetImplT<Ch>::setPrintGridlines(bool /*printGridlines*/) {
-  message().set("not implemented");
+void SheetImplT<Ch>::setPrintGridlines(bool printGridlines) {
+  sheet_.options().setPrintGridlines(printGridlines);
 }
 
 template <class Ch>
 int SheetImplT<Ch>::printZoom() const {
-  message().set("not implemented");
-  return {};
+  return sheet_.pageSetup().setup().scale();
 }
 
 template <class Ch>
-void SheetImplT<Ch>::setPrintZoom(int /*percent*/) {
-  message().set("not implemented");
+void SheetImplT<Ch>::setPrintZoom(int percent) {
+  sheet_.pageSetup().setup().setScale(static_cast<uint16_t>(percent));
+  sheet_.options().set(SheetOptions::fFitToPage, false);
 }
 
 template <class Ch>
-bool SheetImplT<Ch>::getPrintFit(int* /*pagesWide*/, int* /*pagesHigh*/) const {
-  message().set("not implemented");
-  return {};
+bool SheetImplT<Ch>::getPrintFit(int* pagesWide, int* pagesHigh) const {
+  setOutput(pagesWide, sheet_.pageSetup().setup().iFitWidth);
+  setOutput(pagesHigh, sheet_.pageSetup().setup().iFitHeight);
+  return sheet_.options().has(SheetOptions::fFitToPage);
 }
 
 template <class Ch>
-void SheetImplT<Ch>::setPrintFit(int /*pagesWide*/, int /*pagesHigh*/) {
-  message().set("not implemented");
+void SheetImplT<Ch>::setPrintFit(int pagesWide, int pagesHigh) {
+  sheet_.pageSetup().setup().iFitWidth = static_cast<uint16_t>(pagesWide);
+  sheet_.pageSetup().setup().iFitHeight = static_cast<uint16_t>(pagesHigh);
+  sheet_.options().set(SheetOptions::fFitToPage, true);
 }
 
 template <class Ch>
 bool SheetImplT<Ch>::landscape() const {
-  message().set("not implemented");
-  return {};
+  return sheet_.pageSetup().setup().landscape();
 }
 
 template <class Ch>
-void SheetImplT<Ch>::setLandscape(bool /*landscape*/) {
-  message().set("not implemented");
+void SheetImplT<Ch>::setLandscape(bool landscape) {
+  sheet_.pageSetup().setup().setLandscape(landscape);
 }
 
 template <class Ch>
 Paper SheetImplT<Ch>::paper() const {
-  message().set("not implemented");
-  return {};
+  return static_cast<Paper>(sheet_.pageSetup().setup().paperSize());
 }
 
 template <class Ch>
-void SheetImplT<Ch>::setPaper(Paper /*paper*/) {
-  message().set("not implemented");
+void SheetImplT<Ch>::setPaper(Paper paper) {
+  sheet_.pageSetup().setup().setPaperSize(static_cast<uint16_t>(paper));
 }
 
 template <class Ch>
 const Ch* SheetImplT<Ch>::header() const {
-  message().set("not implemented");
-  return {};
+  const auto& header = sheet_.pageSetup().header();
+  return message().guard(nullptr, [&] { return header ? context_.tc<Ch>(header->text()) : nullptr; });
 }
 
 template <class Ch>
-bool SheetImplT<Ch>::setHeader(const Ch* /*text*/, double /*margin*/) {
-  message().set("not implemented");
-  return {};
+bool SheetImplT<Ch>::setHeader(const Ch* text, double margin) {
+  return message().report(false, [&] {
+    sheet_.pageSetup().setHeader(pageText(context_, text), margin);
+    return true;
+  });
 }
 
 template <class Ch>
 double SheetImplT<Ch>::headerMargin() const {
-  message().set("not implemented");
-  return {};
+  return sheet_.pageSetup().setup().numHdr;
 }
 
 template <class Ch>
 const Ch* SheetImplT<Ch>::footer() const {
-  message().set("not implemented");
-  return {};
+  const auto& footer = sheet_.pageSetup().footer();
+  return message().guard(nullptr, [&] { return footer ? context_.tc<Ch>(footer->text()) : nullptr; });
 }
 
 template <class Ch>
-bool SheetImplT<Ch>::setFooter(const Ch* /*text*/, double /*margin*/) {
-  message().set("not implemented");
-  return {};
+bool SheetImplT<Ch>::setFooter(const Ch* text, double margin) {
+  return message().report(false, [&] {
+    sheet_.pageSetup().setFooter(pageText(context_, text), margin);
+    return true;
+  });
 }
 
 template <class Ch>
 double SheetImplT<Ch>::footerMargin() const {
-  message().set("not implemented");
-  return {};
+  return sheet_.pageSetup().setup().numFtr;
 }
 
 template <class Ch>
 bool SheetImplT<Ch>::hCenter() const {
-  message().set("not implemented");
-  return {};
+  return sheet_.pageSetup().hCenter();
 }
 
 template <class Ch>
-void SheetImplT<Ch>::setHCenter(bool /*hCenter*/) {
-  message().set("not implemented");
+void SheetImplT<Ch>::setHCenter(bool hCenter) {
+  sheet_.pageSetup().setHCenter(hCenter);
 }
 
 template <class Ch>
 bool SheetImplT<Ch>::vCenter() const {
-  message().set("not implemented");
-  return {};
+  return sheet_.pageSetup().vCenter();
 }
 
 template <class Ch>
-void SheetImplT<Ch>::setVCenter(bool /*vCenter*/) {
-  message().set("not implemented");
+void SheetImplT<Ch>::setVCenter(bool vCenter) {
+  sheet_.pageSetup().setVCenter(vCenter);
 }
 
 template <class Ch>
 double SheetImplT<Ch>::marginLeft() const {
-  message().set("not implemented");
-  return {};
+  return sheet_.pageSetup().margin(Margin::left);
 }
 
 template <class Ch>
-void SheetImplT<Ch>::setMarginLeft(double /*margin*/) {
-  message().set("not implemented");
+void SheetImplT<Ch>::setMarginLeft(double margin) {
+  sheet_.pageSetup().setMargin(Margin::left, margin);
 }
 
 template <class Ch>
 double SheetImplT<Ch>::marginRight() const {
-  message().set("not implemented");
-  return {};
+  return sheet_.pageSetup().margin(Margin::right);
 }
 
 template <class Ch>
-void SheetImplT<Ch>::setMarginRight(double /*margin*/) {
-  message().set("not implemented");
+void SheetImplT<Ch>::setMarginRight(double margin) {
+  sheet_.pageSetup().setMargin(Margin::right, margin);
 }
 
 template <class Ch>
 double SheetImplT<Ch>::marginTop() const {
-  message().set("not implemented");
-  return {};
+  return sheet_.pageSetup().margin(Margin::top);
 }
 
 template <class Ch>
-void SheetImplT<Ch>::setMarginTop(double /*margin*/) {
-  message().set("not implemented");
+void SheetImplT<Ch>::setMarginTop(double margin) {
+  sheet_.pageSetup().setMargin(Margin::top, margin);
 }
 
 template <class Ch>
 double SheetImplT<Ch>::marginBottom() const {
-  message().set("not implemented");
-  return {};
+  return sheet_.pageSetup().margin(Margin::bottom);
 }
 
 template <class Ch>
-void SheetImplT<Ch>::setMarginBottom(double /*margin*/) {
-  message().set("not implemented");
+void SheetImplT<Ch>::setMarginBottom(double margin) {
+  sheet_.pageSetup().setMargin(Margin::bottom, margin);
 }
 
 template <class Ch>
 bool SheetImplT<Ch>::printRowCol() const {
-  message().set("not implemented");
-  return {};
+  return sheet_.options().printRowCol.value != 0;
 }
 
 template <class Ch>
-void SheetImplT<Ch>::setPrintRowCol(bool /*printRowCol*/) {
-  message().set("not implemented");
+void SheetImplT<Ch>::setPrintRowCol(bool printRowCol) {
+  sheet_.options().printRowCol.value = printRowCol;
 }
 
 }  // namespace celvo::biff

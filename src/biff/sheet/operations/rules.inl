@@ -1,32 +1,37 @@
 namespace celvo::biff {
 
+inline constexpr char noAutoFilter[] = "AutoFilter is not supported for xls format";
+
 template <class Ch>
 bool SheetImplT<Ch>::isAutoFilter() const {
-  message().set("not implemented");
-  return {};
+  message().set(noAutoFilter);
+  return false;
 }
 
 template <class Ch>
 IAutoFilterT<Ch>* SheetImplT<Ch>::autoFilter() {
-  message().set("not implemented");
-  return {};
+  message().set(noAutoFilter);
+  return nullptr;
 }
 
 template <class Ch>
 void SheetImplT<Ch>::applyFilter() {
-  message().set("not implemented");
+  message().set(noAutoFilter);
 }
 
 template <class Ch>
 void SheetImplT<Ch>::removeFilter() {
-  message().set("not implemented");
+  message().set(noAutoFilter);
 }
 
 template <class Ch>
-bool SheetImplT<Ch>::addIgnoredError(int /*rowFirst*/, int /*colFirst*/, int /*rowLast*/, int /*colLast*/,
-                                     IgnoredError /*errors*/) {
-  message().set("not implemented");
-  return {};
+bool SheetImplT<Ch>::addIgnoredError(int rowFirst, int colFirst, int rowLast, int colLast, IgnoredError errors) {
+  return message().report(false, [&] {
+    const CellRange range{rowFirst, rowLast, colFirst, colLast};
+    range.checkCorners(binaryLimits);
+    sheet_.sharedFeatures().addIgnoredError(range.ordered(), static_cast<uint8_t>(errors));
+    return true;
+  });
 }
 
 template <class Ch>
@@ -36,7 +41,7 @@ void SheetImplT<Ch>::addDataValidation(DataValidationType /*type*/, DataValidati
                                        bool /*showInputMessage*/, bool /*showErrorMessage*/, const Ch* /*promptTitle*/,
                                        const Ch* /*prompt*/, const Ch* /*errorTitle*/, const Ch* /*error*/,
                                        DataValidationErrorStyle /*errorStyle*/) {
-  message().set("not implemented");
+  message().set(notSupported);
 }
 
 template <class Ch>
@@ -47,18 +52,17 @@ void SheetImplT<Ch>::addDataValidationDouble(DataValidationType /*type*/, DataVa
                                              bool /*showErrorMessage*/, const Ch* /*promptTitle*/, const Ch* /*prompt*/,
                                              const Ch* /*errorTitle*/, const Ch* /*error*/,
                                              DataValidationErrorStyle /*errorStyle*/) {
-  message().set("not implemented");
+  message().set(notSupported);
 }
 
 template <class Ch>
 void SheetImplT<Ch>::removeDataValidations() {
-  message().set("not implemented");
+  message().set(notSupported);
 }
 
 template <class Ch>
 IConditionalFormattingT<Ch>* SheetImplT<Ch>::addConditionalFormatting() {
-  message().set("not implemented");
-  return {};
+  return nullptr;
 }
 
 }  // namespace celvo::biff

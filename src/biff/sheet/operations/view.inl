@@ -1,84 +1,83 @@
 namespace celvo::biff {
 
 template <class Ch>
-void SheetImplT<Ch>::split(int /*row*/, int /*col*/) {
-  message().set("not implemented");
+void SheetImplT<Ch>::split(int row, int col) {
+  message().report([&] { sheet_.view().split(row, col); });
 }
 
 template <class Ch>
-bool SheetImplT<Ch>::splitInfo(int* /*row*/, int* /*col*/) const {
-  message().set("not implemented");
-  return {};
+bool SheetImplT<Ch>::splitInfo(int* row, int* col) const {
+  return message().report(false, [&] {
+    sheet_.view().splitInfo().output(row, col);
+    return true;
+  });
 }
 
 template <class Ch>
 bool SheetImplT<Ch>::displayGridlines() const {
-  message().set("not implemented");
-  return {};
+  return sheet_.view().window2().has(Window2::fDspGridRt);
 }
 
 template <class Ch>
-void SheetImplT<Ch>::setDisplayGridlines(bool /*displayGridlines*/) {
-  message().set("not implemented");
+void SheetImplT<Ch>::setDisplayGridlines(bool displayGridlines) {
+  sheet_.view().window2().set(Window2::fDspGridRt, displayGridlines);
 }
 
 template <class Ch>
 int SheetImplT<Ch>::zoom() const {
-  message().set("not implemented");
-  return {};
+  return sheet_.view().scl().zoom();
 }
 
 template <class Ch>
-void SheetImplT<Ch>::setZoom(int /*percent*/) {
-  message().set("not implemented");
+void SheetImplT<Ch>::setZoom(int percent) {
+  sheet_.view().scl().setZoom(percent);
 }
 
 template <class Ch>
-void SheetImplT<Ch>::getTopLeftView(int* /*row*/, int* /*col*/) const {
-  message().set("not implemented");
+void SheetImplT<Ch>::getTopLeftView(int* row, int* col) const {
+  message().report([&] { sheet_.view().topLeft().output(row, col); });
 }
 
 template <class Ch>
-void SheetImplT<Ch>::setTopLeftView(int /*row*/, int /*col*/) {
-  message().set("not implemented");
+void SheetImplT<Ch>::setTopLeftView(int row, int col) {
+  message().report([&] { sheet_.view().setTopLeft(row, col); });
 }
 
 template <class Ch>
 bool SheetImplT<Ch>::rightToLeft() const {
-  message().set("not implemented");
-  return {};
+  message().setOk();
+  return sheet_.view().window2().has(Window2::fRightToLeft);
 }
 
 template <class Ch>
-void SheetImplT<Ch>::setRightToLeft(bool /*rightToLeft*/) {
-  message().set("not implemented");
+void SheetImplT<Ch>::setRightToLeft(bool rightToLeft) {
+  message().setOk();
+  sheet_.view().window2().set(Window2::fRightToLeft, rightToLeft);
 }
 
 template <class Ch>
-bool SheetImplT<Ch>::getActiveCell(int* /*row*/, int* /*col*/) const {
-  message().set("not implemented");
-  return {};
+bool SheetImplT<Ch>::getActiveCell(int* row, int* col) const {
+  const auto cell = sheet_.view().activeCell();
+  if (!cell) return false;
+  cell->output(row, col);
+  message().setOk();
+  return true;
 }
 
 template <class Ch>
-void SheetImplT<Ch>::setActiveCell(int /*row*/, int /*col*/) {
-  message().set("not implemented");
+void SheetImplT<Ch>::setActiveCell(int row, int col) {
+  message().report([&] { sheet_.view().setActiveCell(row, col); });
 }
 
 template <class Ch>
 const Ch* SheetImplT<Ch>::selectionRange() const {
-  message().set("not implemented");
-  return {};
+  return message().report(nullptr, [&] { return textBuffer_.assign<Ch>(sheet_.view().selectionRange()); });
 }
 
 template <class Ch>
-void SheetImplT<Ch>::addSelectionRange(const Ch* /*range*/) {
-  message().set("not implemented");
-}
+void SheetImplT<Ch>::addSelectionRange(const Ch* /*range*/) {}
 
 template <class Ch>
-void SheetImplT<Ch>::removeSelection() {
-  message().set("not implemented");
-}
+void SheetImplT<Ch>::removeSelection() {}
 
 }  // namespace celvo::biff
