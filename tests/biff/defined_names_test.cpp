@@ -122,6 +122,12 @@ TEST_F(LoadedNames, TheOneListGrowsBehindTheLastSupBook) {
                        hexRecord(RecordId::ExternSheet, "0200 0000FEFFFEFF 010002000200")});
 }
 
+TEST_F(LoadedNames, SeveralListsBecomeOneWithTheLastInFront) {
+  load({ownBook, hexRecord(RecordId::ExternSheet, "0100 000002000200"),
+        hexRecord(RecordId::ExternSheet, "0200 000000000000 000001000100")});
+  expectEntries("0300 000000000000 000001000100 000002000200");
+}
+
 TEST_F(LoadedNames, OnlyTheEntriesOfThisBookFollowItsSheets) {
   load({ownBook, addIn, hexRecord(RecordId::ExternSheet, "0400 000000000200 000001000100 010001000100 0000FEFFFEFF")});
   names.sheetsMoved(std::vector{2, 0, 1});
