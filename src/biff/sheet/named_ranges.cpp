@@ -2,7 +2,6 @@
 
 #include <celvo/enums.h>
 
-#include <algorithm>
 
 #include "common/excel_util.h"
 #include "common/unicode.h"
@@ -27,35 +26,25 @@ NamedRange describe(const Lbl& name) {
   return {name.text(), reference->area.range(), scopeOf(name), name.hidden()};
 }
 
-/// The insertion or removal of a band of rows or columns.
-struct Shift {
-  int first;
-  int last;
-  bool isRow;
-  bool isInsert;
+/// Moves a reference, unless it spans all the lines that shift. Returns false when none of its cells is left.
+bool follow(const LineShift& shift, Reference3d& reference) {
+  CellRange range = reference.area.range();
+  int* low = shift.movesRows() ? &range.rowFirst : &range.colFirst;
+  int* high = shift.movesRows() ? &range.rowLast : &range.colLast;
+  if (*low > *high) std::swap(low, high);
+  const int edge = shift.lineCount() - 1;
+  if (*low == 0 && *high >= edge) return true;
 
-  /// Returns false when none of the reference's cells is left.
-  bool apply(Reference3d& reference) const {
-    CellRange range = reference.area.range();
-    int* low = isRow ? &range.rowFirst : &range.colFirst;
-    int* high = isRow ? &range.rowLast : &range.colLast;
-    if (*low > *high) std::swap(low, high);
-    const int end = (isRow ? binaryLimits.rows : binaryLimits.cols) - 1;
-    if (*low == 0 && *high >= end) return true;
-
-    if (isInsert) {
-      if (reference.isCell() && pushed(*low) > end) return false;
-      *low = std::min(pushed(*low), end);
-      *high = std::min(pushed(*high), end);
-    } else if (!ExcelUtil::subtractRange(*low, *high, first, last, low, high)) {
-      return false;
-    }
-    reference.area.setRange(range);
-    return true;
+  if (shift.insert) {
+    if (reference.isCell() && !shift.moved(*low)) return false;
+    *low = shift.moved(*low).value_or(edge);
+    *high = shift.moved(*high).value_or(edge);
+  } else if (!ExcelUtil::subtractRange(*low, *high, shift.first, shift.last, low, high)) {
+    return false;
   }
-
-  int pushed(int index) const { return index >= first ? index + (last - first + 1) : index; }
-};
+  reference.area.setRange(range);
+  return true;
+}
 
 }  // namespace
 
@@ -113,14 +102,13 @@ NamedRange NamedRanges::at(int index) const {
   return describe(lbls_[positions[checkedIndex(index, positions.size())]]);
 }
 
-void NamedRanges::updateNamedRange(int first, int last, bool isRow, bool isInsert) {
-  const Shift shift{first, last, isRow, isInsert};
+void NamedRanges::updateNamedRange(const LineShift& shift) {
   std::vector<std::pair<size_t, std::optional<NameParsedFormula>>> changes;
   for (const size_t position : names_.rangesOf(sheet_)) {
     const NameParsedFormula& old = lbls_[position].formula;
     Reference3d reference = *Reference3d::parse(old.rgce());
     changes.emplace_back(position, std::nullopt);
-    if (shift.apply(reference)) changes.back().second.emplace(reference.bytes(), old.rgcb());
+    if (follow(shift, reference)) changes.back().second.emplace(reference.bytes(), old.rgcb());
   }
   for (auto& [position, shifted] : changes) {
     if (shifted) {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "biff/book/defined_names.h"
-#include "common/cell_range.h"
+#include "common/line_shift.h"
 
 namespace celvo::biff {
 
@@ -32,9 +32,9 @@ class NamedRanges {
   int size() const { return static_cast<int>(names_.rangesOf(sheet_).size()); }
   NamedRange at(int index) const;
 
-  /// Lets the names follow the insertion or removal of the rows or columns `first` to `last`. A name that loses all
-  /// its cells is removed. When this throws, nothing has changed.
-  void updateNamedRange(int first, int last, bool isRow, bool isInsert);
+  /// Lets the names follow the rows or columns. A name that loses all its cells is removed. When this throws, nothing
+  /// has changed.
+  void updateNamedRange(const LineShift& shift);
 
  private:
   void checkDefinition(std::string_view name, const CellRange& range, int scope) const;

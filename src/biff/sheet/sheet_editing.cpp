@@ -98,10 +98,7 @@ void Sheet::shift(const LineShift& shift, bool updateNamedRanges) {
   if (rows) rows_ = std::move(*rows);
   if (columns) columns_ = std::move(*columns);
   mergedRanges_ = std::move(mergedRanges);
-  if (updateNamedRanges) {
-    NamedRanges(book_.names(), book_.sheets().indexOf(*this))
-        .updateNamedRange(shift.first, shift.last, shift.movesRows(), shift.insert);
-  }
+  if (updateNamedRanges) NamedRanges(book_.names(), book_.sheets().indexOf(*this)).updateNamedRange(shift);
   for (const CellRange& range : splitOff) cells_.spreadFormat(range);
 }
 

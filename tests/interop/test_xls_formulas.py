@@ -1,0 +1,118 @@
+"""Formulas of binary books: LibreOffice calculates what their text says, and those of real files read as text."""
+import collections
+import re
+
+import openpyxl
+import pytest
+
+import celvo
+import corpus
+import readers
+
+# Sheet "Calc" holds 1 to 9 in A1:C3, row by row, "abc" in D1 and the criteria of DSUM in E1:E2. "Jan", "Feb" and
+# "Bob's P&L" hold 10, 20 and 30 in A1 and one more in A2; "Jan" also has a small table in C1:D3.
+EXPECTED = {
+    "=1+2*3": 7, "(1+2)*3": 9, "10-4-3": 3, "24/4/2": 3, "2^3^2": 64, "-2^2": 4, "2^-1": 0.5, "1+-+2": -1,
+    "50%": 0.5, "(1+2)%*200": 6, "2*3^2": 18, "65536+0.25": 65536.25, " = 1 + 2 ": 3,
+    "1&2+3": "15", '1&2="12"': True, "1=1<2": True, "1<2": True, "2<=1": False, "2>=2": True, "1>2": False,
+    "1<>2": True, '"a""b, c"&D1': 'a"b, cabc', '"é\U0001F600"&""': "é\U0001F600", "NOT(FALSE)": True,
+    "1/0": "#DIV/0!", "#N/A": "#N/A",  # LibreOffice drops the other error constants of a binary file
+    "A1+$B$1+C$1+$A2+b2": 15, "SUM(A1:C3)": 45, "SUM($B$2:C3,A1)": 29, "ROW(IV65536)+COLUMN(IV65536)": 65792,
+    "Jan!A1+feb!$A$2": 31, "'Bob''s P&L'!A1": 30, "SUM(Feb!A1:A2)": 41, "SUM(Jan:Feb!A1)": 30,
+    "SUM(Feb:Jan!A1:A2)": 62, "SUM('Jan:Bob''s P&L'!A1)": 60, "SUM(Jan!A1:Jan!A2)": 21, "ROW(Jan!A2)": 2,
+    "TARIFF*2": 10, "SUM(Data)": 45, "AVERAGE(Data)+MIN(Data)+MAX(data)": 15, "COUNT(Data_1)": 3,
+    "VLOOKUP(4,Data,3,FALSE)": 6, "INDEX(Data,3,2)": 8,
+    "IF(A1,,1)+5": 5, "IF(A1=0,1,)+5": 5, "VLOOKUP(7,A1:C3,2,)": 8, "SUM(,1,,2)": 3, "IF(A1>0;1;2)": 1,
+    "ROUND(PI(),2)": 3.14, "TODAY()>40000": True, "LOG10(1000)": 3, "ATAN2(1,0)": 0, "DAYS360(1,31)": 30,
+    "SUMXMY2(A1:A3,B1:B3)": 3, "SUMX2PY2(A1:A2,B1:B2)": 46, "SUM(OFFSET(A1,1,1,2,2))": 28,
+    "SUMPRODUCT(A1:A3,B1:B3)": 78, "SUMPRODUCT((A1:A3>1)*C1:C3)": 15, 'SUMIF(A1:A3,">1",B1:B3)': 13,
+    'COUNTIF(A1:C3,">4")': 5, 'CHOOSE(2,"Q1","Q2")': "Q2", "MATCH(7,A1:A3,0)": 3, 'DSUM(Jan!C1:D3,"v",E1:E2)': 200,
+    "MDETERM(A1:B2)": -3, "UPPER(MID(D1,2,2))&LEN(D1)": "BC3", 'CONCATENATE("a",1,TEXT(0.5,"0%"))': "a150%",
+    "YEAR(DATE(2020,14,1))": 2021, "AND(A1=1,OR(B1=0,TRUE()))": True, "ROUND(PMT(0.1,2,-100),2)": 57.62,
+    "SUBTOTAL(9,A1:A3)": 12, "MOD(7,4)+SQRT(ABS(-16))": 7, "ERROR.TYPE(NA())": 7,
+}
+EXPECTED_IN_R1C1 = {"R2C2+R1C[-5]": 6, "SUM(R1C1:R2C[-4])+Jan!R1C1": 22}
+FORMULA_COLUMN = 5
+
+
+def book_with_data():
+    book = celvo.new_book("xls")
+    calc = book.addSheet("Calc")
+    for index in range(9):
+        calc.writeNum(index // 3, index % 3, index + 1)
+    for row, col, text in [(0, 3, "abc"), (0, 4, "k"), (1, 4, "y")]:
+        calc.writeStr(row, col, text)
+    for number, name in [(10, "Jan"), (20, "Feb"), (30, "Bob's P&L")]:
+        sheet = book.addSheet(name)
+        sheet.writeNum(0, 0, number)
+        sheet.writeNum(1, 0, number + 1)
+    jan = book.getSheet(1)
+    for row, col, text in [(0, 2, "k"), (0, 3, "v"), (1, 2, "x"), (2, 2, "y")]:
+        jan.writeStr(row, col, text)
+    jan.writeNum(1, 3, 100)
+    jan.writeNum(2, 3, 200)
+    for name, *bounds in [("Gone", 0, 0, 0, 0), ("Data", 0, 2, 0, 2), ("Data_1", 0, 0, 0, 2), ("TARIFF", 1, 1, 1, 1)]:
+        book.check(calc.setNamedRange(name, *bounds, celvo.SCOPE_WORKBOOK))
+    return book, calc
+
+
+def test_libreoffice_calculates_what_the_text_says(tmp_path):
+    book, calc = book_with_data()
+    expected = EXPECTED | EXPECTED_IN_R1C1
+    for row, text in enumerate(expected):
+        book.setRefR1C1(text in EXPECTED_IN_R1C1)
+        assert calc.writeFormula(row, FORMULA_COLUMN, text), (text, book.errorMessage())
+    book.setRefR1C1(False)
+    # None of this may change a result.
+    book.check(calc.delNamedRange("Gone", celvo.SCOPE_WORKBOOK))
+    book.check(book.insertSheet(0, "Front"))
+    book.check(book.moveSheet(1, 5))
+    book.check(book.delSheet(0))
+
+    [converted] = readers.libreoffice_convert([book.save_as(tmp_path / "formulas.xls")], "xlsx", tmp_path / "out")
+    sheet = openpyxl.load_workbook(converted, data_only=True)["Calc"]
+    results = {text: sheet.cell(row + 1, FORMULA_COLUMN + 1).value for row, text in enumerate(expected)}
+    assert {text: result for text, result in results.items() if result != pytest.approx(expected[text])} == {}
+
+
+def formula_cells(sheet):
+    columns = range(sheet.firstFilledCol(), min(sheet.lastFilledCol(), 256))
+    return [(row, col) for row in range(sheet.firstFilledRow(), sheet.lastFilledRow()) for col in columns
+            if sheet.isFormula(row, col)]
+
+
+def outcome(book, sheet, row, col, text):
+    """What happens to a formula's text when it is written back."""
+    if not sheet.writeFormula(row, col, text):
+        outside_quotes = re.sub(r'"[^"]*"|\'[^\']*\'|#NAME\?', "", text)
+        if re.search(r"\?|\bERR\b|#REF!\$?[A-Z]", outside_quotes):
+            return "holds a placeholder or a deleted reference"
+        return "not compiled: " + book.errorMessage()
+    assert sheet.readFormula(row, col) == text
+    return "prints the same"
+
+
+def test_the_formulas_of_real_files_read_as_text_and_compile_again():
+    """Run with -s for the figures."""
+    counts = collections.Counter()
+    for path in sorted((corpus.folder_or_skip("CELVO_CORPUS") / "xls").iterdir()):
+        book = celvo.new_book("xls")
+        if not book.load(str(path)):
+            continue
+        for sheet in book.sheets():
+            texts = {}
+            for cell in formula_cells(sheet):
+                if (text := sheet.readFormula(*cell)) is None:
+                    counts["not read: " + book.errorMessage()] += 1
+                else:
+                    texts[cell] = text
+            counts.update(outcome(book, sheet, *cell, text) for cell, text in texts.items())
+    for cause, count in counts.most_common():
+        print(f"{count:8} {cause}")
+    assert counts.pop("prints the same") > 35000
+    assert counts.pop("not read: can't build infix formula string") < 600  # array formulas and intersections
+    assert set(counts) == {
+        "holds a placeholder or a deleted reference",
+        "not compiled: incorrect token in formula",  # mostly names that are no range of the formula's own sheet
+        "not compiled: Column is out of range",  # names such as title1
+    }
