@@ -11,7 +11,8 @@ using Found = std::optional<CellRange>;
 
 Found rangeOf(ISheetT<char>* sheet, const char* name, int scope = SCOPE_UNDEFINED) {
   CellRange range;
-  const bool found = sheet->getNamedRange(name, &range.rowFirst, &range.rowLast, &range.colFirst, &range.colLast, scope);
+  const bool found =
+      sheet->getNamedRange(name, &range.rowFirst, &range.rowLast, &range.colFirst, &range.colLast, scope);
   return found ? Found(range) : std::nullopt;
 }
 
@@ -40,7 +41,8 @@ TEST_F(XlsNames, AreListedByTheSheetTheyReferTo) {
   int scope = 0;
   bool hidden = false;
   const auto listed = [&](int index) {
-    return utf8(sheet->namedRange(index, &range.rowFirst, &range.rowLast, &range.colFirst, &range.colLast, &scope, &hidden));
+    return utf8(
+        sheet->namedRange(index, &range.rowFirst, &range.rowLast, &range.colFirst, &range.colLast, &scope, &hidden));
   };
   EXPECT_EQ(listed(0), "data");
   EXPECT_EQ(scope, SCOPE_WORKBOOK);
@@ -67,9 +69,12 @@ TEST_F(XlsNames, SettingAgainReplacesTheNameOfThatScopeOnly) {
 TEST_F(XlsNames, BadDefinitionsChangeNothing) {
   const std::string tooLong(256, 'n');
   const std::tuple<const char*, int, int, int, const char*> cases[] = {
-      {"n", 65536, 0, 0, "row must be in range 0-65535"}, {"n", 0, 256, 0, "col must be in range 0-255"},
-      {"a b", 0, 0, 0, "space symbol isn't allowed"},     {nullptr, 0, 0, 0, "general failure"},
-      {tooLong.c_str(), 0, 0, 0, "string is too long"},   {"n", 0, 0, 2, "index is out of range"},
+      {"n", 65536, 0, 0, "row must be in range 0-65535"},
+      {"n", 0, 256, 0, "col must be in range 0-255"},
+      {"a b", 0, 0, 0, "space symbol isn't allowed"},
+      {nullptr, 0, 0, 0, "general failure"},
+      {tooLong.c_str(), 0, 0, 0, "string is too long"},
+      {"n", 0, 0, 2, "index is out of range"},
       {"n", 0, 0, -3, "index is out of range"}};
   for (const auto& [name, rowLast, colLast, scope, expected] : cases) {
     EXPECT_FALSE(sheet->setNamedRange(name, 0, rowLast, 0, colLast, scope));
@@ -115,18 +120,17 @@ TEST_F(XlsNames, FollowRowsAndColumns) {
   using Edit = bool (ISheetT<char>::*)(int, int, bool);
   const Edit insertRow = &ISheetT<char>::insertRow, removeRow = &ISheetT<char>::removeRow;
   const Edit insertCol = &ISheetT<char>::insertCol, removeCol = &ISheetT<char>::removeCol;
-  const std::tuple<CellRange, Edit, int, int, Found> cases[] = {
-      {{4, 9, 0, 1}, insertRow, 2, 3, {{6, 11, 0, 1}}},
-      {{4, 9, 0, 1}, insertRow, 5, 5, {{4, 10, 0, 1}}},
-      {{4, 9, 0, 1}, removeRow, 2, 5, {{2, 5, 0, 1}}},
-      {{9, 4, 0, 1}, removeRow, 8, 20, {{7, 4, 0, 1}}},
-      {{4, 9, 0, 1}, removeRow, 4, 9, std::nullopt},
-      {{5, 65535, 0, 1}, insertRow, 0, 0, {{6, 65535, 0, 1}}},
-      {{65535, 65535, 0, 0}, insertRow, 0, 0, std::nullopt},
-      {{0, 65535, 2, 3}, removeRow, 0, 9, {{0, 65535, 2, 3}}},
-      {{0, 65535, 2, 3}, insertCol, 0, 1, {{0, 65535, 4, 5}}},
-      {{1, 2, 0, 255}, removeCol, 0, 1, {{1, 2, 0, 255}}},
-      {{1, 1, 2, 2}, removeCol, 2, 2, std::nullopt}};
+  const std::tuple<CellRange, Edit, int, int, Found> cases[] = {{{4, 9, 0, 1}, insertRow, 2, 3, {{6, 11, 0, 1}}},
+                                                                {{4, 9, 0, 1}, insertRow, 5, 5, {{4, 10, 0, 1}}},
+                                                                {{4, 9, 0, 1}, removeRow, 2, 5, {{2, 5, 0, 1}}},
+                                                                {{9, 4, 0, 1}, removeRow, 8, 20, {{7, 4, 0, 1}}},
+                                                                {{4, 9, 0, 1}, removeRow, 4, 9, std::nullopt},
+                                                                {{5, 65535, 0, 1}, insertRow, 0, 0, {{6, 65535, 0, 1}}},
+                                                                {{65535, 65535, 0, 0}, insertRow, 0, 0, std::nullopt},
+                                                                {{0, 65535, 2, 3}, removeRow, 0, 9, {{0, 65535, 2, 3}}},
+                                                                {{0, 65535, 2, 3}, insertCol, 0, 1, {{0, 65535, 4, 5}}},
+                                                                {{1, 2, 0, 255}, removeCol, 0, 1, {{1, 2, 0, 255}}},
+                                                                {{1, 1, 2, 2}, removeCol, 2, 2, std::nullopt}};
   second->setNamedRange("elsewhere", 4, 9, 2, 3);
   for (const auto& [before, edit, first, last, after] : cases) {
     sheet->setNamedRange("n", before.rowFirst, before.rowLast, before.colFirst, before.colLast);

@@ -1,7 +1,9 @@
 """Formulas of binary books: LibreOffice calculates what their text says, and those of real files read as text."""
 import collections
 import re
+import struct
 
+import olefile
 import openpyxl
 import pytest
 
@@ -33,6 +35,7 @@ EXPECTED = {
 }
 EXPECTED_IN_R1C1 = {"R2C2+R1C[-5]": 6, "SUM(R1C1:R2C[-4])+Jan!R1C1": 22}
 FORMULA_COLUMN = 5
+FORMULA, EOF, BOF = 0x0006, 0x000A, 0x0809
 
 
 def book_with_data():
@@ -75,10 +78,20 @@ def test_libreoffice_calculates_what_the_text_says(tmp_path):
     assert {text: result for text, result in results.items() if result != pytest.approx(expected[text])} == {}
 
 
-def formula_cells(sheet):
-    columns = range(sheet.firstFilledCol(), min(sheet.lastFilledCol(), 256))
-    return [(row, col) for row in range(sheet.firstFilledRow(), sheet.lastFilledRow()) for col in columns
-            if sheet.isFormula(row, col)]
+def formula_cells(path):
+    """The places of the FORMULA records of each substream, the globals first."""
+    with olefile.OleFileIO(str(path)) as file:
+        stream = file.openstream("Workbook" if file.exists("Workbook") else "Book").read()
+    substreams, depth, offset = [], 0, 0
+    while offset + 4 <= len(stream):
+        record, size = struct.unpack_from("<HH", stream, offset)
+        if record == BOF and depth == 0:
+            substreams.append([])
+        elif record == FORMULA and depth == 1:
+            substreams[-1].append(struct.unpack_from("<HH", stream, offset + 4))
+        depth += (record == BOF) - (record == EOF)
+        offset += 4 + size
+    return substreams
 
 
 def outcome(book, sheet, row, col, text):
@@ -99,9 +112,11 @@ def test_the_formulas_of_real_files_read_as_text_and_compile_again():
         book = celvo.new_book("xls")
         if not book.load(str(path)):
             continue
-        for sheet in book.sheets():
-            texts = {}
-            for cell in formula_cells(sheet):
+        for index, cells in enumerate(formula_cells(path)[1:book.sheetCount() + 1]):
+            if book.sheetType(index) != celvo.SHEETTYPE_SHEET:
+                continue
+            sheet, texts = book.getSheet(index), {}
+            for cell in cells:
                 if (text := sheet.readFormula(*cell)) is None:
                     counts["not read: " + book.errorMessage()] += 1
                 else:

@@ -91,13 +91,14 @@ template <class Change>
 void ExternalSheets::renumber(Change change) {
   for (XTI& xti : rgXTI_) {
     if (!namesOwnBook(xti) || xti.itabFirst < 0 || xti.itabLast < 0) continue;
+    const uint64_t before = xti.key();
     const SheetSpan sheets =
         change(SheetSpan{std::min(xti.itabFirst, xti.itabLast), std::max(xti.itabFirst, xti.itabLast)});
     xti.itabFirst = static_cast<int16_t>(std::min(sheets.first, sheets.last));
     xti.itabLast = static_cast<int16_t>(std::max(sheets.first, sheets.last));
+    if (xti.key() != before) indexed_ = 0;
   }
-  firstWithKey_.clear();
-  indexed_ = 0;
+  if (indexed_ == 0) firstWithKey_.clear();
 }
 
 void ExternalSheets::sheetInserted(int sheet) noexcept {

@@ -2,7 +2,6 @@
 
 #include <celvo/enums.h>
 
-
 #include "common/excel_util.h"
 #include "common/unicode.h"
 #include "formula/tokens.h"
