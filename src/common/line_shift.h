@@ -42,6 +42,9 @@ struct LineShift {
 
   /// The cells that have no new place.
   CellRange lostCells() const;
+
+  /// Throws the message for a row, or a column, beyond the sheet.
+  void refuseLoss() const { movesRows() ? limits.checkRow(limits.rows) : limits.checkCol(limits.cols); }
 };
 
 }  // namespace celvo

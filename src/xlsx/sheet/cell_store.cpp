@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "common/undo.h"
+
 namespace celvo::xlsx {
 namespace {
 
@@ -29,7 +31,7 @@ Cell& CellStore::overwriteCell(CellPosition position) {
   if (place < row.cells.size() && row.cells[place].col() == position.col) return row.cells[place];
 
   // Tables are mostly as wide as they were a row before, which spares the row both regrowth and slack.
-  if (row.cells.empty()) {
+  if (row.cells.capacity() == 0) {
     const Row* neighbour = rows_.find(position.row - 1);
     if (!neighbour) neighbour = rows_.find(position.row + 1);
     if (neighbour) row.cells.reserve(neighbour->cells.size());
@@ -53,6 +55,39 @@ void CellStore::setStyle(CellPosition position, std::optional<uint32_t> style) {
   if (!style && !findCell(position.row, position.col)) return;
   overwriteCell(position).setStyle(style);
   widen(position);
+}
+
+void CellStore::reserveCells(const CellRange& range) {
+  std::vector<int> added;
+  Undo undo([&] {
+    for (const int number : added) rows_.erase(number);
+  });
+  const int width = range.colLast - range.colFirst + 1;
+  for (int number = range.rowFirst + (width == 1 ? 1 : 0); number <= range.rowLast; ++number) {
+    if (!rows_.find(number)) added.push_back(number);
+    Row& row = rows_.obtain(number);
+    const size_t needed = row.cells.size() + width - row.cellsIn(range.colFirst, range.colLast).size();
+    if (needed > row.cells.capacity()) row.cells.reserve(std::max(needed, 2 * row.cells.size()));
+  }
+  undo.dismiss();
+}
+
+void CellStore::spreadStyle(const CellRange& range, std::optional<uint32_t> style) {
+  const CellPosition corner{range.rowFirst, range.colFirst};
+  if (style) {
+    reserveCells(range);
+    for (int row = range.rowFirst; row <= range.rowLast; ++row) {
+      for (int col = range.colFirst + (row == corner.row ? 1 : 0); col <= range.colLast; ++col) {
+        overwriteCell({row, col}).setStyle(style);
+      }
+    }
+  } else {
+    forEachCell(rows_, range, [&](CellPosition position, Cell& cell) {
+      if (position != corner) cell.setStyle(std::nullopt);
+    });
+  }
+  widen(corner);
+  widen({range.rowLast, range.colLast});
 }
 
 std::string CellStore::formulaText(const Formula& formula, CellPosition position) const {
@@ -80,10 +115,7 @@ void CellStore::clear(const CellRange& range) {
 
 void CellStore::prepareShift(const LineShift& shift) {
   if (shift.insert) {
-    forEachCell(rows_, shift.lostCells(), [&](CellPosition position, const Cell&) {
-      (shift.movesRows() ? position.row : position.col) += shift.count();
-      xmlLimits.check(position.row, position.col);
-    });
+    forEachCell(rows_, shift.lostCells(), [&](CellPosition, const Cell&) { shift.refuseLoss(); });
   }
   sharedFormulas_.unshare(rows_, affectedBy(shift));
 }

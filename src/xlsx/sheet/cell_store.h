@@ -34,6 +34,8 @@ class CellStore {
   void write(CellPosition position, Cell cell);
   /// Changes the format alone. A missing cell is added, unless the format is removed.
   void setStyle(CellPosition position, std::optional<uint32_t> style);
+  /// The same for every cell of a range but its top-left one. The used range takes in the whole of it.
+  void spreadStyle(const CellRange& range, std::optional<uint32_t> style);
 
   /// The stored text of `formula` for a cell at `position`: its own, or the one that it shares.
   std::string formulaText(const Formula& formula, CellPosition position) const;
@@ -71,6 +73,8 @@ class CellStore {
     return used_;
   }
   Cell& overwriteCell(CellPosition position);
+  /// Makes sure that adding the missing cells of a range, the top-left one apart, cannot fail.
+  void reserveCells(const CellRange& range);
   void shiftRows(const LineShift& shift);
   void shiftCols(const LineShift& shift) noexcept;
 

@@ -34,7 +34,7 @@ std::optional<double> fittedWidth(Sheet& sheet, int col, int rowFirst, int rowLa
   std::string scratch;
   const auto cellAt = [&](int row) -> std::optional<FitCell> {
     const Cell* cell = sheet.cells().findCell(row, col);
-    if (!cell || !isMeasurable(*cell)) return std::nullopt;
+    if (!cell || !isMeasurable(*cell) || sheet.mergedRanges().find(row, col)) return std::nullopt;
     const uint32_t style = cell->style().value_or(0);
     if (style >= styles.formatSize()) return std::nullopt;
     if (!formats.contains(style)) formats.emplace(style, formatOf(styles, style));
@@ -61,6 +61,14 @@ void setCol(Sheet& sheet, int colFirst, int colLast, double width, std::optional
   for (int col = colFirst; col <= colLast; ++col) widths.push_back(fittedWidth(sheet, col, -1, -1));
   for (int col = colFirst; col <= colLast; ++col) {
     sheet.columns().setCol(col, col, {widths[col - colFirst], style, hidden});
+  }
+}
+
+void fitColumns(Sheet& sheet, const CellRange& area) {
+  const XMLDimensions used = sheet.cells().dimensions();
+  const int colLast = std::min({area.colLast == -1 ? used.colEnd : area.colLast, used.colEnd, xmlLimits.cols - 1});
+  for (int col = std::max(area.colFirst, used.firstCol); col <= colLast; ++col) {
+    setCol(sheet, col, col, fittedWidth(sheet, col, area.rowFirst, area.rowLast).value_or(-1), std::nullopt, false);
   }
 }
 

@@ -29,15 +29,25 @@ void MergedRanges::eraseIntersecting(const CellRange& area) {
   while (const auto position = ranges_.findIntersecting(area)) erase(static_cast<int>(*position));
 }
 
-void MergedRanges::assign(RangeIndex ranges) {
-  ranges_ = std::move(ranges);
-  changed_ = true;
+MergedRanges MergedRanges::shifted(const LineShift& shift) const {
+  MergedRanges result;
+  result.changed_ = changed_;
+  std::vector<CellRange> splitOff;
+  for (const CellRange& range : ranges_.ranges()) {
+    if (shift.insert && range.intersects(shift.lostCells())) shift.refuseLoss();
+    const LineShift::Parts parts = shift.split(range);
+    if (parts.kept != range) result.changed_ = true;
+    if (parts.kept) result.ranges_.add(*parts.kept);
+    if (parts.splitOff) splitOff.push_back(*parts.splitOff);
+  }
+  for (const CellRange& range : splitOff) result.ranges_.add(range);
+  return result;
 }
 
 void MergedRanges::store(ooxml::Element worksheet) {
   if (!changed_) return;
   worksheet.removeChildren("mergeCells");
-  std::vector<CellRange> ranges = all();
+  std::vector<CellRange> ranges = ranges_.ranges();
   // What a damaged file placed outside the sheet has no address.
   std::erase_if(ranges, [](const CellRange& range) {
     return !xmlLimits.holds(range.rowFirst, range.colFirst) || !xmlLimits.holds(range.rowLast, range.colLast);

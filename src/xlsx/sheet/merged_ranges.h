@@ -1,8 +1,8 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
+#include "common/line_shift.h"
 #include "common/range_index.h"
 #include "ooxml/element.h"
 
@@ -22,17 +22,20 @@ class MergedRanges {
   /// The index of the first range over a cell.
   std::optional<int> find(int row, int col) const;
 
-  std::vector<CellRange> all() const { return ranges_.ranges(); }
-
   void add(const CellRange& range);
   void erase(int index);
   void eraseIntersecting(const CellRange& area);
-  void assign(RangeIndex ranges);
+
+  /// The ranges after an insertion or removal. An insertion cuts a range in two, and the second part goes last; it
+  /// throws when it would push a range off the sheet.
+  MergedRanges shifted(const LineShift& shift) const;
 
   /// Brings `<mergeCells>` up to date, before a save.
   void store(ooxml::Element worksheet);
 
  private:
+  MergedRanges() = default;
+
   RangeIndex ranges_;
   bool changed_ = false;
 };

@@ -4,6 +4,7 @@
 #include "ooxml/worksheet_markup.h"
 #include "xlsx/sheet/row_reader.h"
 #include "xlsx/sheet/row_writer.h"
+#include "xlsx/styles/styles.h"
 
 namespace celvo::xlsx {
 namespace {
@@ -20,13 +21,14 @@ Sheet::Sheet(Book& book, ooxml::ByteSource& source, RowWindow window)
 
 Sheet::Sheet(const Sheet& other) : Sheet(other.book_, Content{other.document(), other.cells_.rows()}) {
   conditionalFormattings_.continueFrom(other.conditionalFormattings_);
+  mergedRanges_ = other.mergedRanges_;
 }
 
 Sheet::Sheet(Book& book, Content content)
     : XmlFile(std::move(content.document)), book_(book), cells_(std::move(content.rows)) {
   ooxml::declareCompatibility(root());
   root().ensure(rowList.container);
-  if (!root().child("sheetViews")) root().add("sheetViews").add("sheetView").set("workbookViewId", 0);
+  if (!root().child("sheetViews")) view().ensure();
 }
 
 Sheet::Content Sheet::read(ooxml::ByteSource& source, ooxml::Flavour flavour, RowWindow window) {
@@ -40,6 +42,7 @@ void Sheet::save(ooxml::ByteSink& sink) {
   const ooxml::Element defaults = root().ensure("sheetFormatPr");
   if (!defaults.has("defaultRowHeight")) defaults.set("defaultRowHeight", RowLayout::standardHeight);
   addSheetDimension();
+  if (mergedRanges_) mergedRanges_->store(root());
   conditionalFormattings_.settlePriorities();
   document().write(sink, rowList, [&](ooxml::XmlWriter& out) { writeRows(out, cells_.rows()); });
 }
@@ -51,10 +54,12 @@ void Sheet::addSheetDimension() {
   root().ensure("dimension").set("ref", rangeToAddr(used));
 }
 
-void Sheet::setSelected(bool selected) {
-  if (selected || root().child("sheetViews").child("sheetView").has("tabSelected")) {
-    root().ensure("sheetViews").ensure("sheetView").set("tabSelected", selected);
-  }
+MergedRanges& Sheet::mergedRanges() { return mergedRanges_ ? *mergedRanges_ : mergedRanges_.emplace(root()); }
+
+Hyperlinks& Sheet::hyperlinks() {
+  return hyperlinks_ ? *hyperlinks_ : hyperlinks_.emplace(book_.package(), *this, root());
 }
+
+TabColor Sheet::tabColor() const { return {root(), book_.styles().colors()}; }
 
 }  // namespace celvo::xlsx

@@ -9,8 +9,17 @@
 #include "xlsx/sheet/columns.h"
 #include "xlsx/sheet/conditional_formattings.h"
 #include "xlsx/sheet/form_controls.h"
+#include "xlsx/sheet/hyperlinks.h"
+#include "xlsx/sheet/merged_ranges.h"
+#include "xlsx/sheet/named_ranges.h"
 #include "xlsx/sheet/outline.h"
+#include "xlsx/sheet/page_breaks.h"
+#include "xlsx/sheet/page_setup.h"
 #include "xlsx/sheet/row_layout.h"
+#include "xlsx/sheet/selection.h"
+#include "xlsx/sheet/sheet_protection.h"
+#include "xlsx/sheet/tab_color.h"
+#include "xlsx/sheet/tables.h"
 
 namespace celvo::xlsx {
 
@@ -31,7 +40,7 @@ class Sheet final : public XmlFile {
   /// The position among the book's sheets, which the book keeps up to date.
   int index() const { return index_; }
   void setIndex(int index) { index_ = index; }
-  void setSelected(bool selected);
+  void setSelected(bool selected) { view().setSelected(selected); }
 
   // The subjects.
 
@@ -43,6 +52,16 @@ class Sheet final : public XmlFile {
   FormControls& formControls() { return formControls_; }
   RowLayout rowLayout() { return {root(), cells_}; }
   Outline outline() { return {root(), cells_, columns_}; }
+  MergedRanges& mergedRanges();
+  Hyperlinks& hyperlinks();
+  SheetView view() const { return SheetView(root()); }
+  Selection selection() const { return Selection(view()); }
+  PageSetup pageSetup() const { return PageSetup(root()); }
+  PageBreaks pageBreaks(Axis axis) const { return {root(), axis}; }
+  SheetProtection protection() const { return SheetProtection(root()); }
+  TabColor tabColor() const;
+  Tables tables() const { return {book_.package(), *this, root()}; }
+  NamedRanges namedRanges() const { return {book_, index_}; }
 
   // What concerns several subjects (sheet_editing.cpp). A bad position or range throws, with nothing changed.
 
@@ -61,6 +80,9 @@ class Sheet final : public XmlFile {
 
   /// An empty source empties the target and leaves its format. References in a formula are not moved.
   void copyCell(CellPosition source, CellPosition target);
+
+  /// Merges a range, whose cells all get the format of the top-left one, or lose theirs when it has none.
+  void merge(const CellRange& range);
 
   /// Deletes the cells of `range`, which may reach beyond the sheet, and the merged ranges that touch it.
   void clear(const CellRange& range);
@@ -87,6 +109,9 @@ class Sheet final : public XmlFile {
   ConditionalFormattings conditionalFormattings_{root()};
   FormControls formControls_{root()};
   Columns columns_{root()};
+  // These two are built when they are first asked for.
+  std::optional<MergedRanges> mergedRanges_;
+  std::optional<Hyperlinks> hyperlinks_;
 };
 
 }  // namespace celvo::xlsx

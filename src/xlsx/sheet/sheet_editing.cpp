@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "common/undo.h"
 #include "xlsx/sheet/sheet.h"
 
 namespace celvo::xlsx {
@@ -45,8 +46,23 @@ void Sheet::copyCell(CellPosition source, CellPosition target) {
   }
 }
 
+void Sheet::merge(const CellRange& range) {
+  if (std::max(range.colFirst, range.colLast) >= xmlLimits.cols) throw cverror("col must be less than 16384");
+  range.checkOrder();
+  range.checkCorners(xmlLimits);
+  const Cell* corner = cells_.findCell(range.rowFirst, range.colFirst);
+  const std::optional<uint32_t> style = corner ? corner->style() : styleAt(range.rowFirst, range.colFirst);
+
+  MergedRanges& ranges = mergedRanges();
+  ranges.add(range);
+  Undo undo([&] { ranges.erase(ranges.size() - 1); });
+  cells_.spreadStyle(range, style);
+  undo.dismiss();
+}
+
 void Sheet::clear(const CellRange& range) {
   range.checkOrder();
+  MergedRanges& merged = mergedRanges();
   // Rows that have nothing but settings go too, but only where the range meets the used one.
   const XMLDimensions& used = cells_.dimensions();
   const CellRange narrowed{std::max(range.rowFirst, used.firstRow), std::min(range.rowLast, used.rowEnd),
@@ -58,6 +74,7 @@ void Sheet::clear(const CellRange& range) {
   } else {
     cells_.recomputeDimensions();
   }
+  merged.eraseIntersecting(range);
 }
 
 void Sheet::insert(Axis axis, int first, int last, bool updateNames) {
@@ -68,12 +85,15 @@ void Sheet::remove(Axis axis, int first, int last, bool updateNames) {
   shift(checkedShift(axis, first, last, false), updateNames);
 }
 
-void Sheet::shift(const LineShift& shift, bool /*updateNames*/) {
+void Sheet::shift(const LineShift& shift, bool updateNames) {
   // Whatever can refuse the shift comes before the first change.
+  MergedRanges merged = mergedRanges().shifted(shift);
   cells_.prepareShift(shift);
 
   cells_.shift(shift);
   columns_.shift(shift);
+  mergedRanges_ = std::move(merged);
+  if (updateNames) book_.definedNames().updateNamedRange(book_.sheets().name(index_), shift);
 }
 
 }  // namespace celvo::xlsx

@@ -151,8 +151,8 @@ int XMLSheetImplT<Ch>::lastFilledCol() const {
 }
 
 template <class Ch>
-void XMLSheetImplT<Ch>::setAutoFitArea(int /*rowFirst*/, int /*colFirst*/, int /*rowLast*/, int /*colLast*/) {
-  message().set("not implemented");
+void XMLSheetImplT<Ch>::setAutoFitArea(int rowFirst, int colFirst, int rowLast, int colLast) {
+  message().report([&] { fitColumns(sheet_, {rowFirst, rowLast, colFirst, colLast}); });
 }
 
 }  // namespace celvo::xlsx
