@@ -73,13 +73,6 @@ std::optional<CellPosition> CellParsedFormula::master() const {
   return CellPosition{loadLittleEndian<uint16_t>(&tokens[1]), loadLittleEndian<uint16_t>(&tokens[3])};
 }
 
-void CellParsedFormula::setExp(int row, int col) {
-  uint8_t tokens[expSize] = {idOf(Ptg::exp)};
-  storeLittleEndian(&tokens[1], static_cast<uint16_t>(row));
-  storeLittleEndian(&tokens[3], static_cast<uint16_t>(col));
-  formula_ = ParsedFormula(tokens, formula_.rgcb());
-}
-
 std::optional<uint8_t> CellParsedFormula::errorConstant() const {
   const ByteView tokens = rgce();
   if (tokens.size() < 2 || tokens[0] != idOf(Ptg::err)) return std::nullopt;

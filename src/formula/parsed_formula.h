@@ -73,7 +73,6 @@ class CellParsedFormula {
   /// The master cell, when this is the pointer to a shared or array formula (PtgExp) or to a data table (PtgTbl).
   std::optional<CellPosition> master() const;
   bool isTable() const;
-  void setExp(int row, int col);
 
   /// The code of the error constant with which the tokens begin, if they do.
   std::optional<uint8_t> errorConstant() const;

@@ -29,13 +29,12 @@ struct RecordRange {
  private:
   template <class T>
   static int field(Cursor& in) {
-    return sizeof(T) == 1 ? in.u8() : sizeof(T) == 2 ? in.u16() : in.i32();
+    return sizeof(T) == 1 ? in.u8() : in.u16();
   }
 };
 
 using Ref8 = RecordRange<uint16_t, uint16_t>;   ///< [MS-XLS] 2.5.208
 using Ref8U = RecordRange<uint16_t, uint16_t>;  ///< [MS-XLS] 2.5.209
 using RefU = RecordRange<uint16_t, uint8_t>;    ///< [MS-XLS] 2.5.211
-using Rfx = RecordRange<uint32_t, uint32_t>;    ///< [MS-XLS] 2.5.212
 
 }  // namespace celvo::formula

@@ -109,7 +109,7 @@ bool frames(Ptg ptg) {
 
 }  // namespace
 
-size_t tokenSize(ByteView rgce, bool biff5) { return extentOf(rgce, biff5).size; }
+size_t tokenSize(ByteView rgce) { return extentOf(rgce, false).size; }
 
 ByteView takeToken(ByteView& rgce, bool biff5) {
   const Extent extent = extentOf(rgce, biff5);

@@ -9,7 +9,7 @@
 namespace celvo::formula {
 
 /// The size of the token with which `rgce` begins, or 0 when it is of an unknown kind or cut short.
-size_t tokenSize(ByteView rgce, bool biff5 = false);
+size_t tokenSize(ByteView rgce);
 
 /// Takes the first token off `rgce`. Throws when it is of an unknown kind or cut short.
 ByteView takeToken(ByteView& rgce, bool biff5);

@@ -275,9 +275,10 @@ TEST_F(Engine, AHolderKeepsItsExtraDataAndCopiesShareNothing) {
     CellParsedFormula formula;
     formula.read(in);
     const CellParsedFormula copy = formula;
-    formula.setExp(7, 2);
-    EXPECT_EQ(formula.master(), (CellPosition{7, 2}));
-    EXPECT_EQ(formula.size(), body.size());
+    formula.set("1", book, 0);
+    EXPECT_EQ(formula.size(), 5u);
+    EXPECT_EQ(formula.master(), std::nullopt);
+    EXPECT_EQ(copy.master(), (CellPosition{3, 1}));
     Bytes written;
     ByteWriter out(written);
     copy.write(out);
