@@ -1,0 +1,51 @@
+"""Workbook packages taken apart without the library's help."""
+import io
+import posixpath
+import zipfile
+from urllib.parse import unquote
+
+from lxml import etree
+
+
+def parts_of(package):
+    """The bytes of each entry of a package, which is a path or bytes."""
+    with zipfile.ZipFile(io.BytesIO(package) if isinstance(package, bytes) else package) as archive:
+        return {name: archive.read(name) for name in archive.namelist() if not name.endswith("/")}
+
+
+def write_package(path, parts, method=zipfile.ZIP_DEFLATED, zip64=False):
+    with zipfile.ZipFile(path, "w", method) as archive:
+        for name, data in parts.items():
+            with archive.open(name, "w", force_zip64=zip64) as entry:
+                entry.write(data)
+    return path
+
+
+def parse(data):
+    return etree.fromstring(data, etree.XMLParser(huge_tree=True, resolve_entities=False))
+
+
+def relationships_of(parts, source):
+    """The kind and the target part of each internal relationship of a part, by Id."""
+    folder, name = posixpath.split(source)
+    data = parts.get(posixpath.join(folder, "_rels", name + ".rels"))
+    return {each.get("Id"): (each.get("Type").rsplit("/", 1)[-1],
+                             posixpath.normpath(posixpath.join("/", folder, unquote(each.get("Target"))))[1:])
+            for each in (parse(data).iter("{*}Relationship") if data else ()) if each.get("TargetMode") != "External"}
+
+
+def dangling_targets(parts):
+    """What relationships lead to although the package lacks it."""
+    present = {name.lower() for name in parts}
+    return {target for source in ["", *parts] for _, target in relationships_of(parts, source).values()
+            if target.lower() not in present}
+
+
+def in_strict_flavour(parts):
+    """The parts of a simple workbook with the namespaces and relationship types of the strict flavour."""
+    def converted(data):
+        for area in (b"spreadsheetml", b"officeDocument", b"drawingml"):
+            data = data.replace(b"http://schemas.openxmlformats.org/%s/2006/" % area,
+                                b"http://purl.oclc.org/ooxml/%s/" % area)
+        return data
+    return {name: converted(data) for name, data in parts.items()}
