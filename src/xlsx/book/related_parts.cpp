@@ -6,11 +6,10 @@
 #include "xlsx/book/book.h"
 #include "xlsx/book/part_factory.h"
 #include "xlsx/package/next_number.h"
+#include "xlsx/sheet/drawing.h"
 
 namespace celvo::xlsx {
 namespace {
-
-constexpr std::string_view drawingPrefix = "/xl/drawings/drawing";
 
 /// The ids and names that the tables of a book have taken; names are shared with the defined names.
 class TableIdentities {
@@ -62,7 +61,7 @@ class RelatedPartsCopier {
 
  private:
   const XFile& copyDrawing(XFile& drawing) {
-    const XFile& copy = copyPart(drawing, drawingPrefix);
+    const XFile& copy = copyPart(drawing, Drawing::pathPrefix);
     copyRawTargets(drawing, copy);
     return copy;
   }
@@ -82,7 +81,7 @@ class RelatedPartsCopier {
       const XFile& partCopy = copyPart(part, makePrefix(part.path()));
       copyRelationships(part, partCopy, [&](Relationship relationship, XFile& shapes) -> const XFile* {
         const bool isShapes = relationship.is("chartUserShapes") && isCopyable(shapes);
-        return isShapes ? &copyWithSharedTargets(shapes, drawingPrefix) : nullptr;
+        return isShapes ? &copyWithSharedTargets(shapes, Drawing::pathPrefix) : nullptr;
       });
       return &partCopy;
     });

@@ -35,6 +35,9 @@ struct PictureAnchor {
 /// anchor holds directly, in document order. Shapes, charts and the rest stay as they were read.
 class Drawing final : public XmlFile {
  public:
+  /// New drawing parts are called this, with a number and ".xml".
+  static constexpr std::string_view pathPrefix = "/xl/drawings/drawing";
+
   explicit Drawing(ooxml::Flavour flavour);
   explicit Drawing(ooxml::ByteSource& source);
   Drawing(const Drawing&) = delete;

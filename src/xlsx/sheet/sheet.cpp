@@ -2,6 +2,7 @@
 
 #include "common/range_text.h"
 #include "ooxml/worksheet_markup.h"
+#include "xlsx/sheet/comments.h"
 #include "xlsx/sheet/row_reader.h"
 #include "xlsx/sheet/row_writer.h"
 #include "xlsx/styles/styles.h"
@@ -58,6 +59,11 @@ MergedRanges& Sheet::mergedRanges() { return mergedRanges_ ? *mergedRanges_ : me
 
 Hyperlinks& Sheet::hyperlinks() {
   return hyperlinks_ ? *hyperlinks_ : hyperlinks_.emplace(book_.package(), *this, root());
+}
+
+const Comments* Sheet::comments() {
+  if (!comments_) comments_ = book_.package().firstRelated<Comments>(*this, "comments");
+  return *comments_;
 }
 
 TabColor Sheet::tabColor() const { return {root(), book_.styles().colors()}; }

@@ -23,6 +23,8 @@
 
 namespace celvo::xlsx {
 
+class Comments;
+
 /// A worksheet part. Its rows are streamed into a CellStore and out of it; all else stays in the document, under
 /// `root()`. Each subject of a sheet is a small class over those elements: a view that is made on the spot, or a
 /// member where it keeps an index or handles. Members are built from the document, so a copy builds its own.
@@ -62,6 +64,8 @@ class Sheet final : public XmlFile {
   TabColor tabColor() const;
   Tables tables() const { return {book_.package(), *this, root()}; }
   NamedRanges namedRanges() const { return {book_, index_}; }
+  /// Null when the sheet has no comments part.
+  const Comments* comments();
 
   // What concerns several subjects (sheet_editing.cpp). A bad position or range throws, with nothing changed.
 
@@ -105,6 +109,7 @@ class Sheet final : public XmlFile {
 
   Book& book_;
   int index_ = -1;
+  std::optional<const Comments*> comments_;
   CellStore cells_;
   ConditionalFormattings conditionalFormattings_{root()};
   FormControls formControls_{root()};
