@@ -1,10 +1,12 @@
-"""Workbook packages taken apart without the library's help."""
+"""Workbook packages, made and taken apart entry by entry."""
 import io
 import posixpath
 import zipfile
 from urllib.parse import unquote
 
 from lxml import etree
+
+import celvo
 
 
 def parts_of(package):
@@ -41,11 +43,11 @@ def dangling_targets(parts):
             if target.lower() not in present}
 
 
-def in_strict_flavour(parts):
-    """The parts of a simple workbook with the namespaces and relationship types of the strict flavour."""
-    def converted(data):
-        for area in (b"spreadsheetml", b"officeDocument", b"drawingml"):
-            data = data.replace(b"http://schemas.openxmlformats.org/%s/2006/" % area,
-                                b"http://purl.oclc.org/ooxml/%s/" % area)
-        return data
-    return {name: converted(data) for name, data in parts.items()}
+def strict_book(path):
+    """A book of the strict flavour without sheets, loaded from a file that is written to `path`."""
+    parts = parts_of(celvo.new_book("xlsx").saved_bytes())
+    del parts["xl/styles.xml"]
+    for area in (b"spreadsheetml", b"officeDocument"):
+        transitional, strict = b"http://schemas.openxmlformats.org/%s/2006/" % area, b"http://purl.oclc.org/ooxml/%s/" % area
+        parts = {name: data.replace(transitional, strict) for name, data in parts.items()}
+    return celvo.load(write_package(path, parts))

@@ -11,7 +11,7 @@ import corpus
 import packages
 import readers
 
-ERRORS = {celvo.ERRORTYPE_NULL: "#NULL!", celvo.ERRORTYPE_DIV_0: "#DIV/0!", celvo.ERRORTYPE_VALUE: "#VALUE!",
+ERRORS = {celvo.ERRORTYPE_NULL: "#NULL!", celvo.ERRORTYPE_DIV0: "#DIV/0!", celvo.ERRORTYPE_VALUE: "#VALUE!",
           celvo.ERRORTYPE_REF: "#REF!", celvo.ERRORTYPE_NAME: "#NAME?", celvo.ERRORTYPE_NUM: "#NUM!",
           celvo.ERRORTYPE_NA: "#N/A"}
 

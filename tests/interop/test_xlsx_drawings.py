@@ -88,10 +88,8 @@ def test_what_is_drawn_survives_a_copy_a_new_picture_and_a_save(path, tmp_path):
 
 
 def book_with_pictures(strict, path):
-    book = celvo.new_book("xlsx")
+    book = packages.strict_book(path) if strict else celvo.new_book("xlsx")
     book.addSheet("Pictures")
-    if strict:
-        book = celvo.load(packages.write_package(path, packages.in_strict_flavour(packages.parts_of(book.saved_bytes()))))
     for row, image_format in enumerate(("png", "jpeg", "gif", "bmp")):
         book.getSheet(0).setPicture(row * 4, 1, add_picture(book, image_format), 1.0)
     return book.save_as(path)

@@ -65,7 +65,7 @@ TEST_F(XmlBookFiles, EveryRouteWritesAndReadsTheSameParts) {
 
 TEST_F(XmlBookFiles, TheExtensionDecidesTheMainContentType) {
   const std::pair<std::string, std::string_view> cases[] = {
-      {"a.XLSM", content_type::macroWorkbook}, {"a.zip", content_type::macroWorkbook},
+      {"a.XLSM", content_type::macroWorkbook},    {"a.zip", content_type::macroWorkbook},
       {"a.xltx", content_type::workbookTemplate}, {"a.xltm", content_type::macroTemplate},
       {"a.xlsx", content_type::workbook},
   };
@@ -110,7 +110,8 @@ TEST_F(XmlBookFiles, AWorkbookOutsideTheUsualFolderGetsItsNewPartsBesideIt) {
   for (const char* name : {"b/styles.xml", "b/sharedStrings.xml", "b/worksheets/sheet1.xml"}) {
     EXPECT_TRUE(saved.contains(name)) << name;
   }
-  EXPECT_TRUE(contains(saved[contentTypes], "/b/main.xml\" ContentType=\"" + std::string(content_type::workbookTemplate)));
+  EXPECT_TRUE(
+      contains(saved[contentTypes], "/b/main.xml\" ContentType=\"" + std::string(content_type::workbookTemplate)));
   EXPECT_EQ(utf8(reloaded(*book)->getSheet(1)->readStr(0, 0)), "text");
 }
 

@@ -169,9 +169,14 @@ TEST_F(XmlPictures, ALoadedDrawingKeepsAllButThePicturesThatAreRemoved) {
           "<wsDr xmlns='http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing'"
           " xmlns:a='http://schemas.openxmlformats.org/drawingml/2006/main'"
           " xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships'>"
-          "<twoCellAnchor>" + from + "<graphicFrame/></twoCellAnchor><absoluteAnchor>" + picture + "</absoluteAnchor>"
-          "<oneCellAnchor>" + from + "<ext cx='95250' cy='190500'/>" + picture + "</oneCellAnchor>"
-          "<twoCellAnchor>" + from + "<to><col>2000000000</col><row>2</row></to><pic/></twoCellAnchor></wsDr>");
+          "<twoCellAnchor>" +
+              from + "<graphicFrame/></twoCellAnchor><absoluteAnchor>" + picture +
+              "</absoluteAnchor>"
+              "<oneCellAnchor>" +
+              from + "<ext cx='95250' cy='190500'/>" + picture +
+              "</oneCellAnchor>"
+              "<twoCellAnchor>" +
+              from + "<to><col>2000000000</col><row>2</row></to><pic/></twoCellAnchor></wsDr>");
   addPart(parts, "xl/media/broken.jpeg", "image/jpeg", brokenJpeg);
   addRelationship(parts, sheet1, "d", "drawing", "../drawings/drawing1.xml");
   addRelationship(parts, drawing1, "i", "image", "../media/broken.jpeg");
@@ -192,7 +197,8 @@ TEST_F(XmlPictures, ALoadedDrawingKeepsAllButThePicturesThatAreRemoved) {
     EXPECT_TRUE(sheet->removePicture(2, 1));
     EXPECT_FALSE(sheet->removePicture(2, 1));
     EXPECT_EQ(message(), "ok");
-    EXPECT_TRUE(contains(savedParts(*book)["xl/drawings/drawing2.xml"], "<graphicFrame/></twoCellAnchor><absoluteAnchor>"));
+    EXPECT_TRUE(
+        contains(savedParts(*book)["xl/drawings/drawing2.xml"], "<graphicFrame/></twoCellAnchor><absoluteAnchor>"));
     EXPECT_EQ(book->getSheet(0)->pictureSize(), 2);
   }
 }

@@ -136,9 +136,11 @@ TEST(ZipReader, TrustsTheCentralDirectoryAndReportsDamage) {
     std::string archive, message;
   } cases[] = {
       {patchedArchive(local, 18, "\1\2\3\4\5\6\7\7"), "ok"},
-      {patchedArchive(end, 4, "\1\0\1\0\7\0"sv), "ok"},
+      {patchedArchive(end, 4, "\1\0\1\0\7\0\5"sv), "ok"},
+      {"a program in front" + patchedArchive(end, 0, ""), "ok"},
+      {patchedArchive(local, 14, "????"), "damaged zip archive: the checksum of an entry is wrong"},
       {patchedArchive(end, 0, "XX"), "The central directory was not found in the archive"},
-      {patchedArchive(end, 10, "\2"), "damaged zip archive: the central directory is corrupted"},
+      {patchedArchive(end, 12, "\2"), "damaged zip archive: the central directory is corrupted"},
       {patchedArchive(local, 31, "\xFF\xFF"), "damaged zip archive: an entry is corrupted"},
       {patchedArchive(central, 24, "\1\0"sv), "damaged zip archive: the checksum of an entry is wrong"},
       {patchedArchive(central, 24, "\0\0\0\xF0"sv), "incorrect file size in archive"},

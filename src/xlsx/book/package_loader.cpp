@@ -5,6 +5,7 @@
 
 #include "xlsx/book/book.h"
 #include "xlsx/package/file_stream.h"
+#include "xlsx/package/package_errors.h"
 
 namespace celvo::xlsx {
 namespace {
@@ -104,8 +105,7 @@ XFile& PackageLoader::readPart(const PartEntry& part) {
   return added;
 }
 
-void PackageLoader::read(const ZipReader::Entry& entry, Form form,
-                         const std::function<void(ooxml::ByteSource&)>& consume) {
+void PackageLoader::read(const ZipEntry& entry, Form form, const std::function<void(ooxml::ByteSource&)>& consume) {
   checkInflation(entry, form);
   if (options_.tempFile.empty()) return zip_.read(entry, consume);
 
@@ -115,10 +115,10 @@ void PackageLoader::read(const ZipReader::Entry& entry, Form form,
   consume(file);
 }
 
-void PackageLoader::checkInflation(const ZipReader::Entry& entry, Form form) {
+void PackageLoader::checkInflation(const ZipEntry& entry, Form form) {
   const uint64_t excess = entry.size - std::min(entry.size, entry.compressedSize * usualRatio);
   inflationUsed_ += std::min(excess, inflationAllowance + 1) * (form == Form::tree ? treeWeight : 1);
-  if (inflationUsed_ > inflationAllowance) throw cverror("incorrect file size in archive");
+  if (inflationUsed_ > inflationAllowance) throw cverror(messages::wrongEntrySize);
 }
 
 bool PackageLoader::isUnwantedSheet(const PartEntry& part) const {

@@ -28,16 +28,15 @@ class PackageLoader {
 
  private:
   struct PartEntry {
-    const ZipReader::Entry* entry;
+    const ZipEntry* entry;
     std::string_view contentType;
   };
 
   void readContentTypes();
   void listParts();
   XFile& readPart(const PartEntry& part);
-  void read(const ZipReader::Entry& entry, XGenerator::Form form,
-            const std::function<void(ooxml::ByteSource&)>& consume);
-  void checkInflation(const ZipReader::Entry& entry, XGenerator::Form form);
+  void read(const ZipEntry& entry, XGenerator::Form form, const std::function<void(ooxml::ByteSource&)>& consume);
+  void checkInflation(const ZipEntry& entry, XGenerator::Form form);
   bool isUnwantedSheet(const PartEntry& part) const;
   void keepEmptyTargets(const std::vector<PartEntry>& emptyParts);
 

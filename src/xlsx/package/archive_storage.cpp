@@ -1,7 +1,6 @@
 #include "xlsx/package/archive_storage.h"
 
 #include <algorithm>
-#include <new>
 #include <utility>
 
 #include "xlsx/package/file_stream.h"
@@ -73,8 +72,6 @@ class MemoryWriteStorage final : public ArchiveStorage {
   std::string& target_;
 };
 
-ArchiveCursor& cursorOf(voidpf stream) { return *static_cast<ArchiveCursor*>(stream); }
-
 }  // namespace
 
 std::unique_ptr<ArchiveStorage> storageReadingFile(const std::string& fileName) {
@@ -96,69 +93,6 @@ std::unique_ptr<ArchiveStorage> storageReadingMemory(std::string_view bytes) {
 
 std::unique_ptr<ArchiveStorage> storageWritingMemory(std::string& target) {
   return std::make_unique<MemoryWriteStorage>(target);
-}
-
-zlib_filefunc64_def ArchiveCursor::functions() {
-  return {
-      .zopen64_file = [](voidpf opaque, const void*, int) { return opaque; },
-      .zread_file = [](voidpf, voidpf stream, void* buffer, uLong count) -> uLong {
-        return cursorOf(stream).read(static_cast<char*>(buffer), count);
-      },
-      .zwrite_file = [](voidpf, voidpf stream, const void* buffer, uLong count) -> uLong {
-        cursorOf(stream).write({static_cast<const char*>(buffer), count});
-        return count;
-      },
-      .ztell64_file = [](voidpf, voidpf stream) -> ZPOS64_T { return cursorOf(stream).position_; },
-      .zseek64_file = [](voidpf, voidpf stream, ZPOS64_T offset, int origin) -> long {
-        cursorOf(stream).seek(offset, origin);
-        return 0;
-      },
-      .zclose_file = [](voidpf, voidpf) { return 0; },
-      .zerror_file = [](voidpf, voidpf) { return 0; },
-      .opaque = this,
-  };
-}
-
-bool ArchiveCursor::writeFailed() const {
-  if (writeState_ == WriteState::outOfMemory) throw std::bad_alloc();
-  return writeState_ == WriteState::failed;
-}
-
-void ArchiveCursor::mask(uint64_t position, std::string_view bytes) {
-  mask_ = bytes;
-  maskPosition_ = position;
-  maskFollowsSeek_ = false;
-}
-
-void ArchiveCursor::maskAfterNextSeek(uint64_t offset, std::string_view bytes) {
-  mask(offset, bytes);
-  maskFollowsSeek_ = true;
-}
-
-size_t ArchiveCursor::read(char* buffer, size_t count) noexcept {
-  const size_t done = storage_->read(position_, buffer, count);
-  for (size_t i = 0; i < mask_.size(); ++i) {
-    const uint64_t offset = maskPosition_ + i - position_;
-    if (offset < done) buffer[offset] = mask_[i];
-  }
-  position_ += done;
-  return done;
-}
-
-void ArchiveCursor::write(std::string_view bytes) noexcept {
-  try {
-    if (writeState_ == WriteState::good && !storage_->write(position_, bytes)) writeState_ = WriteState::failed;
-  } catch (const std::bad_alloc&) {
-    writeState_ = WriteState::outOfMemory;
-  }
-  position_ += bytes.size();
-}
-
-void ArchiveCursor::seek(uint64_t offset, int origin) noexcept {
-  if (origin == ZLIB_FILEFUNC_SEEK_SET) position_ = 0;
-  if (origin == ZLIB_FILEFUNC_SEEK_END) position_ = storage_->size();
-  position_ += offset;
-  if (std::exchange(maskFollowsSeek_, false)) maskPosition_ += position_;
 }
 
 }  // namespace celvo::xlsx

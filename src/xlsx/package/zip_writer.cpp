@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <new>
 #include <utility>
 
 #include "common/error.h"
@@ -36,6 +37,65 @@ zip_fileinfo entryInfoForNow() {
   info.external_fa = archiveAttribute;
   return info;
 }
+
+/// Lets minizip write to a storage. No exception and no failure ever reaches minizip, whose error paths leak: the
+/// cursor notes them, discards what is written afterwards, and is asked by its owner.
+class ArchiveCursor {
+ public:
+  explicit ArchiveCursor(std::unique_ptr<ArchiveStorage> storage) : storage_(std::move(storage)) {}
+
+  /// The functions to open the archive with; they refer to this object.
+  zlib_filefunc64_def functions() {
+    return {
+        .zopen64_file = [](voidpf opaque, const void*, int) { return opaque; },
+        .zread_file = [](voidpf, voidpf, void*, uLong) -> uLong { return 0; },
+        .zwrite_file = write,
+        .ztell64_file = [](voidpf, voidpf self) -> ZPOS64_T { return static_cast<ArchiveCursor*>(self)->position_; },
+        .zseek64_file = seek,
+        .zclose_file = [](voidpf, voidpf) { return 0; },
+        .zerror_file = [](voidpf, voidpf) { return 0; },
+        .opaque = this,
+    };
+  }
+
+  ArchiveStorage& storage() const { return *storage_; }
+
+  /// Whether a write has failed. Throws std::bad_alloc when the cause was a lack of memory.
+  bool writeFailed() const {
+    if (state_ == State::outOfMemory) throw std::bad_alloc();
+    return state_ == State::failed;
+  }
+
+  /// Discards what is written from now on, so that an unfinished archive gets no directory to pass for a whole one.
+  void abandon() { state_ = State::failed; }
+
+ private:
+  enum class State { good, failed, outOfMemory };
+
+  static uLong write(voidpf, voidpf self, const void* buffer, uLong count) noexcept {
+    ArchiveCursor& cursor = *static_cast<ArchiveCursor*>(self);
+    try {
+      const std::string_view bytes(static_cast<const char*>(buffer), count);
+      if (cursor.state_ == State::good && !cursor.storage_->write(cursor.position_, bytes)) cursor.abandon();
+    } catch (const std::bad_alloc&) {
+      cursor.state_ = State::outOfMemory;
+    }
+    cursor.position_ += count;
+    return count;
+  }
+
+  static long seek(voidpf, voidpf self, ZPOS64_T offset, int origin) noexcept {
+    ArchiveCursor& cursor = *static_cast<ArchiveCursor*>(self);
+    if (origin == ZLIB_FILEFUNC_SEEK_SET) cursor.position_ = 0;
+    if (origin == ZLIB_FILEFUNC_SEEK_END) cursor.position_ = cursor.storage_->size();
+    cursor.position_ += offset;
+    return 0;
+  }
+
+  std::unique_ptr<ArchiveStorage> storage_;
+  uint64_t position_ = 0;
+  State state_ = State::good;
+};
 
 }  // namespace
 

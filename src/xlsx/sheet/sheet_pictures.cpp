@@ -51,7 +51,11 @@ Drawing& SheetPictures::drawing() const {
 SheetPictures::Placement SheetPictures::placement(int index) const {
   const PictureAnchor anchor = drawing().getPicture(index);
   const Marker& from = anchor.from;
-  PictureBox box{from.row, from.col, toPixels(anchor.width), toPixels(anchor.height), toPixels(from.colOffset),
+  PictureBox box{from.row,
+                 from.col,
+                 toPixels(anchor.width),
+                 toPixels(anchor.height),
+                 toPixels(from.colOffset),
                  toPixels(from.rowOffset)};
   if (!anchor.to) return {box, from.row, from.col};
 
