@@ -31,9 +31,9 @@ std::string BookContext::text(const char* given) {
 
 std::string BookContext::text(const wchar_t* given) { return given ? fromWide(given) : std::string(); }
 
-std::string BookContext::wc(const char* given) const {
+std::string BookContext::wc(const char* given, const char* failure) const {
   std::optional<std::string> converted = fromNarrow(given ? given : "", utf8());
-  if (!converted) throw cverror("can't convert multibyte to wide string, perhaps incorrect locale");
+  if (!converted) throw cverror(failure);
   return std::move(*converted);
 }
 

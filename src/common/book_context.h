@@ -34,9 +34,10 @@ class BookContext {
     return given ? std::optional(text(given)) : std::nullopt;
   }
 
-  /// Like `text`, but throws for text that the locale cannot decode.
-  std::string wc(const char* given) const;
-  std::string wc(const wchar_t* given) { return text(given); }
+  /// Like `text`, but throws `failure` for text that the locale cannot decode.
+  std::string wc(const char* given,
+                 const char* failure = "can't convert multibyte to wide string, perhaps incorrect locale") const;
+  std::string wc(const wchar_t* given, const char* /*failure*/ = nullptr) { return text(given); }
 
   /// A text for the caller in the book's mode, valid as long as the book; equal texts share their memory. Throws for
   /// a character that cannot be encoded.

@@ -144,7 +144,7 @@ void XLUnicodeStringNoCch::read(Cursor& in, size_t cch, bool noFlags) {
 }
 
 void ShortXLUnicodeString::setString(std::string_view text) {
-  assign(text, UINT8_MAX, "ShortXLUnicodeString: string is too long");
+  assign(text, UINT8_MAX, tooLong);
 }
 
 void ShortXLUnicodeString::read(Cursor& in, bool noFlags) {

@@ -106,10 +106,12 @@ class XLUnicodeStringNoCch : public RecordString {
 /// A string of at most 255 units, [MS-XLS] 2.5.240.
 class ShortXLUnicodeString : public RecordString {
  public:
+  static constexpr char tooLong[] = "ShortXLUnicodeString: string is too long";
+
   ShortXLUnicodeString() : RecordString(highByteFlag) {}
   explicit ShortXLUnicodeString(std::string_view text) { setString(text); }
 
-  /// A longer text fails with "ShortXLUnicodeString: string is too long".
+  /// A longer text fails with `tooLong`.
   void setString(std::string_view text);
 
   /// The string must lie in the current record.

@@ -79,6 +79,10 @@ class Handle:
                 return functools.partial(handle._call, operation, True)
         return WithOutputs()
 
+    def unchecked(self, operation):
+        """An operation on plain numbers without any conversion, for loops over millions of cells."""
+        return functools.partial(self._bound(operation)[0], self.pointer)
+
     def _bound(self, operation):
         return _function(self.type_name[:-1] + operation[0].upper() + operation[1:] + self.type_name[-1])
 

@@ -10,6 +10,28 @@ void skipContinuations(XlsReader& xls) {
   while (xls.peekId() == RecordId::Continue) xls.next();
 }
 
+void keepRaw(KeptRecords& kept, const Record& record) {
+  switch (record.id) {
+    case RecordId::ObjProj:
+    case RecordId::ObNoMacros:
+    case RecordId::CodeName:
+    case RecordId::XFCRC:
+    case RecordId::TableStyles:
+    case RecordId::ClrtClient:
+    case RecordId::MTRSettings:
+    case RecordId::ForceFullCalculation:
+    case RecordId::Theme:
+    case RecordId::CompressPictures:
+    case RecordId::Compat12:
+      return kept.replace(record);
+    case RecordId::XFExt:
+    case RecordId::HFPicture:
+      return kept.addAt(record.id, record);
+    default:
+      return kept.addOther(record);
+  }
+}
+
 void readGlobalsRecord(Book& book, const Record& record) {
   const bool biff5 = book.isBiff5();
   switch (record.id) {
@@ -24,12 +46,12 @@ void readGlobalsRecord(Book& book, const Record& record) {
       return book.names().readSupBook(record);
     case RecordId::ExternSheet:
       // BIFF5 has another record under this id.
-      return biff5 ? book.keptRecords().read(record) : book.names().readExternSheet(record);
+      return biff5 ? book.keptRecords().addOther(record) : book.names().readExternSheet(record);
     case RecordId::Lbl:
       return book.names().readLbl(record, biff5);
     default:
       if (book.styles().read(record, biff5) || book.sheets().read(record, biff5) || book.globals().read(record)) return;
-      book.keptRecords().read(record);
+      keepRaw(book.keptRecords(), record);
   }
 }
 

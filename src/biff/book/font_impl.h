@@ -36,7 +36,7 @@ class FontImplT final : public IFontPrivate<Ch> {
 
   bool setName(const Ch* name) override {
     return book_.context().message().report(false, [&] {
-      if (name) record().name.setString(book_.context().wc(name));
+      if (name) record().name.setString(book_.context().wc(name, ShortXLUnicodeString::tooLong));
       return true;
     });
   }

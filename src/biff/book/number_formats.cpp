@@ -4,6 +4,22 @@
 #include "common/reserve.h"
 
 namespace celvo::biff {
+namespace {
+
+/// Some writers count more characters than they put into the record. Returns those that are there, or nothing for a
+/// code that is whole.
+std::optional<std::string> shortenedCode(Cursor code) {
+  constexpr size_t headerSize = 3;
+  if (code.left() < headerSize) return std::nullopt;
+  const size_t cch = code.u16();
+  const bool highByte = code.u8() & highByteFlag;
+  if (cch * (highByte ? 2 : 1) <= code.left()) return std::nullopt;
+  std::string text;
+  appendStoredChars(text, code.rest(), highByte);
+  return text;
+}
+
+}  // namespace
 
 std::optional<std::string_view> NumberFormats::code(int id) const {
   const auto found = positionOfId_.find(id);
@@ -37,7 +53,12 @@ void NumberFormats::read(const Record& record, bool biff5) {
   record.body("Format").require(record.size() > sizeof(uint16_t));
   Cursor in = record.continued();
   Format format{in.u16(), {}};
-  format.stFormat.read(in, biff5, biff5);
+  const bool continues = record.reader->peekId() == RecordId::Continue;
+  if (const auto code = biff5 || continues ? std::nullopt : shortenedCode(in)) {
+    format.stFormat.setString(*code);
+  } else {
+    format.stFormat.read(in, biff5, biff5);
+  }
   append(std::move(format));
 }
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "biff/book/kept_records.h"
+#include "biff/records/kept_records.h"
 #include "biff/book/number_formats.h"
 #include "biff/records/palette.h"
 #include "biff/records/style.h"

@@ -3,12 +3,13 @@
 namespace celvo::biff {
 namespace {
 
-/// Records of which a sheet has one at most: a second replaces the first.
-constexpr RecordId singles[] = {
-    RecordId::HeaderFooter, RecordId::Sort, RecordId::FilterMode, RecordId::DropDownObjIds, RecordId::AutoFilterInfo,
-    RecordId::EntExU2,      RecordId::DCon, RecordId::PLV,        RecordId::CodeName};
-
-bool isContinuation(RecordId id) { return id == RecordId::Continue || id == RecordId::ContinueFrt12; }
+/// Whether a HEADERFOOTER record ([MS-XLS] 2.4.137) names a custom view, and so is not the sheet's own.
+bool belongsToCustomView(const Record& record) {
+  constexpr size_t guidOffset = 12;
+  constexpr size_t guidSize = 16;
+  if (record.size() < guidOffset + guidSize || RecordId{record.body("HeaderFooter").u16()} != record.id) return false;
+  return std::ranges::any_of(record.data.subspan(guidOffset, guidSize), [](uint8_t byte) { return byte != 0; });
+}
 
 /// A custom view repeats records such as the page setup, which are not the sheet's own there. One that is never closed
 /// ends with the sheet.
@@ -22,30 +23,36 @@ void readCustomView(XlsReader& xls, std::vector<Biff>& records) {
 
 }  // namespace
 
-std::vector<Biff>& RawRecords::placeFor(RecordId id) {
-  if (std::ranges::find(singles, id) != std::end(singles)) return placed_[id] = {};
-  if (id == RecordId::AutoFilter || id == RecordId::AutoFilter12) return placed_[RecordId::AutoFilter];
-  return others_;
-}
-
 void RawRecords::read(const Record& record) {
-  XlsReader& xls = *record.reader;
-  std::vector<Biff>& place = placeFor(record.id);
-  place.emplace_back(record);
-  if (record.id == RecordId::Bof) return readSubstream(xls, place);
-  if (record.id == RecordId::UserSViewBegin) return readCustomView(xls, place);
-  while (isContinuation(xls.peekId())) place.emplace_back(xls.next());
-}
-
-void RawRecords::write(XlsWriter& xls, std::initializer_list<RecordId> ids) const {
-  for (const RecordId id : ids) {
-    if (const auto found = placed_.find(id); found != placed_.end()) writeAll(xls, found->second);
+  switch (record.id) {
+    case RecordId::HeaderFooter:
+      return belongsToCustomView(record) ? addOther(record) : replace(record);
+    case RecordId::Sort:
+    case RecordId::FilterMode:
+    case RecordId::DropDownObjIds:
+    case RecordId::AutoFilterInfo:
+    case RecordId::EntExU2:
+    case RecordId::DCon:
+    case RecordId::PLV:
+    case RecordId::CodeName:
+      return replace(record);
+    case RecordId::AutoFilter:
+    case RecordId::AutoFilter12:
+      return addAt(RecordId::AutoFilter, record);
+    case RecordId::Bof:
+      addOther(record);
+      return readSubstream(*record.reader, others());
+    case RecordId::UserSViewBegin:
+      addOther(record);
+      return readCustomView(*record.reader, others());
+    default:
+      return addOther(record);
   }
 }
 
 void RawRecords::forEachSharedString(const std::function<void(uint32_t&)>& visit) {
   constexpr size_t isstOffset = 6;
-  for (Biff& record : others_) {
+  for (Biff& record : others()) {
     if (record.id != RecordId::LabelSst || record.data.size() < isstOffset + sizeof(uint32_t)) continue;
     auto isst = loadLittleEndian<uint32_t>(&record.data[isstOffset]);
     visit(isst);

@@ -44,7 +44,9 @@ bool CalcSettings::read(const Record& record, bool biff5) {
       calcMode_ = record.body("CalcMode").i16();
       return true;
     case RecordId::CalcDelta:
-      calcDelta_ = record.body("CalcDelta", 8).f64();
+      // Some writers put eight more bytes into the record.
+      record.body("CalcDelta").require(record.size() == sizeof(double) || record.size() == 2 * sizeof(double));
+      calcDelta_ = toBytes(record.data);
       return true;
     default:
       return readOneOf(record, {&calcCount_, &calcRefMode_, &calcIter_, &calcSaveRecalc_});
@@ -58,7 +60,9 @@ void CalcSettings::write(XlsWriter& xls) const {
   calcCount_.write(xls);
   calcRefMode_.write(xls);
   calcIter_.write(xls);
-  xls.record(RecordId::CalcDelta).f64(calcDelta_);
+  constexpr double defaultCalcDelta = 0.001;
+  xls.record(RecordId::CalcDelta);
+  calcDelta_.empty() ? xls.f64(defaultCalcDelta) : xls.bytes(calcDelta_);
   calcSaveRecalc_.write(xls);
 }
 

@@ -40,7 +40,7 @@ class CalcSettings {
   WordRecord calcCount_{RecordId::CalcCount, "CalcCount", 100};
   WordRecord calcRefMode_{RecordId::CalcRefMode, "CalcRefMode", 1};
   WordRecord calcIter_{RecordId::CalcIter, "CalcIter", 0};
-  double calcDelta_ = 0.001;
+  Bytes calcDelta_;  ///< As it was read; empty for a new sheet.
   WordRecord calcSaveRecalc_{RecordId::CalcSaveRecalc, "CalcSaveRecalc", 1};
 };
 

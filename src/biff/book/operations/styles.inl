@@ -28,7 +28,7 @@ int BookImplT<Ch>::addCustomNumFormat(const Ch* code) {
   return message().guard(0, [&] {
     if (!code) throw cverror(messages::numberFormatNotFound);
     NumberFormats& numFormats = book_->styles().numFormats();
-    const std::string text = context_.wc(code);
+    const std::string text = context_.wc(code, messages::stringTooLong);
     if (const std::optional<int> known = numFormats.find(text)) return *known;
     message().setOk();
     return numFormats.add(text);
@@ -83,7 +83,7 @@ template <class Ch>
 void BookImplT<Ch>::setDefaultFont(const Ch* fontName, int size) {
   message().report([&] {
     Font& font = book_->styles().defaultFont();
-    if (fontName) font.name.setString(context_.wc(fontName));
+    if (fontName) font.name.setString(context_.wc(fontName, ShortXLUnicodeString::tooLong));
     font.setSize(size);
     book_->updateFontMetrics();
   });

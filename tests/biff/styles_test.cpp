@@ -1,0 +1,110 @@
+// What is particular to the fonts, formats and colours of binary books.
+
+#include "support/crafted_book.h"
+
+namespace celvo::test {
+namespace {
+
+using enum RecordId;
+
+class XlsStyles : public CraftedBookTest {
+ protected:
+  int rgbOf(int color) {
+    int red = -1, green = -1, blue = -1;
+    book->colorUnpack(Color{color}, &red, &green, &blue);
+    return red << 16 | green << 8 | blue;
+  }
+};
+
+TEST_F(XlsStyles, AValueTooWideForItsFieldChangesNoOtherProperty) {
+  IFormatT<char>* format = book->addFormat();
+  format->setBorderLeftColor(COLOR_AUTOMATIC);
+  format->setIndent(17);
+  format->setAlignH(AlignH{-1});
+  format->setFillPattern(FillPattern{65});
+  format->setFont(book->font(4));
+  EXPECT_EQ(hexOf(only(XF, savedGlobals()).back()), "0500000001002700017800007F2040200004C020");
+}
+
+TEST_F(XlsStyles, FontSizesAndNamesHaveTheLimitsOfTheRecord) {
+  IFontT<char>* font = book->addFont();
+  for (const auto& [points, twips] : {std::pair{409, "F41F"}, {410, "FF1F"}, {-1, "FF1F"}, {INT32_MAX, "FF1F"}}) {
+    font->setSize(points);
+    EXPECT_EQ(hexOf(only(Font, savedGlobals()).back()).substr(0, 4), twips);
+  }
+  book->setDefaultFont(std::string(256, 'x').c_str(), 20);
+  EXPECT_EQ(message(), "ShortXLUnicodeString: string is too long");
+  int size = 0;
+  EXPECT_STREQ(book->defaultFont(&size), "Arial");
+  EXPECT_EQ(size, 10);
+}
+
+TEST_F(XlsStyles, ACopiedFontKeepsWhatTheInterfaceDoesNotShow) {
+  const Biff font = hexRecord(Font, "D200 3000 0800 5802 0000 00 02 CC 00 0100 41");
+  ASSERT_EQ(load(fileWith(Font, {font})), "ok");
+  book->addFormat(book->format(15));
+  EXPECT_EQ(hexOf(only(Font, savedGlobals()).back()), hexOf(font));
+}
+
+TEST_F(XlsStyles, ACopyIsMadeEvenWhenItsFontOrNumberFormatHasNoRoom) {
+  const BookPtr<> other = newBook(Family::xls);
+  IFormatT<char>* foreign = other->addFormat();
+  foreign->setNumFormat(other->addCustomNumFormat("0.000"));
+  for (int id = 164; id <= 392; ++id) ASSERT_EQ(book->addCustomNumFormat(std::to_string(id).c_str()), id);
+  IFormatT<char>* copy = book->addFormat(foreign);
+  EXPECT_EQ(message(), "maximum number of custom formats is exceeded");
+  EXPECT_EQ(copy->numFormat(), 0);
+
+  while (book->fontSize() < 510) copy->setFont(book->addFont());
+  EXPECT_EQ(book->addFont(), nullptr);
+  EXPECT_EQ(message(), "too many different fonts");
+  IFormatT<char>* sharing = book->addFormat(copy);
+  EXPECT_EQ(message(), "ok");
+  EXPECT_EQ(sharing->font(), book->font(509));
+  EXPECT_NE(book->addFormat(other->format(15)), nullptr);
+  EXPECT_EQ(message(), "too many different fonts");
+
+  while (book->formatSize() < 65490) ASSERT_NE(book->addFormat(), nullptr);
+  EXPECT_EQ(book->addFormat(), nullptr);
+  EXPECT_EQ(message(), "too many different cell formats");
+}
+
+TEST_F(XlsStyles, NumberFormatsTakeTheLowestFreeIdAndMustFitTheirRecord) {
+  ASSERT_EQ(load(fileWithMore({hexRecord(Format, "A400 0100 00 41"), hexRecord(Format, "A600 0100 00 42"),
+                               hexRecord(Format, "0500 0100 00 43")})),
+            "ok");
+  EXPECT_EQ(book->addCustomNumFormat(std::string(4109, '0').c_str()), 165);
+  EXPECT_EQ(book->addCustomNumFormat(std::string(4110, '0').c_str()), 0);
+  EXPECT_EQ(message(), "string is too long");
+  EXPECT_EQ(book->addCustomNumFormat(nullptr), 0);
+  EXPECT_EQ(book->addCustomNumFormat("C"), 5);
+  EXPECT_EQ(message(), "custom number format not found");
+  EXPECT_EQ(only(Format, savedGlobals()).size(), 4U);
+}
+
+TEST_F(XlsStyles, NewColoursSpareThePaletteEntriesInUse) {
+  EXPECT_EQ(book->colorPack(255, 0, 0), 10);
+  book->addFont()->setColor(Color{8});
+  book->addFormat()->setBorderDiagonalColor(Color{9});
+  EXPECT_EQ(book->colorPack(1, 2, 3), 11);
+  for (int color = 12; color <= 63; ++color) EXPECT_EQ(book->colorPack(1, 1, color), color);
+  EXPECT_EQ(book->colorPack(2, 2, 2), 8);
+  EXPECT_EQ(book->colorPack(3, 3, 3), 9);
+  EXPECT_EQ(book->colorPack(4, 4, 4), COLOR_AUTOMATIC);
+  EXPECT_EQ(message(), "no free color index, limit is reached for xls format");
+  reload();
+  EXPECT_EQ(rgbOf(11), 0x010203);
+  for (const int color : {7, 64, INT32_MIN}) EXPECT_EQ(rgbOf(color), -1);
+}
+
+TEST_F(XlsStyles, AnOddPaletteIsSavedWithItsRealCount) {
+  const std::string empty = fileWithMore({hexRecord(Palette, "FFFF")});
+  const std::string overlong = fileWithMore({hexRecord(Palette, "3900" + std::string(56 * 8, '0') + "01020300")});
+  ASSERT_EQ(load(empty), "ok");
+  EXPECT_EQ(hexOf(only(Palette, savedGlobals())[0]).substr(0, 20), "380000000000FFFFFF00");
+  ASSERT_EQ(load(overlong), "ok");
+  EXPECT_EQ(book->colorPack(1, 2, 3), 8);
+}
+
+}  // namespace
+}  // namespace celvo::test

@@ -1,0 +1,115 @@
+"""Binary books made through the A and W functions, as xlrd and LibreOffice read them."""
+import struct
+
+import openpyxl
+import pytest
+import xlrd
+
+import celvo
+import readers
+
+NAMES = ["Données", "Лист 二", "Fun 😀"]
+SHORT_TEXTS = ["plain", "Zürich", "Привет, 世界", "a😀b", "two\nlines"]
+# The limit of 32,767 counts the bytes of a narrow text, and the 16-bit units of a wide one.
+TEXTS = {"A": [*SHORT_TEXTS, "x" * 32767, "Ж" * 16383, "😀" * 8191],
+         "W": [*SHORT_TEXTS, "x" * 32767, "Ж" * 32767, "😀" * 16383]}
+NUMBERS = [0, -1, 0.25, 1234567.891, 1e300, -2 ** 29, 2 ** 53]
+
+
+def fill(book, texts):
+    values, styled, _ = (book.check(book.addSheet(name)) for name in NAMES)
+    for row, text in enumerate(texts):
+        book.check(values.writeStr(row, 0, text))
+    for row, number in enumerate(NUMBERS):
+        book.check(values.writeNum(row, 1, number))
+    values.writeBool(0, 2, True)
+
+    font = book.addFont()
+    font.setName("宋体")
+    font.setSize(14)
+    font.setBold(True)
+    font.setColor(book.colorPack(18, 52, 86))
+    style = book.addFormat()
+    style.setFont(font)
+    style.setNumFormat(book.addCustomNumFormat('0.0 "кг"'))
+    style.setAlignH(celvo.ALIGNH_CENTER)
+    style.setWrap(True)
+    style.setBorderTop(celvo.BORDERSTYLE_THICK)
+    style.setFillPattern(celvo.FILLPATTERN_SOLID)
+    style.setPatternForegroundColor(book.colorPack(250, 240, 1))
+    styled.writeNum(0, 0, 2.5, style)
+
+    date = book.addFormat()
+    date.setNumFormat(celvo.NUMFORMAT_DATE)
+    styled.writeNum(1, 0, book.datePack(2024, 2, 29), date)
+
+    rich = book.addRichString()
+    rich.addText("😀 bold", font)
+    rich.addText(" usual", book.font(0))
+    book.check(styled.writeRichStr(2, 0, rich))
+
+
+@pytest.fixture(scope="module")
+def written(tmp_path_factory):
+    """The path of the same workbook for each form, and of what LibreOffice makes of it."""
+    folder = tmp_path_factory.mktemp("written")
+    paths = []
+    for form in "AW":
+        book = celvo.new_book("xls", form)
+        fill(book, TEXTS[form])
+        paths.append(book.save_as(folder / f"{form}.xls"))
+    return dict(zip("AW", zip(paths, readers.libreoffice_convert(paths, "xlsx", folder))))
+
+
+@pytest.mark.parametrize("form", "AW")
+def test_xlrd_reads_the_values_formats_and_names(written, form):
+    book = readers.open_xls(written[form][0], formatting_info=True)
+    values, styled, _ = book.sheets()
+    assert book.sheet_names() == NAMES
+    assert values.col_values(0) == TEXTS[form]
+    assert values.col_values(1)[:len(NUMBERS)] == NUMBERS
+    assert (values.cell_type(0, 2), values.cell_value(0, 2)) == (xlrd.XL_CELL_BOOLEAN, 1)
+
+    style = book.xf_list[styled.cell_xf_index(0, 0)]
+    font = book.font_list[style.font_index]
+    assert (font.name, font.height, font.weight, book.colour_map[font.colour_index]) == ("宋体", 280, 700, (18, 52, 86))
+    assert book.format_map[style.format_key].format_str == '0.0 "кг"'
+    assert (style.alignment.hor_align, style.alignment.text_wrapped, style.border.top_line_style) == (2, 1, 5)
+    assert book.colour_map[style.background.pattern_colour_index] == (250, 240, 1)
+    assert styled.cell_type(1, 0) == xlrd.XL_CELL_DATE
+    assert xlrd.xldate_as_tuple(styled.cell_value(1, 0), book.datemode)[:3] == (2024, 2, 29)
+    assert styled.cell_value(2, 0) == "😀 bold usual"
+    assert styled.rich_text_runlist_map[2, 0] == [(0, style.font_index), (7, 0)]
+
+
+@pytest.mark.parametrize("form", "AW")
+def test_libreoffice_reads_the_values_formats_and_names(written, form):
+    book = openpyxl.load_workbook(written[form][1], data_only=True)
+    values, styled, _ = book.worksheets
+    assert book.sheetnames == NAMES
+    assert [cell.value for cell in values["A"]] == TEXTS[form]
+    assert [cell.value for cell in values["B"]][:len(NUMBERS)] == pytest.approx(NUMBERS, rel=1e-14)
+
+    cell = styled["A1"]
+    assert (cell.font.name, cell.font.size, cell.font.bold, cell.font.color.rgb) == ("宋体", 14, True, "FF123456")
+    assert (cell.alignment.horizontal, cell.alignment.wrap_text, cell.border.top.style) == ("center", True, "thick")
+    assert cell.fill.fgColor.rgb == "FFFAF001"
+    assert "кг" in cell.number_format
+    assert styled["A2"].value.timetuple()[:3] == (2024, 2, 29)
+    assert styled["A3"].value == "😀 bold usual"
+
+
+def test_a_file_that_needs_a_difat_sector(tmp_path):
+    texts = [f"{row} " + "x" * 200 for row in range(20000)]
+    book = celvo.new_book("xls")
+    sheet = book.addSheet("Large")
+    for row, text in enumerate(texts):
+        sheet.writeStr(row, 0, text)
+    path = book.save_as(tmp_path / "large.xls")
+    difat_sectors, = struct.unpack_from("<I", path.read_bytes(), 72)
+    assert difat_sectors > 0
+
+    assert readers.open_xls(path).sheet_by_index(0).col_values(0) == texts
+    converted, = readers.libreoffice_convert([path], "csv:Text - txt - csv (StarCalc):44,34,76", tmp_path)
+    assert converted.read_text(encoding="utf-8").splitlines() == texts
+    assert celvo.load(path).getSheet(0).readStr(19999, 0) == texts[-1]
