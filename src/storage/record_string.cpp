@@ -143,9 +143,7 @@ void XLUnicodeStringNoCch::read(Cursor& in, size_t cch, bool noFlags) {
   if (cch > 0) readBody(in, cch, "XLUnicodeStringNoCch::read(): data is empty");
 }
 
-void ShortXLUnicodeString::setString(std::string_view text) {
-  assign(text, UINT8_MAX, tooLong);
-}
+void ShortXLUnicodeString::setString(std::string_view text) { assign(text, UINT8_MAX, tooLong); }
 
 void ShortXLUnicodeString::read(Cursor& in, bool noFlags) {
   clear(noFlags);

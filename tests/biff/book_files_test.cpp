@@ -15,9 +15,11 @@ Biff zeros(RecordId id, size_t size) { return {id, Bytes(size)}; }
 
 TEST_F(XlsFiles, ANewBookWritesItsGlobalsInTheOrderOfTheFormat) {
   book->setTemplate(true);
-  std::vector expected = {Bof,      Template, InterfaceHdr,        Mms,        InterfaceEnd,  WriteAccess, CodePage,
-                          DSF,      RRTabId,  BuiltInFnGroupCount, WinProtect, Protect,       Password,    Prot4Rev,
-                          Prot4RevPass, Window1, Backup, HideObj, Date1904, CalcPrecision, RefreshAll, BookBool};
+  std::vector expected = {Bof,         Template, InterfaceHdr, Mms,      InterfaceEnd,
+                          WriteAccess, CodePage, DSF,          RRTabId,  BuiltInFnGroupCount,
+                          WinProtect,  Protect,  Password,     Prot4Rev, Prot4RevPass,
+                          Window1,     Backup,   HideObj,      Date1904, CalcPrecision,
+                          RefreshAll,  BookBool};
   expected.insert(expected.end(), 5, Font);
   expected.insert(expected.end(), 21, XF);
   expected.insert(expected.end(), 6, Style);
@@ -99,7 +101,9 @@ TEST_F(XlsFiles, UnmodelledRecordsKeepTheirBytesAndTheirContinuations) {
   std::string tail;
   for (const Biff& record : std::span(globals).last(7)) tail += hexOf(record);
   EXPECT_EQ(tail, "0800040506030102");
-  const auto after = [&](RecordId id) { return hexOf(*std::ranges::find(globals.rbegin(), globals.rend(), id, &Biff::id).base()); };
+  const auto after = [&](RecordId id) {
+    return hexOf(*std::ranges::find(globals.rbegin(), globals.rend(), id, &Biff::id).base());
+  };
   EXPECT_EQ(after(RRTabId), "07");
   EXPECT_EQ(after(Style), "08");
   EXPECT_TRUE(only(BookExt, globals).empty());
@@ -215,12 +219,11 @@ TEST_F(XlsFiles, FailuresOfTheFileSystemFailTheSave) {
 }
 
 TEST_F(XlsFiles, ABiff5BookIsReadButNotSaved) {
-  ASSERT_EQ(load(fileOfRecords({hexRecord(Bof, "0005 0500 0000 0000"),
-                                hexRecord(Font, "F000 0200 0A00 BC02 0000 00000000 03 546D73"),
-                                hexRecord(Format, "A400 03 302E30"),
-                                hexRecord(XF, "0000 A400 0100 0A 02 0B068154 11000000"),
-                                hexRecord(BoundSheet8, "00000000 0000 03 4FE46C"), zeros(Eof, 0),
-                                hexRecord(Bof, "0005 1000 0000 0000"), zeros(Eof, 0)})),
+  ASSERT_EQ(load(fileOfRecords(
+                {hexRecord(Bof, "0005 0500 0000 0000"), hexRecord(Font, "F000 0200 0A00 BC02 0000 00000000 03 546D73"),
+                 hexRecord(Format, "A400 03 302E30"), hexRecord(XF, "0000 A400 0100 0A 02 0B068154 11000000"),
+                 hexRecord(BoundSheet8, "00000000 0000 03 4FE46C"), zeros(Eof, 0),
+                 hexRecord(Bof, "0005 1000 0000 0000"), zeros(Eof, 0)})),
             "ok");
   EXPECT_EQ(book->biffVersion(), 0x0500);
   EXPECT_STREQ(book->getSheetName(0), "Oäl");

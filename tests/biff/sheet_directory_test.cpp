@@ -25,14 +25,13 @@ class XlsSheets : public CraftedBookTest {
 
 TEST_F(XlsSheets, NamesAreCutCheckedAndUnique) {
   const std::string thirty(30, 'x');
-  const std::pair<std::string, const char*> cases[] = {
-      {thirty + "y", "ok"},
-      {thirty + "Yz", "book already contains such sheet name"},
-      {thirty + "😀", "warning: sheet's name is cut to 31 characters"},
-      {"Ärger", "ok"},
-      {"äRGER", "book already contains such sheet name"},
-      {"a/b", "sheet name has an invalid character"},
-      {"", "sheet name can't be empty"}};
+  const std::pair<std::string, const char*> cases[] = {{thirty + "y", "ok"},
+                                                       {thirty + "Yz", "book already contains such sheet name"},
+                                                       {thirty + "😀", "warning: sheet's name is cut to 31 characters"},
+                                                       {"Ärger", "ok"},
+                                                       {"äRGER", "book already contains such sheet name"},
+                                                       {"a/b", "sheet name has an invalid character"},
+                                                       {"", "sheet name can't be empty"}};
   for (const auto& [name, outcome] : cases) {
     book->addSheet(name.c_str());
     EXPECT_EQ(message(), outcome) << name;

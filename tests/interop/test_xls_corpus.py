@@ -9,7 +9,8 @@ import celvo
 import corpus
 import readers
 
-BOF, EOF, CONTINUE, FORMULA, DRAWING_GROUP = 0x0809, 0x000A, 0x003C, 0x0006, 0x00EB
+BOF, EOF, CONTINUE, FORMULA = 0x0809, 0x000A, 0x003C, 0x0006
+DRAWING = (0x00EC, 0x00EB, 0x005D, 0x01B6)  # MSODRAWING, MSODRAWINGGROUP, OBJ, TXO
 
 # The records that a save makes anew from the model, or does without; all others must come back byte for byte.
 REWRITTEN = {
@@ -22,6 +23,7 @@ REWRITTEN = {
 # The files with further records that do not come back as they were.
 NORMALISED = {
     "poi-12843-1.xls": {0x003D, 0x023E, 0x0041},  # two windows, of which the last is kept
+    "poi-43493.xls": {0x0026, 0x00A0},  # four left margins, and a zoom of 100/100
     "poi-47245_test.xls": {0x0201},  # blanks for cells that a later record fills
     "poi-52447.xls": {0x0201},
     "poi-50426.xls": {0x00A0},  # a zoom of 10/10
@@ -44,25 +46,34 @@ def pop_workbook(all_streams):
 
 
 def substreams(stream):
-    """For the globals and for each sheet, its records: each an id and a body with its continuations."""
+    """The records of the globals and of each sheet, as lists of ids and bodies."""
     found, depth, position = [], 0, 0
     while position + 4 <= len(stream):
         record_id, size = struct.unpack_from("<HH", stream, position)
-        body = stream[position + 4:position + 4 + size]
-        position += 4 + size
         if depth == 0:
             if record_id != BOF:
                 break
             found.append([])
         depth += (record_id == BOF) - (record_id == EOF)
+        found[-1].append((record_id, stream[position + 4:position + 4 + size]))
+        position += 4 + size
+    return found
+
+
+def content(records):
+    """What a save must keep of a substream, however it is cut into records. The drawing counts as one record."""
+    drawing = (DRAWING[0], bytearray())
+    joined, last = [drawing], None
+    for record_id, body in records:
         if record_id == FORMULA:  # A save asks for the formula to be calculated again.
             body = body[:14] + bytes([body[14] | 1]) + body[15:]
-        if record_id == CONTINUE or (record_id == DRAWING_GROUP and found[-1][-1][0] == DRAWING_GROUP):
-            found[-1][-1][1] += body
-        else:
-            found[-1].append([record_id, bytearray(body)])
-    return [{(record_id, bytes(body)) for record_id, body in records if record_id not in REWRITTEN}
-            for records in found]
+        if record_id in DRAWING or record_id == EOF:  # The drawing may go on behind a chart.
+            last = drawing
+        elif record_id != CONTINUE:
+            last = (record_id, bytearray())
+            joined.append(last)
+        last[1].extend(body)
+    return {(record_id, bytes(body)) for record_id, body in joined if record_id not in REWRITTEN}
 
 
 def xlrd_values(path):
@@ -110,7 +121,7 @@ def test_a_save_keeps_the_other_streams_and_the_records(path, tmp_path):
     before, after = substreams(pop_workbook(original)), substreams(pop_workbook(saved))
     assert saved == original
     assert len(after) == 1 + book.sheetCount()
-    lost = {record_id for old, new in zip(before, after) for record_id, _ in old - new}
+    lost = {record_id for old, new in zip(before, after) for record_id, _ in content(old) - content(new)}
     assert lost == NORMALISED.get(path.name, set())
     assert celvo.load(saved_path).saved_bytes() == saved_path.read_bytes()
 

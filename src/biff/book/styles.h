@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "biff/records/kept_records.h"
 #include "biff/book/number_formats.h"
+#include "biff/records/kept_records.h"
 #include "biff/records/palette.h"
 #include "biff/records/style.h"
 #include "biff/records/xf.h"

@@ -5,7 +5,8 @@ namespace celvo::biff {
 void KeptRecords::append(std::vector<Biff>& records, const Record& record) {
   XlsReader& xls = *record.reader;
   records.emplace_back(record);
-  while (xls.peekId() == RecordId::Continue || xls.peekId() == RecordId::ContinueFrt12) records.emplace_back(xls.next());
+  while (xls.peekId() == RecordId::Continue || xls.peekId() == RecordId::ContinueFrt12)
+    records.emplace_back(xls.next());
 }
 
 void KeptRecords::write(XlsWriter& xls, std::initializer_list<RecordId> places) const {
