@@ -83,6 +83,12 @@ def is_subsequence(part, whole):
     return all(each in rest for each in part)
 
 
+def position_of(element, axis):
+    """The number of a row or cell of an OpenDocument table."""
+    repeated = f"{{{element.nsmap['table']}}}number-{axis}s-repeated"
+    return sum(int(each.get(repeated, 1)) for each in element.itersiblings(element.tag, preceding=True))
+
+
 def test_libreoffice_and_xlrd_find_every_picture_and_comment(tmp_path):
     book = celvo.new_book("xls")
     colors = {"PNG": (255, 0, 0), "JPEG": (0, 0, 254), "BMP": (0, 255, 0)}
@@ -111,9 +117,10 @@ def test_libreoffice_and_xlrd_find_every_picture_and_comment(tmp_path):
             shown = []
             for frame in table.findall(".//{*}frame"):
                 image = Image.open(converted.open(frame.find("{*}image").get("{http://www.w3.org/1999/xlink}href")))
-                end = frame.get(f"{{{frame.nsmap['table']}}}end-cell-address").split(".")[1]
-                shown.append((end, image.convert("RGB").getpixel((5, 5))))
-            assert shown == [("D7", colors["JPEG"]), ("E11", colors["BMP"]), ("F15", colors["PNG"])]
+                cell = frame.getparent()
+                shown.append((position_of(cell.getparent(), "row"), position_of(cell, "column"),
+                              image.convert("RGB").getpixel((5, 5))))
+            assert shown == [(4, 3, colors["JPEG"]), (8, 4, colors["BMP"]), (12, 5, colors["PNG"])]
 
 
 @corpus.for_each_file("xls", having=["pictures", "comments", "charts", "form controls"])
