@@ -137,11 +137,12 @@ class SubrecordCheck {
   /// A formula that claims more than the record has is cut to what is there.
   void formula() {
     in_.u16();
-    uint8_t* const count = body_.data() + (body_.size() - in_.left());
+    const size_t countOffset = body_.size() - in_.left();
     const size_t claimed = readObjFmlaSize(in_);
-    const auto size = static_cast<uint16_t>(std::min(claimed, in_.left()) & ~size_t{1});
-    storeLittleEndian(count, size);
-    in_.skip(std::min(claimed, in_.left()));
+    if (claimed <= in_.left()) return in_.skip(claimed);
+    const auto size = static_cast<uint16_t>(in_.rest().size() & ~size_t{1});
+    storeLittleEndian(&body_[countOffset], size);
+    body_.resize(countOffset + sizeof size + size);
   }
 
   void controlData() {

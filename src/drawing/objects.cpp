@@ -11,7 +11,6 @@ using Header = OfficeArtRecordHeader;
 constexpr size_t lenOffset = 4;
 
 // The OfficeArtFDG record, [MS-ODRAW] 2.2.49.
-constexpr uint32_t fdgSize = 8;
 constexpr size_t cspOffset = 8;
 constexpr size_t spidCurOffset = 12;
 
@@ -56,7 +55,6 @@ void Objects::write(XlsWriter& xls) const {
   if (edited_ && objIds_.empty() && items_.size() <= itemsOfEmptyDrawing) return;
   FragmentWriter fragments(xls);
   for (const auto& [key, item] : items_) {
-    if (item.beginsRecord) fragments.cut();
     ByteView bytes = item.bytes;
     Bytes patched;
     if (const auto len = recalculatedLen(key)) {
@@ -75,6 +73,12 @@ void Objects::write(XlsWriter& xls) const {
   writeAll(xls, selections_);
 }
 
+int Objects::findPicture(CellPosition cell) const {
+  const auto corner = pictureCorners_.lower_bound({cell, {}});
+  if (corner == pictureCorners_.end() || corner->first != cell) return -1;
+  return static_cast<int>(std::ranges::lower_bound(pictures_, corner->second, {}, &Picture::item) - pictures_.begin());
+}
+
 void Objects::addPicture(MsoDrawingGroup& group, uint32_t pib, const OfficeArtCoord& coord, Position position) {
   const uint16_t objId = nextObjId();
   const uint32_t spid = nextSpid(group);
@@ -84,8 +88,10 @@ void Objects::addPicture(MsoDrawingGroup& group, uint32_t pib, const OfficeArtCo
   const auto place = std::ranges::upper_bound(pictures_, nextKey(), {}, &Picture::item);
   const auto picture = pictures_.insert(place, {pib, coord, nextKey()});
   Undo undo([&] { pictures_.erase(picture); });
+  decltype(pictureCorners_) corner = {picture->corner()};
   addShape(std::move(shape), spid);
   undo.dismiss();
+  pictureCorners_.merge(corner);
   group.blipStore().addPicRef(pib);
 }
 
@@ -190,7 +196,10 @@ void Objects::removeShape(MsoDrawingGroup& group, ItemKey key) noexcept {
     if (box != commentBoxes_.end() && box->second == key) commentBoxes_.erase(box);
   }
   const auto picture = std::ranges::lower_bound(pictures_, key, {}, &Picture::item);
-  if (picture != pictures_.end() && picture->item == key) pictures_.erase(picture);
+  if (picture != pictures_.end() && picture->item == key) {
+    pictureCorners_.erase(picture->corner());
+    pictures_.erase(picture);
+  }
 
   for (auto outer = shape.group; outer; outer = items_.at(*outer).group) {
     lowerField(&items_.at(*outer).bytes[lenOffset], shape.bytes.size());

@@ -5,6 +5,7 @@
 #include <set>
 #include <variant>
 
+#include "common/cell_range.h"
 #include "drawing/drawing_group.h"
 #include "drawing/obj.h"
 #include "drawing/shape.h"
@@ -28,6 +29,8 @@ class Objects {
     uint32_t pib;
     OfficeArtCoord coord;  ///< For a member of a group, that of the group.
     ItemKey item;
+
+    std::pair<CellPosition, ItemKey> corner() const { return {{coord.rwT, coord.colL}, item}; }
   };
 
   /// Reads an MSODRAWING record and all that directly follow it and belong to the drawing.
@@ -36,6 +39,9 @@ class Objects {
 
   /// In drawing order.
   const std::deque<Picture>& pictures() const { return pictures_; }
+
+  /// The index of the first picture whose top-left corner lies in `cell`; -1 when there is none.
+  int findPicture(CellPosition cell) const;
   void addPicture(MsoDrawingGroup& group, uint32_t pib, const OfficeArtCoord& coord, Position position);
   void removePicture(MsoDrawingGroup& group, size_t index) noexcept;
 
@@ -52,8 +58,16 @@ class Objects {
  private:
   class Reader;
 
+  /// The body of the OfficeArtFDG record: the number of shapes and the last shape id.
+  static constexpr uint32_t fdgSize = 8;
+
+  /// The end of an MSODRAWING record that no object follows.
+  struct Cut {
+    void write(XlsWriter&) const {}
+  };
+
   /// A `Biff` is a record of an embedded chart, or a CONTINUE record that is not drawing data.
-  using ObjBase = std::variant<Obj, TextObject, Biff>;
+  using ObjBase = std::variant<Obj, TextObject, Biff, Cut>;
 
   struct Attachment {
     size_t offset;  ///< How many of the item's bytes come before it.
@@ -65,7 +79,6 @@ class Objects {
     Bytes bytes;
     std::vector<Attachment> objects;
     std::optional<ItemKey> group;  ///< The header of the innermost group around it.
-    bool beginsRecord = false;     ///< It began an MSODRAWING record although no object came before.
   };
 
   uint16_t nextObjId() const;
@@ -92,6 +105,7 @@ class Objects {
   bool edited_ = false;
 
   std::deque<Picture> pictures_;
+  std::set<std::pair<CellPosition, ItemKey>> pictureCorners_;
   std::map<uint16_t, ItemKey> commentBoxes_;
   std::multiset<uint16_t> objIds_;
   uint16_t lastObjId_ = 0;

@@ -12,7 +12,6 @@ using enum ArtType;
 
 constexpr size_t maxGroupDepth = 256;
 constexpr char badGroup[] = "error in record OfficeArtSpgrContainer";
-constexpr uint32_t fdgSize = 8;
 constexpr size_t fdgslSize = 12;
 constexpr Header solverRules[] = {{1, 0, FConnectorRule, 24}, {0, 0, FArcRule, 8}, {0, 0, FCalloutRule, 8}};
 constexpr size_t bofSizes[] = {2, 4, 6, 8, 12, 16};
@@ -111,6 +110,10 @@ class Objects::Reader {
   Item& last() { return objects_.items_.rbegin()->second; }
   bool lastIs(ArtType type) { return !objects_.items_.empty() && last().type == type; }
 
+  static bool endsWithObject(const Item& item) {
+    return !item.objects.empty() && item.objects.back().offset == item.bytes.size();
+  }
+
   bool readNext() {
     switch (xls_.peekId()) {
       case RecordId::MsoDrawing:
@@ -170,6 +173,7 @@ class Objects::Reader {
   void readFragment(const Record& record) {
     const Bytes fragment = joinFragment(record);
     fragmentStart_ = offset_;
+    if (!objects_.items_.empty() && !endsWithObject(last())) last().objects.push_back({last().bytes.size(), Cut()});
     Cursor in(fragment, nullptr);
     while (!in.empty()) {
       const ByteView start = in.peek();
@@ -202,7 +206,6 @@ class Objects::Reader {
 
     Item item;
     if (spansFragments(header)) item.type = header.type;
-    item.beginsRecord = offset_ == fragmentStart_ && !objects_.items_.empty() && last().objects.empty();
     if (!groups_.empty()) item.group = groups_.back().key;
     const ItemKey key{static_cast<uint32_t>(objects_.items_.size() + 1), 0};
     objects_.items_.emplace_hint(objects_.items_.end(), key, std::move(item));
@@ -233,7 +236,9 @@ class Objects::Reader {
       const ShapeInfo shape = inspectShape(item->second.bytes);
       objects_.lastSpid_ = std::max(objects_.lastSpid_, shape.spid);
       if (shape.isGroup && shape.anchor) groupAnchor = *shape.anchor;
-      if (shape.pib) objects_.pictures_.push_back({*shape.pib, shape.anchor.value_or(groupAnchor), item->first});
+      if (!shape.pib) continue;
+      objects_.pictures_.push_back({*shape.pib, shape.anchor.value_or(groupAnchor), item->first});
+      objects_.pictureCorners_.insert(objects_.pictures_.back().corner());
     }
   }
 

@@ -84,6 +84,7 @@ TEST_F(XlsPictures, PixelsBecomeAnAnchorAndComeBack) {
   EXPECT_EQ(message(), "warning: offset_x exceed cell's width");
   EXPECT_EQ(lastPlace(), (Place{1, 1, 128, 34, 64, 0}));
 
+  sheet->setMerge(10, 13, 2, 3);
   const struct {
     int row, col;
     double scale;
@@ -92,6 +93,8 @@ TEST_F(XlsPictures, PixelsBecomeAnAnchorAndComeBack) {
   } cases[] = {
       {0, 0, 0.5, 140, {0, 2, 64, 17, 12, 0}},
       {0, 0, -1, 0, {0, 0, 64, 17, 0, 0}},
+      {12, 3, 0, 0, {10, 2, 128, 68, 0, 0}},
+      {12, 3, -1, 0, {10, 2, 128, 34, 0, 17}},
   };
   for (const auto& [row, col, scale, offsetX, expected] : cases) {
     sheet->setPicture(row, col, 0, scale, offsetX, 0, POSITION_ONECELL);
@@ -137,6 +140,29 @@ TEST_F(XlsPictures, RemovingOneKeepsTheOthersAndTheCopyOfTheSheet) {
   EXPECT_EQ(only(RecordId::MsoDrawing, records).size(), 3u);
   constexpr size_t firstReferenceCount = 8 + 32 + 8 + 8 + 24;
   EXPECT_EQ(only(RecordId::MsoDrawingGroup, records).at(0).data.at(firstReferenceCount), 2);
+}
+
+TEST_F(XlsPictures, AnEntryWithoutAPictureHasNoNumber) {
+  for (int i = 0; i < 2; ++i) place(i, i, add(pngBytes(1, 1)), 20, 20);
+  Records records = recordsOfFile(savedBytes(*book));
+  const std::string entry = artRecord(0x62, 0xF007, std::string(36, '\0'));
+  const std::string pictureWithoutBytes = artRecord(0x6E00, 0xF01E, std::string(17, 'u'));
+  *std::ranges::find(records, RecordId::MsoDrawingGroup, &Biff::id) = recordOf(
+      RecordId::MsoDrawingGroup, artRecord(0xF, 0xF000, artRecord(0x2F, 0xF001, entry + entry + pictureWithoutBytes)));
+  book = loadedBook(Family::xls, fileOfRecords(records));
+  sheet = book->getSheet(0);
+
+  Place at{};
+  EXPECT_EQ(shown(0, at), -1);
+  EXPECT_EQ(message(), "picture not found");
+  EXPECT_EQ(shown(1, at), 0);
+  place(5, 5, add(pngBytes(1, 1)), 20, 20);
+  EXPECT_EQ(shown(2, at), 1);
+
+  const char* data = "stale";
+  unsigned size = 5;
+  EXPECT_EQ(book->getPicture(0, &data, &size), PICTURETYPE_PNG);
+  EXPECT_TRUE(data == nullptr && size == 0);
 }
 
 }  // namespace

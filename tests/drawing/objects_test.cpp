@@ -94,7 +94,7 @@ TEST(Objects, AllThatIsReadIsWrittenBackInPlace) {
 TEST(Objects, WhatOtherReadersWouldRefuseIsCompleted) {
   const Biff first = fragment(picture(1025, 1));
   EXPECT_TRUE(recordsOf(loaded({first, obj(8, 1, ftCf), recordOf(Continue, picture(1026, 1)),
-                                obj(7, 2, fromHex("0400 4000 4142"))})) ==
+                                obj(7, 2, fromHex("0400 4000 414243"))})) ==
               (Records{first, pictureObj(1), fragment(picture(1026, 1)), obj(7, 2, fromHex("0400 0200 4142"))}));
 }
 

@@ -13,14 +13,6 @@ Pictures::Placement Pictures::at(int index) const {
   return {grid_.boxOf(picture.coord), {picture.coord.rwB, picture.coord.colR}, group_.blipStore().indexOf(picture.pib)};
 }
 
-int Pictures::find(CellPosition cell) const {
-  const auto& pictures = objects_.pictures();
-  const auto found = std::ranges::find(pictures, cell, [](const auto& picture) {
-    return CellPosition{picture.coord.rwT, picture.coord.colL};
-  });
-  return found != pictures.end() ? static_cast<int>(found - pictures.begin()) : -1;
-}
-
 void Pictures::remove(int index) { objects_.removePicture(group_, checked(index)); }
 
 const char* Pictures::add(int pictureIndex, PictureBox box, Position position) {

@@ -20,9 +20,6 @@ class Pictures {
 
   int size() const { return static_cast<int>(objects_.pictures().size()); }
   Placement at(int index) const;
-
-  /// The first picture whose top-left corner lies in `cell`; -1 when there is none.
-  int find(CellPosition cell) const;
   void remove(int index);
 
   /// A width or height of -1 stands for the picture's own size. Returns "ok", or the warning that the offsets were

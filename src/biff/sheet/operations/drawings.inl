@@ -92,7 +92,7 @@ void SheetImplT<Ch>::setPicture2(int row, int col, int pictureIndex, int width, 
 
 template <class Ch>
 bool SheetImplT<Ch>::removePicture(int row, int col) {
-  return removePictureByIndex(Pictures(sheet_).find({row, col}));
+  return removePictureByIndex(sheet_.drawing().objects().findPicture({row, col}));
 }
 
 template <class Ch>
