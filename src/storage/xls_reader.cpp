@@ -11,11 +11,8 @@ static_assert(bufferSize >= UINT16_MAX + 2 * recordHeaderSize);
 
 }  // namespace
 
-XlsReader::XlsReader(ByteSource& stream) : stream_(stream), buffer_(new uint8_t[bufferSize]) { restoreCheckPoint(0); }
-
-void XlsReader::restoreCheckPoint(uint64_t offset) {
+XlsReader::XlsReader(ByteSource& stream) : stream_(stream), buffer_(new uint8_t[bufferSize]) {
   next_ = end_ = buffer_.get();
-  bufferEnd_ = offset;
   refill();
 }
 

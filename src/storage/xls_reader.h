@@ -82,12 +82,8 @@ class XlsReader {
   /// The next record if it has this id; otherwise nothing is consumed.
   std::optional<Record> nextIf(RecordId id) { return peekId() == id ? std::optional(next()) : std::nullopt; }
 
-  /// The offset of the next record in the stream, and the way back (or forward) to such an offset.
-  uint64_t checkPoint() const { return bufferEnd_ - static_cast<uint64_t>(end_ - next_); }
-  void restoreCheckPoint(uint64_t offset);
-
-  /// An upper bound on the bytes that are still to come, for checking a count before it sizes anything.
-  uint64_t bytesLeft() const { return stream_.size() - std::min(checkPoint(), stream_.size()); }
+  /// The bytes behind the current record, for checking a count before it sizes anything.
+  uint64_t bytesLeft() const { return stream_.size() - bufferEnd_ + static_cast<uint64_t>(end_ - next_); }
 
  private:
   RecordId nextId() const { return RecordId{loadLittleEndian<uint16_t>(next_)}; }

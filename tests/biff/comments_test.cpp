@@ -104,8 +104,13 @@ TEST_F(XlsComments, ANoteWithoutABoxDoesNotGetThatOfAnother) {
 
 TEST(XlsOldComments, TheirTextIsInTheNote) {
   using enum RecordId;
-  const std::string file = fileOfRecords({hexRecord(Bof, "0005 0500"), hexRecord(BoundSheet8, "00000000 0000 01 41"), {Eof, {}},
-      hexRecord(Bof, "0005 1000"), hexRecord(Note, "0100 0200 0300 5AFC"), hexRecord(Continue, "72"), {Eof, {}}});
+  const std::string file = fileOfRecords({hexRecord(Bof, "0005 0500"),
+                                          hexRecord(BoundSheet8, "00000000 0000 01 41"),
+                                          {Eof, {}},
+                                          hexRecord(Bof, "0005 1000"),
+                                          hexRecord(Note, "0100 0200 0300 5AFC"),
+                                          hexRecord(Continue, "72"),
+                                          {Eof, {}}});
   EXPECT_STREQ(loadedBook(Family::xls, file)->getSheet(0)->readComment(1, 2), "Z\xFCr");
   EXPECT_STREQ(loadedBook<wchar_t>(Family::xls, file)->getSheet(0)->readComment(1, 2), L"Zür");
 }

@@ -81,14 +81,12 @@ TEST(RecordStream, RecordsOfEverySizeSurviveTheBuffersAndALookAhead) {
   ASSERT_EQ(records.back().data.size(), UINT16_MAX);
   records.push_back(records.back());
   readRecords(records, [&](XlsReader& xls) {
-    const uint64_t start = xls.checkPoint();
     for (const Biff& expected : records) {
       const Record record = xls.next();
       EXPECT_EQ(xls.peekId(), &expected == &records.back() ? RecordId{} : Theme);
       EXPECT_TRUE(Biff(record) == expected);
     }
-    xls.restoreCheckPoint(start);
-    EXPECT_TRUE(Biff(xls.next()) == records.front());
+    EXPECT_EQ(xls.bytesLeft(), 0u);
   });
 }
 
