@@ -60,7 +60,7 @@ class c_CT_Cell {
     number,        ///< `v` as a number, saved with 17 digits; also a string's index, 0 or 1, or an error's code.
     loadedNumber,  ///< The same, saved with as few digits as give it back.
     text,          ///< `v` as its text, _xHHHH_ escapes included.
-    inlineText,    ///< The decoded text of an `is` element that is nothing more.
+    inlineText,    ///< The text of an `is` element that has no runs, escapes or other markup.
     inlineMarkup,  ///< The decoded text of an `is` element that is among the retained children.
     inlineEmpty,   ///< A retained `is` element that has neither a text nor runs.
   };

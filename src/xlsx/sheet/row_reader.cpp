@@ -77,12 +77,18 @@ void readValue(std::string_view text, Cell& cell) {
   }
 }
 
+auto attributeCount(Element element) {
+  return std::distance(element.node().attributes_begin(), element.node().attributes_end());
+}
+
 Cell::Value inlineForm(Element item) {
   const Element text = item.child("t");
   if (!text && !item.child("r")) return Cell::Value::inlineEmpty;
-  const pugi::xml_attribute attribute = text.node().first_attribute();
-  const bool isPlain = text && item.count() == 1 && !item.node().first_attribute() &&
-                       (!attribute || (text.has("xml:space") && !attribute.next_attribute()));
+  const std::string_view content = text.text();
+  const bool isPreserved = text.get("xml:space") == "preserve";
+  const bool isPlain = text && item.count() == 1 && attributeCount(item) == 0 &&
+                       attributeCount(text) == (isPreserved ? 1 : 0) && isPreserved == needsPreservedSpace(content) &&
+                       content.find("_x") == std::string_view::npos;
   return isPlain ? Cell::Value::inlineText : Cell::Value::inlineMarkup;
 }
 

@@ -3,7 +3,6 @@
 #include "common/converter.h"
 #include "common/excel_util.h"
 #include "common/range_text.h"
-#include "common/str_util.h"
 #include "xlsx/strings/string_item.h"
 
 namespace celvo::xlsx {
@@ -60,7 +59,7 @@ void writeCell(XmlWriter& out, const Cell& cell, std::string_view address) {
   } else if (cell.value() == Cell::Value::text) {
     writeTextElement(out, "v", cell.text());
   } else if (cell.value() == Cell::Value::inlineText) {
-    writeTextElement(out.start("is"), "t", StrUtil::xmlEsc(cell.text()));
+    writeTextElement(out.start("is"), "t", cell.text());
     out.end("is");
   }
   if (retained) out.markup(retained->children);
