@@ -35,7 +35,15 @@ class Element {
   bool operator==(const Element& other) const { return node_ == other.node_; }
 
   /// The name without its prefix, and the prefix that the file gives it.
-  std::string_view name() const { return QualifiedName(node_.name()).local; }
+  std::string_view name() const {
+    // Most names are a letter or two long, for which a plain loop beats strlen and memchr.
+    const char* local = node_.name();
+    const char* end = local;
+    while (*end) {
+      if (*end++ == ':') local = end;
+    }
+    return {local, end};
+  }
   std::string_view prefix() const { return QualifiedName(node_.name()).prefix; }
   /// Whether the parent would find this element under `name`.
   bool is(std::string_view name) const;

@@ -33,7 +33,7 @@ std::string_view bareValue(std::string_view text);
 
 /// The scalar that `text` spells; nothing when it spells none or one that does not fit `T`.
 template <Scalar T>
-std::optional<T> parseValue(std::string_view text) {
+inline std::optional<T> parseValue(std::string_view text) {
   if constexpr (std::same_as<T, bool>) {
     text = bareValue(text);
     if (text == "1" || text == "true") return true;

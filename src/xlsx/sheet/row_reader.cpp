@@ -41,39 +41,34 @@ void readAddress(const char* text, CellPosition& position) {
   int row = 0;
   for (; *text; ++text) {
     if (isAsciiDigit(*text)) {
-      row = std::min(row * 10 + (*text - '0'), xmlLimits.rows + 1);
+      if (row <= xmlLimits.rows) row = row * 10 + (*text - '0');
     } else if (isAsciiLetter(*text)) {
-      col = std::min(col * 26 + (toAsciiUpper(*text) - 'A' + 1), xmlLimits.cols + 1);
+      if (col <= xmlLimits.cols) col = col * 26 + (toAsciiUpper(*text) - 'A' + 1);
     }
   }
   if (row > 0) position.row = row - 1;
   if (col > 0) position.col = col - 1;
 }
 
-/// The number that gives `text` back for a cell of this type, if there is one.
-std::optional<double> numberFor(Cell::Type type, std::string_view text) {
-  switch (type) {
+/// Stores the number that gives `text` back for a cell of this type; false when there is none.
+bool readNumber(std::string_view text, Cell& cell) {
+  const auto store = [&](const auto& number) {
+    if (!number || !std::isfinite(static_cast<double>(*number))) return false;
+    cell.setNumber(Cell::Value::loadedNumber, *number);
+    return true;
+  };
+  switch (cell.type()) {
     case Cell::Type::unstated:
-    case Cell::Type::number: {
-      if (text.size() > exactDigits && text.find_first_of(".Ee") == std::string_view::npos) return std::nullopt;
-      const std::optional<double> number = parseValue<double>(text);
-      return number && std::isfinite(*number) ? number : std::nullopt;
-    }
+    case Cell::Type::number:
+      return (text.size() <= exactDigits || text.find_first_of(".Ee") != std::string_view::npos) &&
+             store(parseValue<double>(text));
     case Cell::Type::sharedString:
     case Cell::Type::boolean:
-      return parseValue<int>(text);
+      return store(parseValue<int>(text));
     case Cell::Type::error:
-      return Converter::stringToError(text);
+      return store(Converter::stringToError(text));
     default:
-      return std::nullopt;
-  }
-}
-
-void readValue(std::string_view text, Cell& cell) {
-  if (const std::optional<double> number = numberFor(cell.type(), text)) {
-    cell.setNumber(Cell::Value::loadedNumber, *number);
-  } else {
-    cell.setText(Cell::Value::text, std::string(text));
+      return false;
   }
 }
 
@@ -172,9 +167,9 @@ void RowReader::readAttributes(Element element, Row& row, RetainedMarkup& retain
 }
 
 void RowReader::readCell(pugi::xml_node node, CellPosition& position) {
-  Cell cell;
-  for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
-    const char* name = attribute.name();
+  Cell& cell = cells_.emplace_back();
+  const char* name = nullptr;
+  for (auto attribute = node.first_attribute(); *(name = attribute.name()); attribute = attribute.next_attribute()) {
     switch (name[1] == '\0' ? name[0] : '\0') {
       case 'r':
         readAddress(attribute.value(), position);
@@ -194,18 +189,17 @@ void RowReader::readCell(pugi::xml_node node, CellPosition& position) {
 
   xmlLimits.check(position.row, position.col);
   cell.setCol(position.col);
-  if (position.row == number_) {
-    cells_.push_back(std::move(cell));
-  } else if (window_.keeps(position.row)) {
-    insertCell(rows_.obtain(position.row), std::move(cell));
-  }
+  if (position.row == number_) return;
+  if (window_.keeps(position.row)) insertCell(rows_.obtain(position.row), std::move(cell));
+  cells_.pop_back();
 }
 
 void RowReader::readChild(Element child, Cell& cell) {
   const std::string_view name = child.name();
   const bool isInline = cell.type() == Cell::Type::inlineString;
   if (name == "v" && !(isInline && child.parent().child("is"))) {
-    readValue(child.text(), cell);
+    const std::string_view text = child.text();
+    if (!readNumber(text, cell)) cell.setText(Cell::Value::text, std::string(text));
   } else if (name == "f" && !cell.formula()) {
     cell.setFormula(readFormula(child));
   } else if (name == "is" && isInline) {
