@@ -88,25 +88,28 @@ class RowTable {
   }
 
   /// Gives each row the number `newNumberOf(number)`, an optional int that keeps the rows' order, and erases the rows
-  /// that get none. If an allocation fails, nothing has changed.
+  /// that get none. If an allocation fails, nothing has changed. Rows before `firstChanged` keep their numbers and
+  /// cost no time, and no other row moves before it.
   template <class NewNumberOf>
-  void renumber(NewNumberOf newNumberOf) {
+  void renumber(NewNumberOf newNumberOf, int firstChanged = 0) {
+    const std::size_t kept = std::min(pageOf(firstChanged), pages_.size());
+    const auto forEachMove = [&](auto visit) {
+      forEach(firstOf(kept), firstOf(pages_.size()), [&](int number, Row& row) {
+        if (const std::optional<int> target = newNumberOf(number)) visit(pageOf(*target) - kept, bitOf(*target), row);
+      });
+    };
     std::vector<Page> pages;
-    forEach([&](int number, const Row&) {
-      const std::optional<int> target = newNumberOf(number);
-      if (!target) return;
-      pages.resize(pageOf(*target) + 1);
-      pages.back().present |= bitOf(*target);
+    forEachMove([&](std::size_t page, std::uint64_t bit, const Row&) {
+      pages.resize(page + 1);
+      pages.back().present |= bit;
     });
     for (Page& page : pages) page.rows.reserve(std::popcount(page.present));
-    size_ = 0;
-    forEach([&](int number, Row& row) {
-      const std::optional<int> target = newNumberOf(number);
-      if (!target) return;
-      pages[pageOf(*target)].rows.push_back(std::move(row));
-      ++size_;
-    });
-    pages_ = std::move(pages);
+    pages_.resize(std::max(pages_.size(), kept + pages.size()));
+
+    forEachMove([&](std::size_t page, std::uint64_t, Row& row) { pages[page].rows.push_back(std::move(row)); });
+    for (std::size_t page = kept; page < pages_.size(); ++page) size_ -= pages_[page].rows.size();
+    for (const Page& page : pages) size_ += page.rows.size();
+    pages_.erase(std::move(pages.begin(), pages.end(), pages_.begin() + kept), pages_.end());
   }
 
  private:

@@ -328,8 +328,7 @@ class RandomEdits : public FamilyTest {
   double defaultHeight_ = 0;
 };
 
-INSTANTIATE_TEST_SUITE_P(Family, RandomEdits, testing::Values(Family::xls),
-                         [](const auto& test) { return extensionOf(test.param); });
+FOR_BOTH_FAMILIES(RandomEdits);
 
 TEST_P(RandomEdits, AgreeWithTheModel) { run(20240229, 1500); }
 

@@ -24,10 +24,11 @@ TEST_F(XmlCells, ValuesAreSavedInOrderWhateverTheOrderOfWriting) {
   sheet->writeNum(1, 3, HUGE_VAL, nullptr);
   sheet->writeStr(1, 4, "12.50", nullptr, CELLTYPE_NUMBER);
   sheet->writeStr(1, 5, "12 kg", nullptr, CELLTYPE_NUMBER);
-  EXPECT_EQ(saved(),
-            "<row r='2'><c r='A2'><v>0.10000000000000001</v></c><c r='B2' t='s'><v>0</v></c><c r='C2' t='b'><v>1</v></c>"
-            "<c r='D2' t='e'><v>#NUM!</v></c><c r='E2'><v>12.50</v></c><c r='F2' t='s'><v>1</v></c></row>"
-            "<row r='10'><c r='A10' t='e'><v>#N/A</v></c></row>");
+  EXPECT_EQ(
+      saved(),
+      "<row r='2'><c r='A2'><v>0.10000000000000001</v></c><c r='B2' t='s'><v>0</v></c><c r='C2' t='b'><v>1</v></c>"
+      "<c r='D2' t='e'><v>#NUM!</v></c><c r='E2'><v>12.50</v></c><c r='F2' t='s'><v>1</v></c></row>"
+      "<row r='10'><c r='A10' t='e'><v>#N/A</v></c></row>");
   for (int pass = 0; pass < 2; ++pass, reload()) {
     EXPECT_EQ(text(1, 0), "0.10000000000000001");
     EXPECT_EQ(text(1, 1), "a");
@@ -121,8 +122,9 @@ TEST_F(XmlCells, FailedWriteChangesNothing) {
 }
 
 TEST_F(XmlCells, FormatComesFromTheCellThenTheRowThenTheColumn) {
-  load("<cols><col min='2' max='4' style='7'/></cols><sheetData><row r='1' s='3'><c r='A1' s='5'/><c r='E1' s='0'/>"
-       "</row></sheetData>");
+  load(
+      "<cols><col min='2' max='4' style='7'/></cols><sheetData><row r='1' s='3'><c r='A1' s='5'/><c r='E1' s='0'/>"
+      "</row></sheetData>");
   EXPECT_EQ(sheet->cellFormat(0, 0), book->format(5));
   EXPECT_EQ(sheet->cellFormat(0, 1), book->format(3));
   EXPECT_EQ(sheet->cellFormat(1, 1), book->format(7));

@@ -9,8 +9,9 @@ using XmlEditing = XmlSheetTest;
 using Bounds = std::vector<int>;
 
 TEST_F(XmlEditing, RowsMoveWithTheirSettingsAndFormulasStayAsTheyAre) {
-  loadRows("<row r='1'><c r='A1'><f>A3</f></c></row><row r='2'/><row r='3' ht='30'><c r='A3'><v>3</v></c></row>"
-           "<row r='1048576' hidden='1'/>");
+  loadRows(
+      "<row r='1'><c r='A1'><f>A3</f></c></row><row r='2'/><row r='3' ht='30'><c r='A3'><v>3</v></c></row>"
+      "<row r='1048576' hidden='1'/>");
   ASSERT_TRUE(sheet->insertRow(2, 4, true));
   ASSERT_TRUE(sheet->removeRow(1, 2, true));
   EXPECT_EQ(saved(), "<row r='1'><c r='A1'><f>A3</f></c></row><row r='4' ht='30'><c r='A4'><v>3</v></c></row>");
@@ -21,7 +22,8 @@ TEST_F(XmlEditing, RowsMoveWithTheirSettingsAndFormulasStayAsTheyAre) {
 TEST_F(XmlEditing, ColumnRangesAreSplitShrunkAndDropped) {
   load("<cols><col min='1' max='5' style='1'/><col min='16380' max='16382'/><col min='16384' max='16384'/></cols>");
   sheet->insertCol(1, 3, true);
-  EXPECT_EQ(saved("cols"), "<col min='1' max='1' style='1'/><col min='16383' max='16384'/><col min='5' max='8' style='1'/>");
+  EXPECT_EQ(saved("cols"),
+            "<col min='1' max='1' style='1'/><col min='16383' max='16384'/><col min='5' max='8' style='1'/>");
   sheet->writeNum(0, 1, 1, nullptr);
   sheet->writeNum(0, 7, 2, nullptr);
   sheet->removeCol(0, 4, true);

@@ -62,7 +62,8 @@ TEST_F(XmlLayout, RowSettings) {
   sheet->setRow(3, 0, nullptr, false);
   sheet->setRowHidden(7, false);
   sheet->setRowHidden(8, true);
-  EXPECT_EQ(saved(), "<row r='4' s='0' customFormat='1' ht='25.5' customHeight='1'/><row r='8'/><row r='9' hidden='1'/>");
+  EXPECT_EQ(saved(),
+            "<row r='4' s='0' customFormat='1' ht='25.5' customHeight='1'/><row r='8'/><row r='9' hidden='1'/>");
   EXPECT_EQ(sheet->rowHeightPx(3), 34);
   EXPECT_TRUE(sheet->rowHidden(8));
 }

@@ -39,7 +39,9 @@ class XmlSheetTest : public XlsxTest {
     return result ? "(succeeded)" : message();
   }
 
-  std::vector<int> usedRange() const { return {sheet->firstRow(), sheet->lastRow(), sheet->firstCol(), sheet->lastCol()}; }
+  std::vector<int> usedRange() const {
+    return {sheet->firstRow(), sheet->lastRow(), sheet->firstCol(), sheet->lastCol()};
+  }
   std::vector<int> filledRange() const {
     return {sheet->firstFilledRow(), sheet->lastFilledRow(), sheet->firstFilledCol(), sheet->lastFilledCol()};
   }

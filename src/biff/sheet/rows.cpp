@@ -67,7 +67,7 @@ void Rows::removeUnusedRows(int rowFirst, int rowLast, const SheetIndex& cells) 
 }
 
 void Rows::shift(const LineShift& shift) {
-  rows_.renumber([&](int row) { return shift.moved(row); });
+  rows_.renumber([&](int row) { return shift.moved(row); }, shift.first);
   if (!shift.insert) return;
   for (int row = shift.first; row <= shift.last; ++row) set(row, standardHeight, std::nullopt, false);
 }

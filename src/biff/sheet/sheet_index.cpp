@@ -25,7 +25,7 @@ void SheetIndex::fill(const CellRange& range, Cell cell) {
 }
 
 void SheetIndex::shift(const LineShift& shift) {
-  if (shift.movesRows()) return rows_.renumber([&](int row) { return shift.moved(row); });
+  if (shift.movesRows()) return rows_.renumber([&](int row) { return shift.moved(row); }, shift.first);
   eraseIf(shift.lostCells(), [](const Cell&) { return true; });
   forEach(wholeSheet, [&](int, Cell& cell) { cell.col = static_cast<uint8_t>(*shift.moved(cell.col)); });
 }

@@ -68,7 +68,8 @@ class c_CT_Cell {
   c_CT_Cell() = default;
   c_CT_Cell(const c_CT_Cell& other);
   c_CT_Cell(c_CT_Cell&& other) noexcept : fields_(other.fields_) { other.fields_.hasDetails = false; }
-  c_CT_Cell& operator=(c_CT_Cell other) noexcept {
+  c_CT_Cell& operator=(const c_CT_Cell& other) { return *this = c_CT_Cell(other); }
+  c_CT_Cell& operator=(c_CT_Cell&& other) noexcept {
     std::swap(fields_, other.fields_);
     return *this;
   }

@@ -105,11 +105,19 @@ Cell CellStore::copyFor(const Cell& cell, CellPosition source, CellPosition targ
 }
 
 void CellStore::clear(const CellRange& range) {
-  sharedFormulas_.moveMasterFormulas(rows_, range);
-  rows_.forEach(range.rowFirst, range.rowLast, [&](int number, Row& row) {
-    row.eraseCells(range.colFirst, range.colLast);
-    if (row.cells.empty()) rows_.erase(number);
-  });
+  if (range.intersects(wholeSheet)) {
+    const CellRange inside{std::max(range.rowFirst, 0), std::min(range.rowLast, wholeSheet.rowLast),
+                           std::max(range.colFirst, 0), std::min(range.colLast, wholeSheet.colLast)};
+    const XMLDimensions& used = used_.all;
+    const CellRange known{dimensionsStale_ ? 0 : used.firstRow, dimensionsStale_ ? xmlLimits.rows : used.rowEnd,
+                          used.firstCol, used.colEnd};
+    sharedFormulas_.moveMasterFormulas(rows_, inside);
+    rows_.forEach(inside.rowFirst, inside.rowLast, [&](int number, Row& row) {
+      if (row.cells.empty() && !known.intersects({number, number, inside.colFirst, inside.colLast})) return;
+      row.eraseCells(inside.colFirst, inside.colLast);
+      if (row.cells.empty()) rows_.erase(number);
+    });
+  }
   dimensionsStale_ = true;
 }
 
@@ -130,7 +138,7 @@ void CellStore::shift(const LineShift& shift) {
 }
 
 void CellStore::shiftRows(const LineShift& shift) {
-  rows_.renumber([&](int number) { return shift.moved(number); });
+  rows_.renumber([&](int number) { return shift.moved(number); }, shift.first);
   forEachCell(rows_, affectedBy(shift), [&](CellPosition, Cell& cell) { moveRef(cell, offsetOf(shift), 0); });
 }
 

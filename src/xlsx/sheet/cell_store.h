@@ -42,7 +42,8 @@ class CellStore {
   /// `cell`, which is at `source`, as it would be at `target`.
   Cell copyFor(const Cell& cell, CellPosition source, CellPosition target) const;
 
-  /// Deletes the cells of `range`, and those of its rows that then have none, settings included.
+  /// Deletes the cells of `range`, which may reach beyond the sheet. A row that is left without cells goes with its
+  /// settings, and so does one that had none, where the range touches the used range as it was last known.
   void clear(const CellRange& range);
 
   /// The two steps of an insertion or removal. The first throws for a cell that would be pushed off the sheet, and
@@ -60,7 +61,6 @@ class CellStore {
   const XMLDimensions& filledDimensions() const { return usedRanges().filled; }
   void widen(CellPosition position) { used_.all.update(position.row, position.col); }
   void widenToRow(int row) { used_.all.updateRow(row); }
-  void recomputeDimensions() const;
 
  private:
   struct UsedRanges {
@@ -72,6 +72,7 @@ class CellStore {
     if (dimensionsStale_) recomputeDimensions();
     return used_;
   }
+  void recomputeDimensions() const;
   Cell& overwriteCell(CellPosition position);
   /// Makes sure that adding the missing cells of a range, the top-left one apart, cannot fail.
   void reserveCells(const CellRange& range);

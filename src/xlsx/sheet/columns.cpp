@@ -1,8 +1,10 @@
 #include "xlsx/sheet/columns.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/auto_fit.h"
+#include "common/undo.h"
 #include "common/units.h"
 #include "ooxml/pending_element.h"
 
@@ -32,10 +34,7 @@ Element lastCols(Element worksheet) {
 
 }  // namespace
 
-Columns::Columns(Element worksheet) : worksheet_(worksheet) { buildIndex(); }
-
-void Columns::buildIndex() {
-  ranges_.clear();
+Columns::Columns(Element worksheet) : worksheet_(worksheet) {
   for (Element cols : worksheet_.children("cols")) {
     for (Element col : cols.children("col")) index(col);
   }
@@ -45,7 +44,7 @@ void Columns::buildIndex() {
 
 Columns::Range& Columns::index(Element col) {
   const int first = boundOf(col, "min");
-  const Range range{first, boundOf(col, "max"), ranges_.size(), col.find<uint32_t>("style"), col};
+  const Range range{first, boundOf(col, "max"), nextOrder_++, col.find<uint32_t>("style"), col};
   return ranges_.emplace(first, range)->second;
 }
 
@@ -158,23 +157,31 @@ Element Columns::addRange(int colFirst, int colLast) {
 
 void Columns::shift(const LineShift& shift) {
   if (shift.movesRows()) return;
-  // The index must not outlive an element, also when an allocation fails.
-  ranges_.clear();
-  for (Element cols : worksheet_.children("cols")) {
-    for (Element col : cols.children("col").toVector()) {
-      const int last = std::min(boundOf(col, "max"), xmlLimits.cols - 1);
-      if (last < shift.first) continue;
-      const auto [kept, splitOff] = shift.split({0, 0, boundOf(col, "min"), last});
-      if (splitOff) setBounds(cols.addCopy(col), splitOff->colFirst, splitOff->colLast);
-      if (kept) {
-        setBounds(col, kept->colFirst, kept->colLast);
-      } else {
-        col.remove();
-      }
+  if (shift.insert) cutBefore(shift.first);
+  std::vector<Range*> affected;
+  forEachOverlapping(shift.first, xmlLimits.cols, [&](Range& range) { affected.push_back(&range); });
+  // The index is put in step last, but also when an allocation fails on the way.
+  const Undo reindex([this] { updateKeys(); });
+  for (Range* range : affected) {
+    const auto moved = shift.moved(CellRange{0, 0, range->first, std::min(range->last, xmlLimits.cols - 1)});
+    if (moved && moved->colFirst <= moved->colLast) {
+      setBounds(range->element, moved->colFirst, moved->colLast);
+      range->first = moved->colFirst;
+      range->last = moved->colLast;
+    } else {
+      const Element cols = range->element.parent();
+      std::exchange(range->element, Element()).remove();
+      if (!cols.child("col")) cols.remove();
     }
-    if (!cols.child("col")) cols.remove();
   }
-  buildIndex();
+}
+
+void Columns::updateKeys() noexcept {
+  for (auto old = std::exchange(ranges_, {}); !old.empty();) {
+    auto entry = old.extract(old.begin());
+    entry.key() = entry.mapped().first;
+    if (entry.mapped().element) ranges_.insert(ranges_.end(), std::move(entry));
+  }
 }
 
 }  // namespace celvo::xlsx

@@ -54,7 +54,6 @@ class Columns {
     ooxml::Element element;
   };
 
-  void buildIndex();
   Range& index(ooxml::Element col);
   template <class Visit>
   void forEachOverlapping(int colFirst, int colLast, Visit visit) const;
@@ -63,10 +62,13 @@ class Columns {
   std::optional<uint32_t> findStyle(int col) const;
   void cutBefore(int col);
   ooxml::Element addRange(int colFirst, int colLast);
+  /// Files each range under its first column again, and drops those without an element.
+  void updateKeys() noexcept;
 
   ooxml::Element worksheet_;
   /// By first column.
   std::multimap<int, Range> ranges_;
+  size_t nextOrder_ = 0;
   bool overlap_ = false;
 };
 

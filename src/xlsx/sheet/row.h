@@ -7,13 +7,16 @@
 
 #include "common/row_table.h"
 #include "xlsx/sheet/cell.h"
+#include "xlsx/sheet/cell_arena.h"
 
 namespace celvo::xlsx {
 
 /// A `row` element (ECMA-376 18.3.1.73); an attribute that is absent is not saved.
 struct Row {
+  using Cells = std::vector<Cell, ArenaAllocator<Cell>>;
+
   /// In ascending columns, one for each at most.
-  std::vector<Cell> cells;
+  Cells cells;
   std::shared_ptr<const RetainedMarkup> retained;
   std::optional<double> height;
   std::optional<uint32_t> style;

@@ -133,7 +133,8 @@ void RowReader::read(Element element) {
   if (!markup.empty()) row.retained = share(markup, lastRowMarkup_);
   if (!isInColumnOrder(cells_)) putInColumnOrder(cells_);
   if (row.cells.empty()) {
-    row.cells.assign(std::make_move_iterator(cells_.begin()), std::make_move_iterator(cells_.end()));
+    row.cells = Row::Cells(std::make_move_iterator(cells_.begin()), std::make_move_iterator(cells_.end()),
+                           ArenaAllocator<Cell>(arena_));
   } else {
     for (Cell& cell : cells_) insertCell(row, std::move(cell));
   }

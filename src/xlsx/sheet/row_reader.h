@@ -14,7 +14,7 @@ namespace celvo::xlsx {
 /// that says, whatever its row claims. Of two cells in one place the later stays. A cell outside the sheet throws.
 class RowReader {
  public:
-  RowReader(Rows& rows, RowWindow window) : rows_(rows), window_(window) {}
+  RowReader(Rows& rows, CellArena& arena, RowWindow window) : rows_(rows), arena_(arena), window_(window) {}
 
   void read(ooxml::Element element);
 
@@ -27,6 +27,7 @@ class RowReader {
   Formula readFormula(ooxml::Element element);
 
   Rows& rows_;
+  CellArena& arena_;
   RowWindow window_;
   int64_t number_ = -1;
   /// The cells of the current row, and the markup of the current cell.

@@ -15,28 +15,33 @@ constexpr ooxml::StreamedList rowList{"sheetData", "row"};
 
 }  // namespace
 
-Sheet::Sheet(Book& book) : Sheet(book, Content{ooxml::Document(book.flavour(), rootName), {}}) {}
+Sheet::Sheet(Book& book) : Sheet(book, Content{ooxml::Document(book.flavour(), rootName), {}, {}}) {}
 
 Sheet::Sheet(Book& book, ooxml::ByteSource& source, RowWindow window)
     : Sheet(book, read(source, book.flavour(), window)) {}
 
-Sheet::Sheet(const Sheet& other) : Sheet(other.book_, Content{other.document(), other.cells_.rows()}) {
+Sheet::Sheet(const Sheet& other) : Sheet(other.book_, Content{other.document(), {}, other.cells_.rows()}) {
   conditionalFormattings_.continueFrom(other.conditionalFormattings_);
   mergedRanges_ = other.mergedRanges_;
 }
 
 Sheet::Sheet(Book& book, Content content)
-    : XmlFile(std::move(content.document)), book_(book), cells_(std::move(content.rows)) {
+    : XmlFile(std::move(content.document)),
+      book_(book),
+      arena_(std::move(content.arena)),
+      cells_(std::move(content.rows)) {
   ooxml::declareCompatibility(root());
   root().ensure(rowList.container);
   if (!root().child("sheetViews")) view().ensure();
 }
 
 Sheet::Content Sheet::read(ooxml::ByteSource& source, ooxml::Flavour flavour, RowWindow window) {
+  auto arena = std::make_unique<CellArena>();
   Rows rows;
-  RowReader reader(rows, window);
+  RowReader reader(rows, *arena, window);
   auto document = ooxml::Document::read(source, flavour, rootName, rowList, [&](auto row) { reader.read(row); });
-  return {std::move(document), std::move(rows)};
+  arena->close();
+  return {std::move(document), std::move(arena), std::move(rows)};
 }
 
 void Sheet::save(ooxml::ByteSink& sink) {

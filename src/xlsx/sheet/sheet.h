@@ -98,6 +98,7 @@ class Sheet final : public XmlFile {
  private:
   struct Content {
     ooxml::Document document;
+    std::unique_ptr<CellArena> arena;
     Rows rows;
   };
 
@@ -110,6 +111,8 @@ class Sheet final : public XmlFile {
   Book& book_;
   int index_ = -1;
   std::optional<const Comments*> comments_;
+  /// Must outlive the cells.
+  std::unique_ptr<CellArena> arena_;
   CellStore cells_;
   ConditionalFormattings conditionalFormattings_{root()};
   FormControls formControls_{root()};

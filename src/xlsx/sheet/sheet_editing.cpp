@@ -63,16 +63,11 @@ void Sheet::merge(const CellRange& range) {
 void Sheet::clear(const CellRange& range) {
   range.checkOrder();
   MergedRanges& merged = mergedRanges();
-  // Rows that have nothing but settings go too, but only where the range meets the used one.
-  const XMLDimensions& used = cells_.dimensions();
-  const CellRange narrowed{std::max(range.rowFirst, used.firstRow), std::min(range.rowLast, used.rowEnd),
-                           std::max(range.colFirst, used.firstCol), std::min(range.colLast, used.colEnd)};
   if (range == wholeSheet) {
     cells_ = CellStore();
-  } else if (narrowed.rowFirst <= narrowed.rowLast && narrowed.colFirst <= narrowed.colLast) {
-    cells_.clear(narrowed);
+    arena_.reset();
   } else {
-    cells_.recomputeDimensions();
+    cells_.clear(range);
   }
   merged.eraseIntersecting(range);
 }

@@ -220,9 +220,10 @@ class XMLSheetImplT final : public ISheetT<Ch> {
 
   /// The index of a caller's format; nothing for null. Throws for a format from elsewhere.
   std::optional<uint32_t> styleOf(const IFormatT<Ch>* format) const;
-  /// Sets `*format` to null and throws when there is no such cell.
-  const Cell& existingCell(int row, int col, IFormatT<Ch>** format) const;
-  void outputFormat(const Cell& cell, IFormatT<Ch>** format) const;
+  /// Returns `readCell(cell)` and gives the cell's format, or `failure` and null. Success leaves the message alone.
+  template <class ReadCell>
+  auto read(int row, int col, IFormatT<Ch>** format, std::invoke_result_t<ReadCell, const Cell&> failure,
+            ReadCell readCell) const;
   /// Checks the position and the format, and only then writes what `makeCell()` gives.
   template <class MakeCell>
   bool write(int row, int col, const IFormatT<Ch>* format, MakeCell makeCell);

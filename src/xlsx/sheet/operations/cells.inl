@@ -11,16 +11,21 @@ std::optional<uint32_t> XMLSheetImplT<Ch>::styleOf(const IFormatT<Ch>* format) c
 }
 
 template <class Ch>
-const Cell& XMLSheetImplT<Ch>::existingCell(int row, int col, IFormatT<Ch>** format) const {
+template <class ReadCell>
+auto XMLSheetImplT<Ch>::read(int row, int col, IFormatT<Ch>** format,
+                             std::invoke_result_t<ReadCell, const Cell&> failure, ReadCell readCell) const {
   setOutput(format, nullptr);
   const Cell* cell = sheet_.cells().findCell(row, col);
-  if (!cell) throw cverror("cell is not found");
-  return *cell;
-}
-
-template <class Ch>
-void XMLSheetImplT<Ch>::outputFormat(const Cell& cell, IFormatT<Ch>** format) const {
-  if (format) *format = formatHandle<Ch>(book().styles(), cell.style().value_or(0));
+  // Callers walk over gaps by the million, which is too often for an exception.
+  if (!cell) {
+    message().set("cell is not found");
+    return failure;
+  }
+  return message().guard(failure, [&] {
+    const auto value = readCell(*cell);
+    if (format) *format = formatHandle<Ch>(book().styles(), cell->style().value_or(0));
+    return value;
+  });
 }
 
 template <class Ch>
@@ -65,12 +70,10 @@ void XMLSheetImplT<Ch>::setCellFormat(int row, int col, IFormatT<Ch>* format) {
 
 template <class Ch>
 const Ch* XMLSheetImplT<Ch>::readStr(int row, int col, IFormatT<Ch>** format) {
-  return message().report(nullptr, [&] {
-    const Cell& cell = existingCell(row, col, format);
+  message().setOk();
+  return read(row, col, format, nullptr, [&](const Cell& cell) {
     std::string scratch;
-    const Ch* text = textBuffer_.template assign<Ch>(stringOf(cell, book(), scratch));
-    outputFormat(cell, format);
-    return text;
+    return textBuffer_.template assign<Ch>(stringOf(cell, book(), scratch));
   });
 }
 
@@ -82,10 +85,8 @@ bool XMLSheetImplT<Ch>::writeStr(int row, int col, const Ch* text, IFormatT<Ch>*
 
 template <class Ch>
 IRichStringT<Ch>* XMLSheetImplT<Ch>::readRichStr(int row, int col, IFormatT<Ch>** format) {
-  return message().guard(nullptr, [&] {
-    const Cell& cell = existingCell(row, col, format);
+  return read(row, col, format, nullptr, [&](const Cell& cell) {
     const size_t item = richStringOf(cell, book());
-    outputFormat(cell, format);
     return richStringHandle<Ch>(book().sharedStrings(), book().styles(), item, cell.style().value_or(0));
   });
 }
@@ -102,10 +103,9 @@ bool XMLSheetImplT<Ch>::writeRichStr(int row, int col, IRichStringT<Ch>* richStr
 
 template <class Ch>
 double XMLSheetImplT<Ch>::readNum(int row, int col, IFormatT<Ch>** format) const {
-  return message().report(0.0, [&] {
-    const Cell& cell = existingCell(row, col, format);
+  message().setOk();
+  return read(row, col, format, 0.0, [&](const Cell& cell) {
     const double number = numberOf(cell, book());
-    outputFormat(cell, format);
     if (cell.type() == Cell::Type::date && number < 0) message().set("can't read date/time from the cell");
     return number;
   });
@@ -118,12 +118,8 @@ bool XMLSheetImplT<Ch>::writeNum(int row, int col, double value, IFormatT<Ch>* f
 
 template <class Ch>
 bool XMLSheetImplT<Ch>::readBool(int row, int col, IFormatT<Ch>** format) const {
-  return message().report(false, [&] {
-    const Cell& cell = existingCell(row, col, format);
-    const bool value = boolOf(cell);
-    outputFormat(cell, format);
-    return value;
-  });
+  message().setOk();
+  return read(row, col, format, false, boolOf);
 }
 
 template <class Ch>
@@ -133,10 +129,9 @@ bool XMLSheetImplT<Ch>::writeBool(int row, int col, bool value, IFormatT<Ch>* fo
 
 template <class Ch>
 bool XMLSheetImplT<Ch>::readBlank(int row, int col, IFormatT<Ch>** format) const {
-  return message().report(false, [&] {
-    const Cell& cell = existingCell(row, col, format);
+  message().setOk();
+  return read(row, col, format, false, [&](const Cell& cell) {
     if (!isBlank(cell)) throw cverror("cell is not blank");
-    outputFormat(cell, format);
     return true;
   });
 }
@@ -161,12 +156,12 @@ bool XMLSheetImplT<Ch>::isDate(int row, int col) const {
 
 template <class Ch>
 bool XMLSheetImplT<Ch>::isRichStr(int row, int col) const {
-  return message().guard(false, [&] { return isRichString(existingCell(row, col, nullptr), book()); });
+  return read(row, col, nullptr, false, [&](const Cell& cell) { return isRichString(cell, book()); });
 }
 
 template <class Ch>
 ErrorType XMLSheetImplT<Ch>::readError(int row, int col) const {
-  return message().guard(ERRORTYPE_NOERROR, [&] { return errorOf(existingCell(row, col, nullptr)); });
+  return read(row, col, nullptr, ERRORTYPE_NOERROR, errorOf);
 }
 
 template <class Ch>

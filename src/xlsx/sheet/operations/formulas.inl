@@ -18,10 +18,9 @@ bool XMLSheetImplT<Ch>::writeFormulaCom(int row, int col, const Ch* formula, con
 
 template <class Ch>
 const Ch* XMLSheetImplT<Ch>::readFormula(int row, int col, IFormatT<Ch>** format) {
-  return message().report(nullptr, [&] {
-    const Cell& cell = existingCell(row, col, format);
+  message().setOk();
+  return read(row, col, format, nullptr, [&](const Cell& cell) {
     if (!cell.formula()) throw cverror("this cell doesn't contain a formula");
-    outputFormat(cell, format);
     const std::string stored = sheet_.cells().formulaText(*cell.formula(), {row, col});
     return textBuffer_.template assign<Ch>(
         displayedFormula(stored, {row, col}, {book().refR1C1(), context_.listSep()}));
