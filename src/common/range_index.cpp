@@ -7,6 +7,8 @@
 namespace celvo {
 namespace {
 
+constexpr std::uint64_t lastSerial = UINT64_MAX;
+
 int bitsToSpan(int first, int last) {
   const auto extent = static_cast<std::uint64_t>(std::max<std::int64_t>(std::int64_t{last} - first, 0));
   return static_cast<int>(std::bit_width(extent));
@@ -42,9 +44,22 @@ void RangeIndex::erase(std::size_t position) {
   list_.erase(list_.begin() + static_cast<std::ptrdiff_t>(position));
 }
 
-std::optional<std::size_t> RangeIndex::findIntersecting(const CellRange& area) const {
-  constexpr std::uint64_t lastSerial = UINT64_MAX;
-  std::uint64_t found = lastSerial;
+void RangeIndex::erase(std::span<const std::size_t> positions) noexcept {
+  if (positions.empty()) return;
+  auto kept = list_.begin() + static_cast<std::ptrdiff_t>(positions.front());
+  auto doomed = positions.begin();
+  for (std::size_t position = positions.front(); doomed != positions.end(); ++position) {
+    if (position == *doomed) {
+      grids_.erase(keyOf(list_[*doomed++]));
+    } else {
+      *kept++ = list_[position];
+    }
+  }
+  list_.erase(kept, kept + static_cast<std::ptrdiff_t>(positions.size()));
+}
+
+template <class Visit>
+void RangeIndex::forEachIntersecting(const CellRange& area, bool firstOfTile, Visit visit) const {
   for (auto entry = grids_.begin(); entry != grids_.end();) {
     const auto [heightBits, widthBits, tileRow, tileCol, serial] = entry->first;
     const int firstRow = firstTileReaching(area.rowFirst, heightBits);
@@ -56,14 +71,29 @@ std::optional<std::size_t> RangeIndex::findIntersecting(const CellRange& area) c
     } else if (tileCol > tileOf(area.colLast, widthBits)) {
       entry = grids_.upper_bound({heightBits, widthBits, tileRow, INT_MAX, lastSerial});
     } else if (entry->second.intersects(area)) {
-      found = std::min(found, serial);
-      entry = grids_.upper_bound({heightBits, widthBits, tileRow, tileCol, lastSerial});
+      visit(serial);
+      entry = grids_.upper_bound({heightBits, widthBits, tileRow, tileCol, firstOfTile ? lastSerial : serial});
     } else {
       ++entry;
     }
   }
-  if (found == lastSerial) return std::nullopt;
-  const auto isEarlier = [&](const Entry& entry) { return entry.serial < found; };
+}
+
+std::optional<std::size_t> RangeIndex::findIntersecting(const CellRange& area) const {
+  std::uint64_t found = lastSerial;
+  forEachIntersecting(area, /*firstOfTile=*/true, [&](std::uint64_t serial) { found = std::min(found, serial); });
+  return found == lastSerial ? std::nullopt : std::optional(positionOf(found));
+}
+
+std::vector<std::size_t> RangeIndex::findAllIntersecting(const CellRange& area) const {
+  std::vector<std::size_t> found;
+  forEachIntersecting(area, /*firstOfTile=*/false, [&](std::uint64_t serial) { found.push_back(positionOf(serial)); });
+  std::ranges::sort(found);
+  return found;
+}
+
+std::size_t RangeIndex::positionOf(std::uint64_t serial) const {
+  const auto isEarlier = [&](const Entry& entry) { return entry.serial < serial; };
   return std::partition_point(list_.begin(), list_.end(), isEarlier) - list_.begin();
 }
 

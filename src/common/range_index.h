@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "common/cell_range.h"
@@ -25,11 +26,17 @@ class RangeIndex {
   void add(const CellRange& range);
   void erase(std::size_t position);
 
+  /// Erases the ranges at these ascending positions.
+  void erase(std::span<const std::size_t> positions) noexcept;
+
   /// The position of the first range that holds the cell.
   std::optional<std::size_t> find(int row, int col) const { return findIntersecting({row, row, col, col}); }
 
   /// The position of the first range that shares a cell with `area`.
   std::optional<std::size_t> findIntersecting(const CellRange& area) const;
+
+  /// The positions of all such ranges, ascending.
+  std::vector<std::size_t> findAllIntersecting(const CellRange& area) const;
 
  private:
   /// Each range lies in the grid whose tiles are just high and wide enough to hold it, under the tile of its top-left
@@ -50,6 +57,11 @@ class RangeIndex {
   };
 
   static Key keyOf(const Entry& entry);
+  std::size_t positionOf(std::uint64_t serial) const;
+
+  /// Calls `visit(serial)` for the ranges that share a cell with `area`; with `firstOfTile`, only for each tile's first.
+  template <class Visit>
+  void forEachIntersecting(const CellRange& area, bool firstOfTile, Visit visit) const;
 
   std::deque<Entry> list_;
   std::map<Key, CellRange> grids_;

@@ -70,6 +70,10 @@ TEST(RangeIndex, FindsTheFirstMatchAsAWalkWould) {
     const CellRange area = anyRange();
     const auto first = std::find_if(model.begin(), model.end(), [&](auto& range) { return range.intersects(area); });
     ASSERT_EQ(index.findIntersecting(area).value_or(model.size()), static_cast<std::size_t>(first - model.begin()));
+    if (step % 50 == 0) {
+      index.erase(index.findAllIntersecting(area));
+      std::erase_if(model, [&](auto& range) { return range.intersects(area); });
+    }
   }
   EXPECT_EQ(index.ranges(), model);
 }

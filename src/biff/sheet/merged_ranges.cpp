@@ -24,17 +24,23 @@ void MergedRanges::add(const CellRange& range) {
 }
 
 void MergedRanges::erase(int index) {
-  size_t position = checkedIndex(index, ranges_.size());
-  ranges_.erase(position);
-  auto record = recordSizes_.begin();
-  while (position >= *record) position -= *record++;
-  --*record;
+  const size_t position = checkedIndex(index, ranges_.size());
+  erase({&position, 1});
+}
+
+void MergedRanges::erase(std::span<const size_t> positions) noexcept {
+  ranges_.erase(positions);
+  auto position = positions.begin();
+  size_t recordEnd = 0;
+  for (auto record = recordSizes_.begin(); position != positions.end(); ++record) {
+    for (recordEnd += *record; position != positions.end() && *position < recordEnd; ++position) --*record;
+  }
 }
 
 bool MergedRanges::eraseAt(int row, int col) {
-  const size_t before = ranges_.size();
-  while (const auto position = ranges_.find(row, col)) erase(static_cast<int>(*position));
-  return ranges_.size() < before;
+  const std::vector<size_t> positions = findAll({row, row, col, col});
+  erase(positions);
+  return !positions.empty();
 }
 
 void MergedRanges::update(const std::function<std::optional<CellRange>(const CellRange&)>& change) {

@@ -22,10 +22,14 @@ class MergedRanges {
   /// The first range over a cell.
   std::optional<CellRange> find(int row, int col) const;
 
-  bool intersects(const CellRange& area) const { return ranges_.findIntersecting(area).has_value(); }
+  /// The ascending positions of the ranges that share a cell with `area`.
+  std::vector<size_t> findAll(const CellRange& area) const { return ranges_.findAllIntersecting(area); }
 
   void add(const CellRange& range);
   void erase(int index);
+
+  /// Erases the ranges at these ascending positions.
+  void erase(std::span<const size_t> positions) noexcept;
 
   /// Erases every range over a cell; false when there is none.
   bool eraseAt(int row, int col);

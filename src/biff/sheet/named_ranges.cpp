@@ -101,14 +101,18 @@ NamedRange NamedRanges::at(int index) const {
   return describe(lbls_[positions[checkedIndex(index, positions.size())]]);
 }
 
-void NamedRanges::updateNamedRange(const LineShift& shift) {
-  std::vector<std::pair<size_t, std::optional<NameParsedFormula>>> changes;
+NamedRanges::Changes NamedRanges::changesBy(const LineShift& shift) const {
+  Changes changes;
   for (const size_t position : names_.rangesOf(sheet_)) {
     const NameParsedFormula& old = lbls_[position].formula;
     Reference3d reference = *Reference3d::parse(old.rgce());
     changes.emplace_back(position, std::nullopt);
     if (follow(shift, reference)) changes.back().second.emplace(reference.bytes(), old.rgcb());
   }
+  return changes;
+}
+
+void NamedRanges::apply(Changes changes) noexcept {
   for (auto& [position, shifted] : changes) {
     if (shifted) {
       lbls_.edit(position).formula = std::move(*shifted);

@@ -32,9 +32,12 @@ class NamedRanges {
   int size() const { return static_cast<int>(names_.rangesOf(sheet_).size()); }
   NamedRange at(int index) const;
 
-  /// Lets the names follow the rows or columns. A name that loses all its cells is removed. When this throws, nothing
-  /// has changed.
-  void updateNamedRange(const LineShift& shift);
+  /// New formulas for names, by their positions; a name without one is removed.
+  using Changes = std::vector<std::pair<size_t, std::optional<formula::NameParsedFormula>>>;
+
+  /// What lets the names follow the rows or columns: a name that loses all its cells is removed.
+  Changes changesBy(const LineShift& shift) const;
+  void apply(Changes changes) noexcept;
 
  private:
   void checkDefinition(std::string_view name, const CellRange& range, int scope) const;

@@ -1,4 +1,4 @@
-// The edits that concern several subjects of a sheet. Each first works out, on copies, what may fail.
+// The edits that concern several subjects of a sheet. Each first works out what may fail, and then commits.
 
 #include "biff/book/book.h"
 #include "biff/sheet/named_ranges.h"
@@ -67,19 +67,13 @@ void Sheet::clear(const CellRange& range) {
   if (!range.intersects(wholeSheet)) return;
   const CellRange cleared = insideSheet(range);
 
-  std::vector<CellRange> dissolved;
-  std::optional<MergedRanges> mergedRanges;
-  if (mergedRanges_.intersects(cleared)) {
-    mergedRanges.emplace(mergedRanges_).update([&](const CellRange& merged) -> std::optional<CellRange> {
-      if (merged == firstRow || !merged.intersects(cleared)) return merged;
-      dissolved.push_back(merged);
-      return std::nullopt;
-    });
-  }
+  std::vector<size_t> dissolved = mergedRanges_.findAll(cleared);
+  const auto rangeAt = [&](size_t position) { return mergedRanges_.at(static_cast<int>(position)); };
+  std::erase_if(dissolved, [&](size_t position) { return rangeAt(position) == firstRow; });
   cells_.clear(cleared);
 
-  if (mergedRanges) mergedRanges_ = std::move(*mergedRanges);
-  for (const CellRange& merged : dissolved) cells_.clearBlanks(merged);
+  for (const size_t position : dissolved) cells_.clearBlanks(rangeAt(position));
+  mergedRanges_.erase(dissolved);
   drawing_.removeComments(book_.msoDrawingGroup(), cleared);
   rows_.removeUnusedRows(cleared.rowFirst, cleared.rowLast, cells_.index());
 }
@@ -92,13 +86,15 @@ void Sheet::shift(const LineShift& shift, bool updateNamedRanges) {
   shift.movesRows() ? rows.emplace(rows_).shift(shift) : columns.emplace(columns_).shift(shift);
   MergedRanges mergedRanges = mergedRanges_;
   const std::vector<CellRange> splitOff = shiftRanges(mergedRanges, shift);
+  NamedRanges names(book_.names(), book_.sheets().indexOf(*this));
+  NamedRanges::Changes nameChanges = updateNamedRanges ? names.changesBy(shift) : NamedRanges::Changes();
   cells_.shift(shift);
 
   drawing_.shift(book_.msoDrawingGroup(), shift);
   if (rows) rows_ = std::move(*rows);
   if (columns) columns_ = std::move(*columns);
   mergedRanges_ = std::move(mergedRanges);
-  if (updateNamedRanges) NamedRanges(book_.names(), book_.sheets().indexOf(*this)).updateNamedRange(shift);
+  names.apply(std::move(nameChanges));
   for (const CellRange& range : splitOff) cells_.spreadFormat(range);
 }
 
