@@ -59,7 +59,8 @@ class RangeIndex {
   static Key keyOf(const Entry& entry);
   std::size_t positionOf(std::uint64_t serial) const;
 
-  /// Calls `visit(serial)` for the ranges that share a cell with `area`; with `firstOfTile`, only for each tile's first.
+  /// Calls `visit(serial)` for the ranges that share a cell with `area`; with `firstOfTile`, only for each tile's
+  /// first.
   template <class Visit>
   void forEachIntersecting(const CellRange& area, bool firstOfTile, Visit visit) const;
 

@@ -1,6 +1,7 @@
 #include "biff/sheet/rows.h"
 
 #include "common/auto_fit.h"
+#include "common/undo.h"
 
 namespace celvo::biff {
 namespace {
@@ -51,8 +52,16 @@ int Rows::group(int rowFirst, int rowLast, int summary, bool collapsed) {
     if (levelOf(row) != level) throw cverror("detect overlap");
   }
   if (level == maxOutlineLevel) throw cverror(exceededOutlineLevel);
+
+  Undo dropNewRows([&, firstNew = nextSerial_] {
+    rows_.forEach(rowFirst, rowLast, [&](int row, const Entry& entry) {
+      if (entry.serial >= firstNew) rows_.erase(row);
+    });
+  });
   for (int row = rowFirst; row <= rowLast; ++row) obtain(row);
   if (binaryLimits.holdsRow(summary)) obtain(summary).setCollapsed(collapsed);
+  dropNewRows.dismiss();
+
   rows_.forEach(rowFirst, rowLast, [&](int, Entry& entry) {
     entry.settings.setOutlevel(level + 1);
     entry.settings.setHidden(collapsed);
