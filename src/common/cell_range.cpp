@@ -13,6 +13,12 @@ CellRange CellRange::ordered() const {
           std::max(colFirst, colLast)};
 }
 
+CellRange CellRange::boundedBy(const CellRange& whole) const {
+  const CellRange& rows = rowFirst == -1 && rowLast == -1 ? whole : *this;
+  const CellRange& cols = colFirst == -1 && colLast == -1 ? whole : *this;
+  return {rows.rowFirst, rows.rowLast, cols.colFirst, cols.colLast};
+}
+
 void CellRange::checkOrder() const {
   if (rowLast < rowFirst) throw cverror("rowLast must be greater than or equal to rowFirst");
   if (colLast < colFirst) throw cverror("colLast must be greater than or equal to colFirst");

@@ -73,6 +73,9 @@ struct CellRange {
   /// The same rectangle with its smaller bounds first.
   CellRange ordered() const;
 
+  /// With the bounds that whole columns or rows leave out, a pair of -1, taken from `whole`.
+  CellRange boundedBy(const CellRange& whole) const;
+
   /// Throws "rowLast must be greater than or equal to rowFirst", or the same about the columns.
   void checkOrder() const;
 

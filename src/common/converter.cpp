@@ -73,10 +73,9 @@ int stringToInt(std::string_view text) {
   return value;
 }
 
-double stringToDouble(std::string_view text) {
+std::optional<double> leadingDouble(std::string_view text) {
   double value = 0;
-  take(text, value);
-  return value;
+  return take(text, value) ? std::optional(value) : std::nullopt;
 }
 
 bool isDouble(std::string_view text) {

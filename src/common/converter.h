@@ -14,8 +14,11 @@ namespace celvo::Converter {
 /// none, or when it does not fit.
 int stringToInt(std::string_view text);
 
-/// Reads the number that `text` begins with, as `strtod` does; 0 when there is none.
-double stringToDouble(std::string_view text);
+/// The number that `text` begins with, read as `strtod` does.
+std::optional<double> leadingDouble(std::string_view text);
+
+/// The same, with 0 for none.
+inline double stringToDouble(std::string_view text) { return leadingDouble(text).value_or(0); }
 
 /// Whether `stringToDouble` reads all of `text`; the empty text counts as a number.
 bool isDouble(std::string_view text);

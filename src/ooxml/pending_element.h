@@ -15,12 +15,20 @@ class PendingElement {
     if (!kept_) element_.remove();
   }
 
+  /// The child `name` of `parent`: one that exists stays in any case, one that has to be added is pending.
+  static PendingElement ensure(Element parent, std::string_view name) {
+    const bool exists = static_cast<bool>(parent.child(name));
+    return {parent.ensure(name), exists};
+  }
+
   Element operator*() const { return element_; }
   const Element* operator->() const { return &element_; }
 
   void keep() { kept_ = true; }
 
  private:
+  PendingElement(Element element, bool kept) : element_(element), kept_(kept) {}
+
   Element element_;
   bool kept_ = false;
 };

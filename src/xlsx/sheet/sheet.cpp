@@ -2,6 +2,7 @@
 
 #include "common/range_text.h"
 #include "ooxml/worksheet_markup.h"
+#include "xlsx/sheet/auto_filter.h"
 #include "xlsx/sheet/comments.h"
 #include "xlsx/sheet/row_reader.h"
 #include "xlsx/sheet/row_writer.h"
@@ -50,6 +51,7 @@ void Sheet::save(ooxml::ByteSink& sink) {
   addSheetDimension();
   if (mergedRanges_) mergedRanges_->store(root());
   conditionalFormattings_.settlePriorities();
+  AutoFilter(root()).dropEmptyCriteria();
   document().write(sink, rowList, [&](ooxml::XmlWriter& out) { writeRows(out, cells_.rows()); });
 }
 

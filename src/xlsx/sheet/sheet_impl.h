@@ -4,6 +4,7 @@
 
 #include "common/book_context.h"
 #include "common/xstring.h"
+#include "xlsx/sheet/auto_filter_impl.h"
 #include "xlsx/sheet/sheet.h"
 
 namespace celvo::xlsx {
@@ -234,6 +235,9 @@ class XMLSheetImplT final : public ISheetT<Ch> {
   Sheet& sheet_;
   BookContext& context_;
   mutable XString textBuffer_;
+  XMLAutoFilterT<Ch> autoFilter_{context_, AutoFilter(sheet_.root())};
+  /// A loaded filter is only applied once the caller has asked for it.
+  bool isFilterInUse_ = false;
 };
 
 extern template class XMLSheetImplT<char>;

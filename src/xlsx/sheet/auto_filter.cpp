@@ -1,0 +1,101 @@
+#include "xlsx/sheet/auto_filter.h"
+
+#include <cstdint>
+
+#include "common/range_text.h"
+#include "xlsx/sheet/row.h"
+
+namespace celvo::xlsx {
+namespace {
+
+using ooxml::Element;
+
+bool hasTwoCorners(std::string_view ref) { return ref.find(':') != std::string_view::npos; }
+
+bool holdsColumn(const CellRange& range, int column) {
+  return column >= 0 && column <= std::int64_t{range.colLast} - range.colFirst;
+}
+
+}  // namespace
+
+void AutoFilter::create() const {
+  worksheet_.ensure("autoFilter");
+  if (!worksheet_.child("sheetPr")) worksheet_.add("sheetPr").set("filterMode", true);
+}
+
+bool AutoFilter::hasRange() const { return hasTwoCorners(element().get("ref")); }
+
+CellRange AutoFilter::getRef() const {
+  const std::optional<std::string_view> ref = element().find("ref");
+  if (!ref) throw cverror(messages::noFilterRef);
+  if (!hasTwoCorners(*ref)) throw cverror("ref has unrecognized format");
+  return parseRef(*ref);
+}
+
+void AutoFilter::setRef(const CellRange& range) const {
+  const std::string ref = areaToAddr(range, false);
+  if (!exists()) throw cverror(messages::noFilterRef);
+  element().set("ref", hasTwoCorners(ref) ? ref : makeRef(range));
+}
+
+std::map<int, FilterColumn> AutoFilter::columns() const {
+  std::map<int, FilterColumn> all;
+  for (const Element column : element().children("filterColumn")) {
+    all.insert_or_assign(column.get("colId", 0), FilterColumn(column));
+  }
+  return all;
+}
+
+FilterColumn AutoFilter::findColumn(int colId) const {
+  Element found;
+  for (const Element column : element().children("filterColumn")) {
+    if (column.get("colId", 0) == colId) found = column;
+  }
+  return FilterColumn(found);
+}
+
+void AutoFilter::addColumn(int colId) const {
+  const CellRange range = getRef().boundedBy(wholeSheet);
+  if (range.colLast < range.colFirst) throw cverror("ref.colLast < ref.colFirst");
+  if (!holdsColumn(range, colId)) throw cverror("colId is out of range");
+  if (!columns().contains(colId)) element().add("filterColumn").set("colId", colId);
+}
+
+std::optional<CellRange> AutoFilter::getSortRange() const {
+  const Element sortState = element().child("sortState");
+  return sortState ? std::optional(parseRef(sortState.get("ref"))) : std::nullopt;
+}
+
+std::optional<SortKey> AutoFilter::getSort() const {
+  const Element condition = element().child("sortState").child("sortCondition");
+  if (!condition) return std::nullopt;
+  SortKey key{std::nullopt, condition.get("descending", false)};
+  if (const std::string_view ref = condition.get("ref"); hasTwoCorners(ref)) {
+    const CellRange keyRange = parseRef(ref);
+    const int colFirst = getSortRange()->colFirst;
+    if (keyRange.colFirst == keyRange.colLast && xmlLimits.holdsCol(keyRange.colFirst) && xmlLimits.holdsCol(colFirst)) {
+      key.column = keyRange.colFirst - colFirst;
+    }
+  }
+  return key;
+}
+
+void AutoFilter::setSort(int column, bool descending, bool replace) const {
+  if (!hasRange()) throw cverror("AutoFilter ref is not specified");
+  const CellRange range = getRef().boundedBy(wholeSheet);
+  if (!holdsColumn(range, column)) throw cverror("columnIndex is out of range");
+  const std::string keyRef = makeRef({range.rowFirst, range.rowLast, range.colFirst + column, range.colFirst + column});
+  const std::string dataRef = makeRef({range.rowFirst + 1, range.rowLast, range.colFirst, range.colLast});
+
+  const Element sortState = element().ensure("sortState").set("ref", dataRef);
+  if (replace) sortState.removeChildren("sortCondition");
+  sortState.add("sortCondition").setOrUnset("descending", descending, false).set("ref", keyRef);
+}
+
+void AutoFilter::dropEmptyCriteria() const {
+  for (const Element column : element().children("filterColumn")) {
+    if (const Element custom = column.child("customFilters"); !custom.child()) custom.remove();
+  }
+}
+
+}  // namespace celvo::xlsx

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "common/cell_range.h"
+#include "ooxml/element.h"
+#include "xlsx/sheet/filter_column.h"
+
+namespace celvo::messages {
+
+inline constexpr char noFilterRef[] = "ref is not found";
+
+}  // namespace celvo::messages
+
+namespace celvo::xlsx {
+
+/// The first condition of a sort state.
+struct SortKey {
+  /// Counted from the sort range's first column; nothing when the condition names no single column.
+  std::optional<int> column;
+  bool descending = false;
+};
+
+/// A view of a worksheet's `autoFilter` (ECMA-376 18.3.1.2), which need not exist. It looks the element up for each
+/// call, so it stays usable whatever happens to that. Columns are counted from the first one of the filter's range.
+class AutoFilter {
+ public:
+  explicit AutoFilter(ooxml::Element worksheet) : worksheet_(worksheet) {}
+
+  bool exists() const { return static_cast<bool>(element()); }
+  /// Adds what is missing of an empty filter.
+  void create() const;
+  void remove() const { element().remove(); }
+
+  bool hasRange() const;
+  /// The first row is the heading. Whole columns have the rows -1, whole rows the columns -1. Throws without a range.
+  CellRange getRef() const;
+  void setRef(const CellRange& range) const;
+
+  /// The columns that have an element, by their number.
+  std::map<int, FilterColumn> columns() const;
+  FilterColumn findColumn(int colId) const;
+  /// Adds the column's element unless there is one. Throws for a column outside the range.
+  void addColumn(int colId) const;
+
+  std::optional<CellRange> getSortRange() const;
+  std::optional<SortKey> getSort() const;
+  void setSort(int column, bool descending, bool replace) const;
+
+  /// Drops the criteria that the schema refuses because they are still empty. Must precede a save.
+  void dropEmptyCriteria() const;
+
+ private:
+  ooxml::Element element() const { return worksheet_.child("autoFilter"); }
+
+  ooxml::Element worksheet_;
+};
+
+}  // namespace celvo::xlsx

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace celvo::xlsx {
+
+class Sheet;
+
+/// Sorts the auto-filter's sort range by its first condition, marks the filter's range with the hidden name that
+/// applications expect, and hides or shows each data row as the filter's columns judge it. A range of whole columns or
+/// rows ends with the used range.
+void applyFilter(Sheet& sheet);
+
+}  // namespace celvo::xlsx
