@@ -84,7 +84,8 @@ TEST_F(Filters, ARowMustPassEveryColumnAndIsShownAgainWhenItDoes) {
 
   Bounds bounds{};
   bool hidden = false;
-  ASSERT_TRUE(sheet->getNamedRange("_xlnm._FilterDatabase", &bounds[0], &bounds[1], &bounds[2], &bounds[3], 0, &hidden));
+  ASSERT_TRUE(
+      sheet->getNamedRange("_xlnm._FilterDatabase", &bounds[0], &bounds[1], &bounds[2], &bounds[3], 0, &hidden));
   EXPECT_EQ(bounds, (Bounds{0, 3, 0, 1}));
   EXPECT_TRUE(hidden);
 }
@@ -114,7 +115,8 @@ TEST_F(Filters, SortedFormulasReadAsBefore) {
 }
 
 TEST_F(Filters, AnAbsurdLoadedRangeChangesNothing) {
-  load(R"(<sheetData/><autoFilter ref="A1:B2000000000"><filterColumn colId="0"><filters/></filterColumn></autoFilter>)");
+  load(
+      R"(<sheetData/><autoFilter ref="A1:B2000000000"><filterColumn colId="0"><filters/></filterColumn></autoFilter>)");
   sheet->autoFilter();
   sheet->applyFilter();
   EXPECT_EQ(message(), "row must be in range 0-1048575");
@@ -192,10 +194,11 @@ TEST_F(Validations, AreAppendedAndRemoved) {
   sheet->addDataValidationDouble(DATAVALIDATIONTYPE_DECIMAL, DataValidationOperator{9}, -1, -1, 1, 1, 0.5, 10);
   sheet->addDataValidation(DATAVALIDATIONTYPE_LIST, DATAVALIDATIONOPERATOR_EQUAL, 0, 0, -1, 3, "x", nullptr);
   EXPECT_EQ(message(), "col must be in range 0-16383");
-  EXPECT_TRUE(contains(savedSheet(), R"(<dataValidations count="2"><dataValidation sqref="A1"/>)"
-                                     R"(<dataValidation type="decimal" errorStyle="stop" allowBlank="1" showDropDown="0" )"
-                                     R"(showInputMessage="1" showErrorMessage="1" sqref="B:B"><formula1>0.5</formula1>)"
-                                     R"(<formula2>10</formula2></dataValidation></dataValidations>)"));
+  EXPECT_TRUE(contains(savedSheet(),
+                       R"(<dataValidations count="2"><dataValidation sqref="A1"/>)"
+                       R"(<dataValidation type="decimal" errorStyle="stop" allowBlank="1" showDropDown="0" )"
+                       R"(showInputMessage="1" showErrorMessage="1" sqref="B:B"><formula1>0.5</formula1>)"
+                       R"(<formula2>10</formula2></dataValidation></dataValidations>)"));
   sheet->removeDataValidations();
   sheet->addDataValidation(DATAVALIDATIONTYPE_LIST, DATAVALIDATIONOPERATOR_EQUAL, 0, 0, -1, 3, "x", nullptr);
   sheet->removeDataValidations();

@@ -73,7 +73,8 @@ std::optional<SortKey> AutoFilter::getSort() const {
   if (const std::string_view ref = condition.get("ref"); hasTwoCorners(ref)) {
     const CellRange keyRange = parseRef(ref);
     const int colFirst = getSortRange()->colFirst;
-    if (keyRange.colFirst == keyRange.colLast && xmlLimits.holdsCol(keyRange.colFirst) && xmlLimits.holdsCol(colFirst)) {
+    if (keyRange.colFirst == keyRange.colLast && xmlLimits.holdsCol(keyRange.colFirst) &&
+        xmlLimits.holdsCol(colFirst)) {
       key.column = keyRange.colFirst - colFirst;
     }
   }

@@ -45,7 +45,9 @@ std::vector<std::string_view> FilterColumn::filters() const {
   return values;
 }
 
-void FilterColumn::addFilter(std::string_view value) const { switchTo(FILTERTYPE_VALUE).add("filter").set("val", value); }
+void FilterColumn::addFilter(std::string_view value) const {
+  switchTo(FILTERTYPE_VALUE).add("filter").set("val", value);
+}
 
 Top10 FilterColumn::getTop10() const {
   const Element top10 = criterion(FILTERTYPE_TOP10, "top10 filter is not found");
@@ -62,8 +64,8 @@ CustomFilter FilterColumn::getCustomFilter() const {
   CustomFilter filter{{}, list.get("and", false)};
   for (const Element condition : list.children("customFilter")) {
     if (filter.conditions.size() == mostConditions) break;
-    filter.conditions.push_back(
-        {condition.getEnum("operator", operatorWords, OPERATOR_EQUAL), std::optional<std::string>(condition.find("val"))});
+    filter.conditions.push_back({condition.getEnum("operator", operatorWords, OPERATOR_EQUAL),
+                                 std::optional<std::string>(condition.find("val"))});
   }
   return filter;
 }

@@ -44,7 +44,8 @@ class ValueList {
     if (cell.type == CELLTYPE_NUMBER) return shownIf(numbers_.contains(cell.number));
     if (cell.type == CELLTYPE_BOOLEAN) return shownIf(booleans_.contains(cell.number != 0));
     const auto matches = [&](std::string_view pattern) { return matchesPattern(cell.text, pattern); };
-    return shownIf(cell.type == CELLTYPE_STRING && (texts_.contains(cell.text) || std::ranges::any_of(patterns_, matches)));
+    return shownIf(cell.type == CELLTYPE_STRING &&
+                   (texts_.contains(cell.text) || std::ranges::any_of(patterns_, matches)));
   }
 
  private:
@@ -81,7 +82,8 @@ bool meets(const FilterCell& cell, Operator op, std::string_view value) {
   } else if (cell.type != CELLTYPE_STRING) {
     return false;
   } else if (!Converter::isDouble(value)) {
-    if (op == OPERATOR_EQUAL || op == OPERATOR_NOTEQUAL) return matchesPattern(cell.text, value) == (op == OPERATOR_EQUAL);
+    if (op == OPERATOR_EQUAL || op == OPERATOR_NOTEQUAL)
+      return matchesPattern(cell.text, value) == (op == OPERATOR_EQUAL);
     order = std::string_view(cell.text) <=> value;
   }
   return holds(op, order);
@@ -89,7 +91,9 @@ bool meets(const FilterCell& cell, Operator op, std::string_view value) {
 
 Verdict customVerdict(const CustomFilter& filter, const FilterCell& cell) {
   const auto isGiven = [&](size_t index) { return index < filter.conditions.size() && filter.conditions[index].value; };
-  const auto isMet = [&](size_t index) { return meets(cell, filter.conditions[index].op, *filter.conditions[index].value); };
+  const auto isMet = [&](size_t index) {
+    return meets(cell, filter.conditions[index].op, *filter.conditions[index].value);
+  };
   if (!isGiven(0)) return Verdict::leave;
   if (!isGiven(1)) return shownIf(isMet(0));
   return shownIf(filter.andJoin ? isMet(0) && isMet(1) : isMet(0) || isMet(1));

@@ -31,7 +31,8 @@ std::vector<FilterCell> columnOf(const Sheet& sheet, int rowFirst, int rowLast, 
   std::vector<FilterCell> column(std::max(rowLast - rowFirst + 1, 0));
   if (col < 0 || col >= xmlLimits.cols) return column;
   sheet.cells().rows().forEach(rowFirst, rowLast, [&](int number, const Row& row) {
-    if (const Cell* cell = row.findCell(static_cast<int>(col))) column[number - rowFirst] = filterCellOf(*cell, sheet.book());
+    if (const Cell* cell = row.findCell(static_cast<int>(col)))
+      column[number - rowFirst] = filterCellOf(*cell, sheet.book());
   });
   return column;
 }

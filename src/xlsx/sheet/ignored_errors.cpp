@@ -10,8 +10,9 @@ namespace {
 using ooxml::Element;
 
 /// From the lowest bit of `IgnoredError` up.
-constexpr std::string_view kindAttributes[] = {"evalError", "emptyCellReference", "numberStoredAsText", "formulaRange",
-                                               "formula",   "twoDigitTextYear",   "unlockedFormula",    "listDataValidation"};
+constexpr std::string_view kindAttributes[] = {
+    "evalError", "emptyCellReference", "numberStoredAsText", "formulaRange",
+    "formula",   "twoDigitTextYear",   "unlockedFormula",    "listDataValidation"};
 
 int kindsOf(Element entry) {
   int kinds = 0;

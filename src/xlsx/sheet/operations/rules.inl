@@ -42,15 +42,16 @@ bool XMLSheetImplT<Ch>::addIgnoredError(int rowFirst, int colFirst, int rowLast,
 
 template <class Ch>
 void XMLSheetImplT<Ch>::addDataValidation(DataValidationType type, DataValidationOperator op, int rowFirst, int rowLast,
-                                          int colFirst, int colLast, const Ch* value1, const Ch* value2, bool allowBlank,
-                                          bool hideDropDown, bool showInputMessage, bool showErrorMessage,
-                                          const Ch* promptTitle, const Ch* prompt, const Ch* errorTitle, const Ch* error,
-                                          DataValidationErrorStyle errorStyle) {
+                                          int colFirst, int colLast, const Ch* value1, const Ch* value2,
+                                          bool allowBlank, bool hideDropDown, bool showInputMessage,
+                                          bool showErrorMessage, const Ch* promptTitle, const Ch* prompt,
+                                          const Ch* errorTitle, const Ch* error, DataValidationErrorStyle errorStyle) {
   message().report([&] {
     const auto text = [&](const Ch* given) { return context_.optionalText(given); };
     const CellRange range{rowFirst, rowLast, colFirst, colLast};
-    xlsx::addDataValidation(sheet_.root(), {type, op, range, text(value1), text(value2), allowBlank, hideDropDown,
-        showInputMessage, showErrorMessage, text(promptTitle), text(prompt), text(errorTitle), text(error), errorStyle});
+    xlsx::addDataValidation(
+        sheet_.root(), {type, op, range, text(value1), text(value2), allowBlank, hideDropDown, showInputMessage,
+                        showErrorMessage, text(promptTitle), text(prompt), text(errorTitle), text(error), errorStyle});
   });
 }
 
@@ -64,7 +65,8 @@ void XMLSheetImplT<Ch>::addDataValidationDouble(DataValidationType type, DataVal
   message().guard([&] {
     XString first;
     XString second;
-    addDataValidation(type, op, rowFirst, rowLast, colFirst, colLast, first.assign<Ch>(Converter::doubleToString(value1)),
+    addDataValidation(type, op, rowFirst, rowLast, colFirst, colLast,
+                      first.assign<Ch>(Converter::doubleToString(value1)),
                       second.assign<Ch>(Converter::doubleToString(value2)), allowBlank, hideDropDown, showInputMessage,
                       showErrorMessage, promptTitle, prompt, errorTitle, error, errorStyle);
   });
