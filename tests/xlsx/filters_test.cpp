@@ -136,7 +136,8 @@ TEST_F(Filters, RangeColumnsAndSortStateAreWrittenAndChecked) {
   EXPECT_EQ(filter->column(4), nullptr);
   EXPECT_EQ(message(), "colId is out of range");
   Column* last = filter->column(3);
-  EXPECT_EQ(filter->column(1), filter->columnByIndex(0));
+  Column* first = filter->column(1);
+  EXPECT_EQ(filter->columnByIndex(0), first);
   EXPECT_EQ(filter->columnByIndex(1), last);
   EXPECT_EQ(filter->columnSize(), 2);
   ASSERT_TRUE(filter->setSort(1, true) && filter->addSort(3, false));
@@ -175,6 +176,14 @@ TEST_F(Filters, AColumnHoldsOneKindOfCriterion) {
   EXPECT_EQ(message(), "ok");
   column->setCustomFilter(OPERATOR_EQUAL, nullptr);
   EXPECT_FALSE(contains(savedSheet(), "customFilters"));
+}
+
+TEST_F(Filters, ALoadedRangeFollowsItsCells) {
+  load(R"(<sheetData/><autoFilter ref="A1:D20"/>)");
+  ASSERT_TRUE(sheet->insertRow(0, 0) && sheet->insertRow(5, 6) && sheet->removeCol(1, 1));
+  EXPECT_TRUE(contains(savedSheet(), R"(<autoFilter ref="A2:C23"/>)"));
+  ASSERT_TRUE(sheet->removeRow(0, 30));
+  EXPECT_FALSE(sheet->isAutoFilter());
 }
 
 TEST_F(Filters, HandlesOutliveTheirElements) {

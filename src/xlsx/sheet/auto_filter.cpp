@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "common/excel_util.h"
 #include "common/range_text.h"
 #include "xlsx/sheet/row.h"
 
@@ -36,6 +37,16 @@ void AutoFilter::setRef(const CellRange& range) const {
   const std::string ref = areaToAddr(range, false);
   if (!exists()) throw cverror(messages::noFilterRef);
   element().set("ref", hasTwoCorners(ref) ? ref : makeRef(range));
+}
+
+void AutoFilter::shift(const LineShift& shift) const {
+  const std::optional<Area> area = ExcelUtil::parseArea(element().get("ref"));
+  if (!area || !hasRange() || (shift.movesRows() ? area->first.row : area->first.col) == -1) return;
+  if (const std::optional<CellRange> moved = shift.moved(getRef())) {
+    setRef(*moved);
+  } else {
+    remove();
+  }
 }
 
 std::map<int, FilterColumn> AutoFilter::columns() const {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/cell_range.h"
+#include "common/line_shift.h"
 #include "ooxml/element.h"
 #include "xlsx/sheet/filter_column.h"
 
@@ -37,6 +38,9 @@ class AutoFilter {
   /// The first row is the heading. Whole columns have the rows -1, whole rows the columns -1. Throws without a range.
   CellRange getRef() const;
   void setRef(const CellRange& range) const;
+
+  /// Lets the range follow its cells; a filter that loses them all is removed. Its columns keep their numbers.
+  void shift(const LineShift& shift) const;
 
   /// The columns that have an element, by their number.
   std::map<int, FilterColumn> columns() const;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "common/undo.h"
+#include "xlsx/sheet/auto_filter.h"
 #include "xlsx/sheet/sheet.h"
 
 namespace celvo::xlsx {
@@ -89,6 +90,7 @@ void Sheet::shift(const LineShift& shift, bool updateNames) {
   columns_.shift(shift);
   mergedRanges_ = std::move(merged);
   if (updateNames) book_.definedNames().updateNamedRange(book_.sheets().name(index_), shift);
+  AutoFilter(root()).shift(shift);
 }
 
 }  // namespace celvo::xlsx
