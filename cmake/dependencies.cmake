@@ -1,7 +1,7 @@
+# The libraries that Celvo links; also read by the installed package, for users of the static library.
 find_package(ZLIB REQUIRED)
 find_package(BZip2 REQUIRED)
 find_package(pugixml REQUIRED)
-find_package(utf8cpp REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(minizip REQUIRED IMPORTED_TARGET minizip)
 
