@@ -1,8 +1,7 @@
 """Conditional formatting, as openpyxl, the schemas and LibreOffice see it."""
-import re
-
 import openpyxl
 import pytest
+from PIL import Image
 
 import celvo
 import corpus
@@ -55,7 +54,8 @@ def test_openpyxl_finds_the_rules(form, tmp_path):
     assert {cells: len(rules) for cells, rules in found.items()} == {"A1:A11": 1, "B1:B11": 1, "C1:C11": 38}
     assert [rule.priority for rules in found.values() for rule in rules] == list(range(40, 0, -1))
     (scale,), (above,), others = found.values()
-    assert [(point.type, point.val) for point in scale.colorScale.cfvo] == [("min", None), ("percentile", 50), ("max", None)]
+    points = [(point.type, point.val) for point in scale.colorScale.cfvo]
+    assert points == [("min", None), ("percentile", 50), ("max", None)]
     assert (above.operator, above.formula) == ("greaterThan", ["7.5"])
     assert (above.dxf.font.b, above.dxf.numFmt.formatCode, above.dxf.border.left.style) == (True, '0.0 "€"', "thin")
     assert (others[0].text, others[0].formula) == ('ü"', ['LEFT(C1,LEN("ü"""))="ü"""'])
@@ -66,9 +66,9 @@ def test_openpyxl_finds_the_rules(form, tmp_path):
 def test_libreoffice_shows_the_colours(tmp_path):
     book = celvo.new_book("xlsx")
     write_rules(book)
-    (page,) = readers.libreoffice_convert([book.save_as(tmp_path / "rules.xlsx")], "html", tmp_path)
-    colours = [colour.upper() for colour in re.findall(r'bgcolor="#(\w+)"', page.read_text())]
-    assert {"F8696B", "FFEB84", "63BE7B", "FFC7CE"} <= set(colours)
+    (page,) = readers.libreoffice_convert([book.save_as(tmp_path / "rules.xlsx")], "png", tmp_path)
+    colours = {bytes(pixel).hex().upper() for pixel in set(Image.open(page).convert("RGB").getdata())}
+    assert {"F8696B", "FFEB84", "63BE7B", "FFC7CE"} <= colours
 
 
 @corpus.for_each_file("xlsx", having=["strict", "conditional formats"])

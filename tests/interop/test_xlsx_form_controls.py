@@ -7,7 +7,8 @@ from lxml import etree
 import celvo
 import corpus
 
-OBJECT_TYPES = [None, "Button", "CheckBox", "Drop", "GBox", "Label", "List", "Radio", "Scroll", "Spin", "EditBox", "Dialog"]
+OBJECT_TYPES = [None, "Button", "CheckBox", "Drop", "GBox", "Label", "List", "Radio", "Scroll", "Spin",
+                "EditBox", "Dialog"]
 
 
 def controls_of(sheet):

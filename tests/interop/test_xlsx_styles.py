@@ -1,4 +1,6 @@
 """Formats, fonts and rich strings of XML books, as openpyxl and the schemas see them."""
+import zipfile
+
 import openpyxl
 import pytest
 
@@ -8,9 +10,9 @@ import readers
 
 BORDER_STYLES = [None, "thin", "medium", "dashed", "dotted", "thick", "double", "hair", "mediumDashed", "dashDot",
                  "mediumDashDot", "dashDotDot", "mediumDashDotDot", "slantDashDot"]
-PATTERNS = [None, "solid", "mediumGray", "darkGray", "lightGray", "darkHorizontal", "darkVertical", "darkDown", "darkUp",
-            "darkGrid", "darkTrellis", "lightHorizontal", "lightVertical", "lightDown", "lightUp", "lightGrid",
-            "lightTrellis", "gray125", "gray0625"]
+PATTERNS = [None, "solid", "mediumGray", "darkGray", "lightGray", "darkHorizontal", "darkVertical", "darkDown",
+            "darkUp", "darkGrid", "darkTrellis", "lightHorizontal", "lightVertical", "lightDown", "lightUp",
+            "lightGrid", "lightTrellis", "gray125", "gray0625"]
 HORIZONTAL = ["general", "left", "center", "right", "fill", "justify", "centerContinuous", "distributed"]
 VERTICAL = ["top", "center", "bottom", "justify", "distributed"]
 UNDERLINES = {0: None, 1: "single", 2: "double", 0x21: "singleAccounting", 0x22: "doubleAccounting"}
@@ -61,8 +63,9 @@ def test_openpyxl_reads_formats_and_their_copies(form, tmp_path):
     for row, pattern in enumerate(PATTERNS):
         for cell in sheet[row + 1][:2]:
             font, border, alignment = cell.font, cell.border, cell.alignment
-            assert (font.name, font.sz, font.b, font.color.rgb) == ("Ünï & <code>", 8 + row, row % 2, f"FF{row:02X}0203")
-            assert (font.vertAlign, font.u) == ([None, "superscript", "subscript"][row % 3], [*UNDERLINES.values()][row % 5])
+            assert (font.name, font.sz, font.b) == ("Ünï & <code>", 8 + row, row % 2)
+            assert (font.color.rgb, font.u) == (f"FF{row:02X}0203", list(UNDERLINES.values())[row % 5])
+            assert font.vertAlign == [None, "superscript", "subscript"][row % 3]
             assert (cell.number_format, cell.protection.locked) == (f'0.0 "{row}€"', row % 2)
             assert (alignment.horizontal, alignment.vertical) == (HORIZONTAL[row % 8], VERTICAL[row % 5])
             assert alignment.textRotation == row * 10
@@ -83,10 +86,9 @@ def test_formats_added_to_a_strict_book_are_valid(path, tmp_path):
 
 @corpus.for_each_file("xlsx", having=["rich text"])
 def test_loaded_formats_read_as_in_openpyxl(path):
-    try:
-        expected = openpyxl.load_workbook(path, read_only=True)
-    except Exception as error:
-        pytest.skip(f"openpyxl cannot read it: {error}")
+    if "xl/styles.xml" not in zipfile.ZipFile(path).namelist():
+        pytest.skip("openpyxl looks for the styles nowhere else")
+    expected = openpyxl.load_workbook(path, read_only=True)
     book = celvo.load(path)
     for index, style in enumerate(expected._cell_styles[:book.formatSize()]):
         actual = book.format(index)
@@ -94,7 +96,8 @@ def test_loaded_formats_read_as_in_openpyxl(path):
         assert (actual.font().bold(), actual.font().italic()) == (bool(font.b), bool(font.i))
         assert font.sz is None or actual.font().size() == int(font.sz)
         assert font.name is None or actual.font().name() == font.name
-        assert (HORIZONTAL[actual.alignH()], actual.wrap()) == (alignment.horizontal or "general", bool(alignment.wrap_text))
+        assert HORIZONTAL[actual.alignH()] == (alignment.horizontal or "general")
+        assert actual.wrap() == bool(alignment.wrap_text)
         if style.borderId:
             assert BORDER_STYLES[actual.borderTop()] == getattr(expected._borders[style.borderId].top, "style", None)
         if style.fillId:

@@ -55,7 +55,7 @@ TEST_F(XmlStrings, LoadedItemsComeBackAsTheyWereAndOnlyPlainOnesAreShared) {
   const std::string items =
       R"(<si><t>twice</t></si><si><t xml:space="preserve">twice</t></si><si><t>a_x000D_</t></si><si/>)"
       R"(<si><r><t>ri</t></r><r><rPr><b/><family val="2"/></rPr><t>ch</t></r></si>)"
-      R"(<si><t>kanji</t><rPh sb="0" eb="1"><t>kana</t></rPh><phoneticPr fontId="0"/></si>)";
+      R"(<si><t>kanji</t><rPh sb="0" eb="1"><t>kana</t></rPh><phoneticPr fontId="0"/></si><si><t> loose</t></si>)";
   loadStrings(items);
   EXPECT_EQ(strings->stringByIndex(2), "a\r");
   EXPECT_EQ(strings->stringByIndex(4), "rich");
@@ -67,7 +67,8 @@ TEST_F(XmlStrings, LoadedItemsComeBackAsTheyWereAndOnlyPlainOnesAreShared) {
   EXPECT_EQ(savedItems(), items);
 
   EXPECT_EQ(strings->addString("twice"), 1U);
-  EXPECT_EQ(strings->addString("rich"), 6U);
+  EXPECT_EQ(strings->addString("rich"), 7U);
+  EXPECT_EQ(strings->addString(" loose"), 8U);
 }
 
 TEST_F(XmlStrings, ARunStatesWhatItsFontStates) {

@@ -61,7 +61,7 @@ uint32_t SharedStrings::addString(std::string_view text) {
   reserveOneMore(forms_);
   const uint32_t index = texts_.intern(text);
   if (index == size()) {
-    forms_.push_back(Form::text);
+    forms_.push_back(needsPreservedSpace(text) ? Form::preservedText : Form::text);
     uniqueCount_ = size();
   }
   count_ = count_.value_or(0) + 1;
@@ -87,7 +87,9 @@ SharedStrings::Form SharedStrings::formOf(Element item) {
 void SharedStrings::read(Element item) {
   const Form form = formOf(item);
   if (form == Form::text || form == Form::preservedText) {
-    texts_.add(item.child().text());
+    // Applications trim a text that is not preserved, so it cannot stand for one that a caller writes.
+    const std::string_view text = item.child().text();
+    texts_.add(text, form == Form::text && needsPreservedSpace(text) ? Sharing::exclusive : Sharing::shared);
   } else {
     markup_.emplace(texts_.add(itemText(item), form == Form::runs ? Sharing::exclusive : Sharing::shared), item.xml());
   }
@@ -98,7 +100,7 @@ void SharedStrings::write(ooxml::XmlWriter& out, uint32_t index) const {
   if (forms_[index] == Form::text || forms_[index] == Form::preservedText) {
     const std::string_view text = texts_[index];
     out.start("si").start("t");
-    if (forms_[index] == Form::preservedText || needsPreservedSpace(text)) out.plainAttribute("xml:space", "preserve");
+    if (forms_[index] == Form::preservedText) out.plainAttribute("xml:space", "preserve");
     out.text(StrUtil::mayNeedXmlEsc(text) ? StrUtil::xmlEsc(text) : text).end("t").end("si");
   } else if (const auto opened = opened_.find(index); opened != opened_.end()) {
     out.element(opened->second.element());

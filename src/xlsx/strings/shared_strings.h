@@ -50,7 +50,7 @@ class SharedStrings final : public XFile {
  private:
   enum class Form : uint8_t {
     text,           ///< Nothing but a text.
-    preservedText,  ///< The same, read with xml:space="preserve".
+    preservedText,  ///< The same, with xml:space="preserve".
     markup,         ///< An item without runs that its text alone would not restore.
     runs,           ///< An item with runs, or one that was made for them.
   };
