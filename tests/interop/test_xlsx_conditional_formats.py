@@ -1,4 +1,6 @@
 """Conditional formatting, as openpyxl, the schemas and LibreOffice see it."""
+import subprocess
+
 import openpyxl
 import pytest
 from PIL import Image
@@ -66,8 +68,9 @@ def test_openpyxl_finds_the_rules(form, tmp_path):
 def test_libreoffice_shows_the_colours(tmp_path):
     book = celvo.new_book("xlsx")
     write_rules(book)
-    (page,) = readers.libreoffice_convert([book.save_as(tmp_path / "rules.xlsx")], "png", tmp_path)
-    colours = {bytes(pixel).hex().upper() for pixel in set(Image.open(page).convert("RGB").getdata())}
+    (document,) = readers.libreoffice_convert([book.save_as(tmp_path / "rules.xlsx")], "pdf", tmp_path)
+    subprocess.run(["pdftoppm", "-r", "50", "-singlefile", document, tmp_path / "page"], check=True)
+    colours = {bytes(pixel).hex().upper() for pixel in set(Image.open(tmp_path / "page.ppm").getdata())}
     assert {"F8696B", "FFEB84", "63BE7B", "FFC7CE"} <= colours
 
 
