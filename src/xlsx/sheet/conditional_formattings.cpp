@@ -30,11 +30,6 @@ void raisePriority(Element cfRule, int steps) {
 
 }  // namespace
 
-void ConditionalFormattings::continueFrom(const ConditionalFormattings& original) {
-  ruleCount_ = original.ruleCount_;
-  settledCount_ = original.settledCount_;
-}
-
 uint32_t ConditionalFormattings::add() {
   formattings_.emplace_back();
   return static_cast<uint32_t>(formattings_.size() - 1);
@@ -42,15 +37,14 @@ uint32_t ConditionalFormattings::add() {
 
 void ConditionalFormattings::addRange(uint32_t formatting, const CellRange& range) {
   Formatting& current = formattings_[formatting];
-  Formatting changed{withBothCorners(range), topLeftCell(range), {}};
-  if (!current.sqref.empty()) changed = {current.sqref + " " + changed.sqref, current.firstCell, {}};
-
-  if (const auto placed = placed_.find(formatting); placed != placed_.end()) {
-    placed->second.set("sqref", changed.sqref);
-  } else if (!current.waiting.empty()) {
-    place(formatting, changed.sqref, changed.firstCell, current.waiting);
+  std::string ref = withBothCorners(range);
+  if (!current.sqref.empty()) {
+    current.sqref += ' ' + ref;
+    return;
   }
-  current = std::move(changed);
+  std::string firstCell = topLeftCell(range);
+  if (!current.waiting.empty()) place(formatting, firstCell, current.waiting);
+  current = {std::move(ref), std::move(firstCell), {}};
 }
 
 void ConditionalFormattings::addRule(uint32_t formatting, ConditionalRule rule) {
@@ -59,28 +53,36 @@ void ConditionalFormattings::addRule(uint32_t formatting, ConditionalRule rule) 
   if (const auto placed = placed_.find(formatting); placed != placed_.end()) {
     append(placed->second, numbered, current.firstCell);
   } else if (!current.sqref.empty()) {
-    place(formatting, current.sqref, current.firstCell, {&numbered, 1});
+    place(formatting, current.firstCell, {&numbered, 1});
   } else {
     current.waiting.push_back(std::move(numbered));
   }
   ++ruleCount_;
 }
 
-void ConditionalFormattings::settlePriorities() {
-  const int steps = ruleCount_ - settledCount_;
-  if (steps == 0) return;
-  for (const Element formatting : worksheet_.children("conditionalFormatting")) {
-    for (const Element cfRule : formatting.children("cfRule")) raisePriority(cfRule, steps);
-  }
-  // The rules of the extensions are ranked among the others.
-  for (const Element cfRule : worksheet_.child("extLst").descendants("x14:cfRule")) raisePriority(cfRule, steps);
+void ConditionalFormattings::settle() {
+  settleCopy(worksheet_);
   settledCount_ = ruleCount_;
 }
 
-void ConditionalFormattings::place(uint32_t formatting, const std::string& sqref, const std::string& firstCell,
+void ConditionalFormattings::settleCopy(Element worksheet) const {
+  if (ruleCount_ == 0) return;
+  // The added formattings follow the loaded ones.
+  const std::vector<Element> elements = worksheet.children("conditionalFormatting").toVector();
+  auto added = elements.end() - std::ssize(placed_);
+  for (const auto& placed : placed_) added++->set("sqref", formattings_[placed.first].sqref);
+
+  // The rules of the extensions are ranked among the others.
+  const int steps = ruleCount_ - settledCount_;
+  for (const Element cfRule : worksheet.child("extLst").descendants("x14:cfRule")) raisePriority(cfRule, steps);
+  for (const Element formatting : elements) {
+    for (const Element cfRule : formatting.children("cfRule")) raisePriority(cfRule, steps);
+  }
+}
+
+void ConditionalFormattings::place(uint32_t formatting, std::string_view firstCell,
                                    std::span<const NumberedRule> rules) {
   ooxml::PendingElement element(worksheet_.add("conditionalFormatting"));
-  element->set("sqref", sqref);
   for (const NumberedRule& rule : rules) append(*element, rule, firstCell);
   if (const auto later = placed_.upper_bound(formatting); later != placed_.end()) element->moveBefore(later->second);
   placed_.emplace(formatting, *element);

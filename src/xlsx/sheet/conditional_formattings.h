@@ -17,21 +17,20 @@ namespace celvo::xlsx {
 /// enters the worksheet once it has both a range and a rule, as the schema demands.
 ///
 /// The newest rule of a sheet takes precedence. So that adding one need not touch the others, new rules get the
-/// priorities 0, -1, -2 and so on, and `settlePriorities` raises all at once.
+/// priorities 0, -1, -2 and so on, and `settle` raises all at once. It also writes the lists of ranges.
 class ConditionalFormattings {
  public:
   explicit ConditionalFormattings(ooxml::Element worksheet) : worksheet_(worksheet) {}
-
-  /// In a copy of the worksheet of `original`, takes over the priorities that are still to be settled.
-  void continueFrom(const ConditionalFormattings& original);
 
   uint32_t add();
   /// See areaToAddr for whole rows and columns.
   void addRange(uint32_t formatting, const CellRange& range);
   void addRule(uint32_t formatting, ConditionalRule rule);
 
-  /// Must precede a save.
-  void settlePriorities();
+  /// Brings the ranges and priorities in the worksheet up to date. Must precede a save.
+  void settle();
+  /// The same for a fresh copy of the worksheet.
+  void settleCopy(ooxml::Element worksheet) const;
 
   HandleTable& handles() { return handles_; }
 
@@ -49,8 +48,7 @@ class ConditionalFormattings {
     std::vector<NumberedRule> waiting;
   };
 
-  void place(uint32_t formatting, const std::string& sqref, const std::string& firstCell,
-             std::span<const NumberedRule> rules);
+  void place(uint32_t formatting, std::string_view firstCell, std::span<const NumberedRule> rules);
   void append(ooxml::Element formatting, const NumberedRule& rule, std::string_view firstCell) const;
 
   ooxml::Element worksheet_;

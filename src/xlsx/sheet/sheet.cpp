@@ -22,7 +22,7 @@ Sheet::Sheet(Book& book, ooxml::ByteSource& source, RowWindow window)
     : Sheet(book, read(source, book.flavour(), window)) {}
 
 Sheet::Sheet(const Sheet& other) : Sheet(other.book_, Content{other.document(), {}, other.cells_.rows()}) {
-  conditionalFormattings_.continueFrom(other.conditionalFormattings_);
+  other.conditionalFormattings_.settleCopy(root());
   mergedRanges_ = other.mergedRanges_;
 }
 
@@ -50,7 +50,7 @@ void Sheet::save(ooxml::ByteSink& sink) {
   if (!defaults.has("defaultRowHeight")) defaults.set("defaultRowHeight", RowLayout::standardHeight);
   addSheetDimension();
   if (mergedRanges_) mergedRanges_->store(root());
-  conditionalFormattings_.settlePriorities();
+  conditionalFormattings_.settle();
   AutoFilter(root()).dropEmptyCriteria();
   document().write(sink, rowList, [&](ooxml::XmlWriter& out) { writeRows(out, cells_.rows()); });
 }
