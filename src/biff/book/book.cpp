@@ -32,19 +32,28 @@ formula::TextStyle Book::formulaStyle() const {
   return {.listSeparator = context_.listSep(), .r1c1 = refR1C1(), .biff5 = isBiff5()};
 }
 
-Sheet& Book::insertSheet(int index, std::string_view name, const Sheet* source) {
-  std::string checkedName = sheets_.checkedName(name);
+std::unique_ptr<Sheet> Book::makeSheet(const Sheet* source) {
   auto sheet = source ? std::make_unique<Sheet>(*source) : std::make_unique<Sheet>(*this);
   if (source) sheet->setSelected(false);
   sheet->calc().setRefA1(!settings_.r1c1);
   sheet->calc().setCalcMode(calcMode());
+  return sheet;
+}
 
+void Book::insertSheet(int index, std::string name, std::unique_ptr<Sheet> sheet, const Sheet* source) {
+  const int active = sheets_.activeSheet();
   const auto sourceIndex = source ? std::optional(sheets_.indexOf(*source)) : std::nullopt;
-  Sheet& inserted = sheets_.insert(index, std::move(checkedName), std::move(sheet), sourceIndex);
+  Sheet& inserted = sheets_.insert(index, std::move(name), std::move(sheet), sourceIndex);
   names_.sheetInserted(index);
-  if (source) names_.copyScopedNames(sheets_.indexOf(*source), index);
+  if (!source) return;
+  try {
+    names_.copyScopedNames(sheets_.indexOf(*source), index);
+  } catch (...) {
+    delSheet(index);
+    sheets_.setActiveSheet(std::min(active, sheets_.sheetCount() - 1));
+    throw;
+  }
   inserted.drawing().addPicRefs(msoDrawingGroup_);
-  return inserted;
 }
 
 void Book::moveSheet(int srcIndex, int dstIndex) {

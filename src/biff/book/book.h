@@ -55,8 +55,12 @@ class Book {
   bool isPartlyRead() const { return partlyRead_; }
   void setPartlyRead(bool partlyRead) { partlyRead_ = partlyRead; }
 
-  /// Adds an empty sheet, or a copy of `source` with its names, before the sheet at `index`.
-  Sheet& insertSheet(int index, std::string_view name, const Sheet* source);
+  /// An empty sheet, or a copy of `source`, with the book's settings; it is not yet among the sheets.
+  std::unique_ptr<Sheet> makeSheet(const Sheet* source);
+
+  /// Puts what `makeSheet(source)` gave before the sheet at `index`, under a name that the directory has checked. A
+  /// copy gets its own of the names that are local to `source`.
+  void insertSheet(int index, std::string name, std::unique_ptr<Sheet> sheet, const Sheet* source);
 
   /// Moves a sheet before the one at `dstIndex`, or to the end.
   void moveSheet(int srcIndex, int dstIndex);

@@ -3,6 +3,7 @@
 #include "biff/book/font_impl.h"
 #include "biff/book/format_impl.h"
 #include "biff/book/rich_string_impl.h"
+#include "biff/sheet/sheet.h"
 #include "biff/sheet/sheet_impl.h"
 
 namespace celvo::biff {
@@ -15,6 +16,15 @@ Interface* handleAt(std::vector<std::unique_ptr<Interface>>& handles, size_t pos
   if (position >= handles.size()) handles.resize(position + 1);
   if (!handles[position]) handles[position] = std::make_unique<Impl>(owner, position);
   return handles[position].get();
+}
+
+template <class Impl, class Interface, class Owner>
+Interface* appendHandle(std::vector<std::unique_ptr<Interface>>& handles, size_t position, Owner& owner,
+                        const std::function<void()>& append) {
+  auto handle = std::make_unique<Impl>(owner, position);
+  handles.resize(position + 1);
+  append();
+  return (handles[position] = std::move(handle)).get();
 }
 
 }  // namespace
@@ -38,6 +48,20 @@ ISheetT<Ch>* Handles<Ch>::sheet(Sheet& sheet) {
   auto& handle = sheets_[&sheet];
   if (!handle) handle = std::make_unique<SheetImplT<Ch>>(*this, sheet);
   return handle.get();
+}
+
+template <class Ch>
+ISheetT<Ch>* Handles<Ch>::insertSheet(int index, std::string name, const Sheet* source) {
+  std::unique_ptr<Sheet> added = book().makeSheet(source);
+  const Sheet* key = added.get();
+  try {
+    ISheetT<Ch>* handle = sheet(*added);
+    book().insertSheet(index, std::move(name), std::move(added), source);
+    return handle;
+  } catch (...) {
+    forget(key);
+    throw;
+  }
 }
 
 template <class Ch>
@@ -67,6 +91,16 @@ uint16_t Handles<Ch>::formatIndex(IFormatT<Ch>* handle) const {
 template <class Ch>
 IFontT<Ch>* Handles<Ch>::font(size_t position) {
   return handleAt<FontImplT<Ch>>(fonts_, position, book().styles().fontCount(), *this);
+}
+
+template <class Ch>
+IFormatT<Ch>* Handles<Ch>::appendFormat(const std::function<void()>& append) {
+  return appendHandle<FormatImplT<Ch>>(formats_, book().styles().formatCount(), *this, append);
+}
+
+template <class Ch>
+IFontT<Ch>* Handles<Ch>::appendFont(const std::function<void()>& append) {
+  return appendHandle<FontImplT<Ch>>(fonts_, book().styles().fontCount(), *this, append);
 }
 
 template <class Ch>

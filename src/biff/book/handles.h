@@ -1,6 +1,7 @@
 #pragma once
 
 #include <celvo/celvo.hpp>
+#include <functional>
 #include <memory>
 #include <typeinfo>
 #include <unordered_map>
@@ -38,6 +39,9 @@ class Handles {
 
   ISheetT<Ch>* sheet(Sheet& sheet);
 
+  /// `Book::insertSheet` with an empty sheet or a copy of `source`, which happens only if its handle can be made.
+  ISheetT<Ch>* insertSheet(int index, std::string name, const Sheet* source);
+
   /// The sheet behind a handle of this book; fails for any other.
   Sheet& sheetOf(ISheetT<Ch>* handle) const;
 
@@ -54,6 +58,11 @@ class Handles {
   uint16_t formatIndex(IFormatT<Ch>* handle) const;
 
   IFontT<Ch>* font(size_t position);
+
+  /// Lets `append` add one format, or font, to the book, and returns its handle. That is made first, so the book gets
+  /// nothing that the caller does not get.
+  IFormatT<Ch>* appendFormat(const std::function<void()>& append);
+  IFontT<Ch>* appendFont(const std::function<void()>& append);
 
   /// The position of a font of this book; nothing for any other, and for null.
   std::optional<size_t> fontIndex(IFontT<Ch>* handle) const;

@@ -86,12 +86,21 @@ int copyNumFormat(Handles<Ch>& handles, IFormatPrivate<Ch>& source) {
   }
 }
 
+/// All that can run out of memory comes before the first change of the book, or is that change.
 template <class Ch>
-void copyFontOfFormat(Handles<Ch>& handles, IFontT<Ch>* source, XF& format) {
+void copyFormat(Handles<Ch>& handles, IFormatPrivate<Ch>& source, XF& format) {
   Styles& styles = handles.book().styles();
+  IFontT<Ch>* sourceFont = source.font();
+  if (handles.message().isOutOfMemory()) throw std::bad_alloc();
+  handles.message().setOk();  // A source that has no font has said so; its copy gets a default one.
+  Font font = copyOfFont(sourceFont);
+  copyProperties(source, format);
+  if (styles.hasRoomForFont()) styles.reserveFont();
+
+  format.setNumFormat(copyNumFormat(handles, source));
   if (styles.hasRoomForFont()) {
-    format.setFont(styles.addFont(copyOfFont(source)));
-  } else if (const std::optional<size_t> own = handles.fontIndex(source)) {
+    format.setFont(styles.addFont(std::move(font)));
+  } else if (const std::optional<size_t> own = handles.fontIndex(sourceFont)) {
     format.setFont(*own);
   } else {
     handles.message().set(messages::tooManyFonts);
@@ -102,25 +111,19 @@ void copyFontOfFormat(Handles<Ch>& handles, IFontT<Ch>* source, XF& format) {
 
 template <class Ch>
 IFontT<Ch>* addFont(Handles<Ch>& handles, IFontT<Ch>* initFont) {
-  return handles.font(handles.book().styles().addFont(copyOfFont(initFont)));
+  return handles.appendFont([&] { handles.book().styles().addFont(copyOfFont(initFont)); });
 }
 
 template <class Ch>
 IFormatT<Ch>* addFormat(Handles<Ch>& handles, IFormatT<Ch>* initFormat) {
   Styles& styles = handles.book().styles();
   styles.reserveFormat();
-  XF format;
-  format.protection = XF::lockedCell;
-  if (initFormat) {
-    auto& source = static_cast<IFormatPrivate<Ch>&>(*initFormat);
-    IFontT<Ch>* font = source.font();
-    // A source of this book that has no font has just said so; its copy gets a default one.
-    if (!font) handles.message().setOk();
-    copyProperties(source, format);
-    format.setNumFormat(copyNumFormat(handles, source));
-    copyFontOfFormat(handles, font, format);
-  }
-  return handles.format(styles.addFormat(format));
+  return handles.appendFormat([&] {
+    XF format;
+    format.protection = XF::lockedCell;
+    if (initFormat) copyFormat(handles, static_cast<IFormatPrivate<Ch>&>(*initFormat), format);
+    styles.addFormat(format);
+  });
 }
 
 template IFontT<char>* addFont(Handles<char>&, IFontT<char>*);

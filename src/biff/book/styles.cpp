@@ -63,8 +63,13 @@ Font& Styles::defaultFont() {
 
 bool Styles::hasRoomForFont() const { return fonts_.size() < maxFonts; }
 
-size_t Styles::addFont(Font font) {
+void Styles::reserveFont() {
   if (!hasRoomForFont()) throw cverror(messages::tooManyFonts);
+  reserveOneMore(fonts_);
+}
+
+size_t Styles::addFont(Font font) {
+  reserveFont();
   fonts_.push_back(std::move(font));
   return fonts_.size() - 1;
 }

@@ -32,7 +32,8 @@ class Styles {
 
   bool hasRoomForFont() const;
 
-  /// Returns the position of the new font; fails when there is no room.
+  /// Makes sure that the next `addFont` succeeds, or fails for it.
+  void reserveFont();
   size_t addFont(Font font);
 
   size_t formatCount() const { return xfs_.size(); }

@@ -19,7 +19,7 @@ ISheetT<Ch>* BookImplT<Ch>::insertSheet(int index, const Ch* name, ISheetT<Ch>* 
     book_->sheets().checkComplete();
     if (!name) throw cverror("sheet name can't be 0");
     const Sheet* source = initSheet ? &handles_.sheetOf(initSheet) : nullptr;
-    return handles_.sheet(book_->insertSheet(index, context_.text(name), source));
+    return handles_.insertSheet(index, book_->sheets().checkedName(context_.text(name)), source);
   });
 }
 
