@@ -34,6 +34,8 @@ inline constexpr char pageBreakNotFound[] = "pagebreak not found";
 inline constexpr char tooManyFormats[] = "too many different cell formats";
 inline constexpr char tooManyFonts[] = "too many different fonts";
 inline constexpr char numberFormatNotFound[] = "custom number format not found";
+inline constexpr char groupsOverlap[] = "detect overlap";
+inline constexpr char exceededOutlineLevel[] = "exceeded outline level";
 inline constexpr char notConverted[] = "warning: some characters have not been converted properly";
 
 }  // namespace messages

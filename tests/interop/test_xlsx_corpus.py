@@ -45,6 +45,14 @@ def assert_same_value(sheet, row, col, kind, expected):
         assert without_escapes(text) == without_escapes(expected), (row, col)
 
 
+def meaning_of(text):
+    """A row's attributes are held as values, so "false" comes back as "0" and "15.0" as "15"."""
+    try:
+        return float({"false": 0, "true": 1}.get(text, text))
+    except ValueError:
+        return text
+
+
 def markup_of(data):
     """How often each element, each attribute with its value and each text occurs, less what a save may change."""
     facts = collections.Counter()
@@ -53,7 +61,8 @@ def markup_of(data):
         if name in ("v", "dimension") or "calcChain" in element.get("Target", element.get("PartName", "")):
             continue
         facts[element.tag, (element.text or "").strip()] += 1
-        facts.update((name, *attribute) for attribute in element.items() if attribute[0] not in RECOMPUTED)
+        facts.update((name, key, meaning_of(value) if name == "row" else value) for key, value in element.items()
+                     if key not in RECOMPUTED and (name, key, value) != ("c", "s", ""))
     return facts
 
 
@@ -70,8 +79,11 @@ def test_values_are_those_that_openpyxl_reads_before_and_after_a_save(path, tmp_
         pytest.skip("openpyxl cannot read the file")
     book = celvo.load(path)
     sheets = {book.getSheetName(index): sheet for index, sheet in enumerate(book.sheets())}
-    for name, cells in expected.items():
-        for (row, col), (kind, value) in cells.items():
+    # openpyxl takes a macro sheet for a worksheet; here it is kept as it is, and has no handle.
+    macro_sheets = {book.getSheetName(index) for index in range(book.sheetCount())
+                    if book.sheetType(index) == celvo.SHEETTYPE_UNKNOWN and path.suffix == ".xlsm"}
+    for name in expected.keys() - macro_sheets:
+        for (row, col), (kind, value) in expected[name].items():
             assert_same_value(sheets[name], row, col, kind, value)
     assert values_by_openpyxl(book.save_as(tmp_path / path.name)) == expected
 

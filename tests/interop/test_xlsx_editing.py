@@ -9,24 +9,30 @@ import packages
 import readers
 
 
-def first_sheet_by_openpyxl(path, data_only):
-    """The title and {(row, col): value} of the first worksheet, formulas in place of their results unless `data_only`."""
+def cells_by_openpyxl(path, title, data_only):
+    """{(row, col): value} of a worksheet, with formulas in place of their results unless `data_only`."""
     with open(path, "rb") as file:
-        sheet = openpyxl.load_workbook(file, read_only=True).worksheets[0]
+        sheet = openpyxl.load_workbook(file, read_only=True)[title]
         rows = WorkSheetParser(sheet._get_source(), sheet._shared_strings, data_only).parse()
-        return sheet.title, {(cell["row"] - 1, cell["column"] - 1): cell["value"]
-                             for _, row in rows for cell in row if cell["value"] is not None}
+        # openpyxl does not keep the white space of a shared formula when it moves one to a dependent.
+        return {(cell["row"] - 1, cell["column"] - 1):
+                "".join(cell["value"].split()) if cell["data_type"] == "f" else cell["value"]
+                for _, row in rows for cell in row if cell["value"] is not None}
 
 
 @corpus.for_each_file("xlsx")
 def test_inserting_and_renaming_keeps_every_value_and_formula(path, tmp_path):
+    book = celvo.load(path)
+    index = next((index for index, sheet in enumerate(book.sheets()) if sheet), None)
+    if index is None:
+        pytest.skip("the file has no worksheet")
     try:
-        (title, values), (_, formulas) = (first_sheet_by_openpyxl(path, data_only) for data_only in (True, False))
+        values, formulas = (cells_by_openpyxl(path, book.getSheetName(index), data_only) for data_only in (True, False))
     except Exception:
         pytest.skip("openpyxl cannot read the file")
-    book = celvo.load(path)
-    sheet = next(sheet for index, sheet in enumerate(book.sheets()) if book.getSheetName(index) == title)
-    row_offset, col_offset = int(sheet.insertRow(1, 1)), int(sheet.insertCol(1, 1))
+    sheet = book.getSheet(index)
+    # An insertion is refused where it would push a cell off the sheet.
+    row_offset, col_offset = sheet.insertRow(1, 1), sheet.insertCol(1, 1)
     assert row_offset or sheet.lastRow() == 1048576
     assert col_offset or sheet.lastCol() == 16384
     sheet.setName("New name")
@@ -35,14 +41,14 @@ def test_inserting_and_renaming_keeps_every_value_and_formula(path, tmp_path):
     def moved(cells):
         return {(row + row_offset * (row >= 1), col + col_offset * (col >= 1)): value
                 for (row, col), value in cells.items()}
-    assert first_sheet_by_openpyxl(saved, True) == ("New name", moved(values))
-    assert first_sheet_by_openpyxl(saved, False) == ("New name", moved(formulas))
+    assert cells_by_openpyxl(saved, "New name", True) == moved(values)
+    assert cells_by_openpyxl(saved, "New name", False) == moved(formulas)
     if errors := readers.schema_errors(saved):
         assert errors.keys() <= readers.schema_errors(path).keys(), errors
 
 
 def with_layout(book):
-    sheet = book.getSheet(0)
+    sheet = book.addSheet("Data")
     sheet.writeFormulaNum(0, 0, "=IFS(B1;1)", 2.5)
     sheet.setCol(1, 2, 20, book.addFormat())
     sheet.setColHidden(2, 1)
@@ -54,15 +60,8 @@ def with_layout(book):
     return book
 
 
-@pytest.fixture
-def blank_path(tmp_path):
-    book = celvo.new_book("xlsx")
-    book.addSheet("Data")
-    return book.save_as(tmp_path / "blank.xlsx")
-
-
-def test_openpyxl_sees_the_layout(blank_path, tmp_path):
-    path = with_layout(celvo.load(blank_path)).save_as(tmp_path / "layout.xlsx")
+def test_openpyxl_sees_the_layout(tmp_path):
+    path = with_layout(celvo.new_book("xlsx")).save_as(tmp_path / "layout.xlsx")
     sheet = openpyxl.load_workbook(path).active
     columns, rows = sheet.column_dimensions, sheet.row_dimensions
     assert sheet["A1"].value == "=_xlfn.IFS(B1,1)"
@@ -75,8 +74,7 @@ def test_openpyxl_sees_the_layout(blank_path, tmp_path):
     assert readers.schema_errors(path) == {}
 
 
-def test_the_layout_is_valid_in_the_strict_flavour(blank_path, tmp_path):
-    strict = packages.write_package(tmp_path / "strict.xlsx", packages.in_strict_flavour(packages.parts_of(blank_path)))
-    path = with_layout(celvo.load(strict)).save_as(tmp_path / "layout.xlsx")
-    assert "xl/worksheets/sheet1.xml" not in readers.schema_errors(path)
+def test_the_layout_is_valid_in_the_strict_flavour(tmp_path):
+    path = with_layout(packages.strict_book(tmp_path / "strict.xlsx")).save_as(tmp_path / "layout.xlsx")
+    assert readers.schema_errors(path) == {}
     assert celvo.load(path).getSheet(0).colWidth(1) == 20

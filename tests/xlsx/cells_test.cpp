@@ -46,11 +46,13 @@ TEST_F(XmlCells, LoadedRowsComeBackAsTheyWere) {
       "<c r='C1' t='e'><v>#SPILL!</v></c><c r='D1' t='str'><f ca='1'>A1&amp;B1</f><v xml:space='preserve'> a</v></c>"
       "<c r='E1' t='inlineStr'><is><r><rPr><b/></rPr><t>a</t></r><r><t>_x000D_b</t></r></is></c>"
       "<c r='F1' t='inlineStr'><is><t>_x005F_x0041_</t></is></c><c r='G1'><v/><extLst><ext uri='u'/></extLst></c>"
-      "<c r='H1'><f t='dataTable' ref='H1:I2' dt2D='1' r1='A1' r2='B1'/></c><extLst/></row><row r='3'/>";
+      "<c r='H1'><f t='dataTable' ref='H1:I2' dt2D='1' r1='A1' r2='B1'/></c>"
+      "<c r='J1' t='inlineStr'><v>old</v><is><t>a</t><r><t>b</t></r></is></c><extLst/></row><row r='3'/>";
   loadRows(rows);
   EXPECT_EQ(saved(), rows);
   EXPECT_EQ(text(0, 4), "a\rb");
   EXPECT_EQ(text(0, 5), "_x0041_");
+  EXPECT_EQ(text(0, 9), "ab");
   EXPECT_EQ(sheet->cellType(0, 6), CELLTYPE_EMPTY);
   EXPECT_EQ(sheet->readError(0, 2), ERRORTYPE_NOERROR);
   EXPECT_EQ(message(), "unknown error value");
@@ -80,6 +82,20 @@ TEST_F(XmlCells, WindowCountsRowsWithoutNumbers) {
   sheet = book->getSheet(0);
   EXPECT_EQ(usedRange(), Bounds({10, 21, 0, 1}));
   EXPECT_EQ(sheet->readNum(12, 0, nullptr), 12);
+}
+
+TEST_F(XmlCells, LoadedRowsGrowAndOutliveTheSheetThatTheyWereCopiedFrom) {
+  constexpr int count = 3000;
+  for (int row = 0; row < count; ++row) sheet->writeFormulaNum(row, 1, "A1", row, nullptr);
+  reload();
+  for (int row = 0; row < count; row += 2) sheet->writeNum(row, 0, -row, nullptr);
+  ASSERT_TRUE(sheet->insertRow(0, 0, true));
+  sheet = book->addSheet("Copy", sheet);
+  ASSERT_TRUE(book->delSheet(0));
+  for (int row = 0; row < count; ++row) {
+    ASSERT_EQ(sheet->readNum(row + 1, 1, nullptr), row);
+    ASSERT_EQ(sheet->readNum(row + 1, 0, nullptr), row % 2 == 0 ? -row : 0);
+  }
 }
 
 TEST_F(XmlCells, ReadersRefuseOtherTypes) {

@@ -8,7 +8,6 @@
 namespace celvo::biff {
 
 inline constexpr int maxOutlineLevel = 7;
-inline constexpr char exceededOutlineLevel[] = "exceeded outline level";
 
 /// The format of a cell that was given none.
 inline constexpr uint16_t defaultCellFormat = 15;

@@ -93,7 +93,7 @@ int Columns::group(int colFirst, int colLast, int summary, bool collapsed) {
   Runs runs = colInfos_;
   int deepest = 0;
   for (ColInfo& run : isolate(runs, defaultRun(colFirst, colLast))) {
-    if (run.outlevel() == maxOutlineLevel) throw cverror(exceededOutlineLevel);
+    if (run.outlevel() == maxOutlineLevel) throw cverror(messages::exceededOutlineLevel);
     run.setOutlevel(run.outlevel() + 1);
     run.setHidden(collapsed);
     deepest = std::max(deepest, run.outlevel());

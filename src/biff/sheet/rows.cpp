@@ -49,9 +49,9 @@ int Rows::group(int rowFirst, int rowLast, int summary, bool collapsed) {
   const auto levelOf = [&](int row) { return find(row) ? find(row)->outlevel() : 0; };
   const int level = levelOf(rowFirst);
   for (int row = rowFirst + 1; row <= rowLast; ++row) {
-    if (levelOf(row) != level) throw cverror("detect overlap");
+    if (levelOf(row) != level) throw cverror(messages::groupsOverlap);
   }
-  if (level == maxOutlineLevel) throw cverror(exceededOutlineLevel);
+  if (level == maxOutlineLevel) throw cverror(messages::exceededOutlineLevel);
 
   Undo dropNewRows([&, firstNew = nextSerial_] {
     rows_.forEach(rowFirst, rowLast, [&](int row, const Entry& entry) {

@@ -12,9 +12,9 @@ constexpr int deepestLevel = 7;
 /// The level of a new group over lines that are at `levels`.
 uint8_t raisedLevel(const std::vector<int>& levels) {
   if (std::adjacent_find(levels.begin(), levels.end(), std::not_equal_to()) != levels.end()) {
-    throw cverror("detect overlap");
+    throw cverror(messages::groupsOverlap);
   }
-  if (levels.front() >= deepestLevel) throw cverror("exceeded outline level");
+  if (levels.front() >= deepestLevel) throw cverror(messages::exceededOutlineLevel);
   return static_cast<uint8_t>(levels.front() + 1);
 }
 

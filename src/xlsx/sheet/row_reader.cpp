@@ -198,7 +198,8 @@ void RowReader::readCell(pugi::xml_node node, CellPosition& position) {
 void RowReader::readChild(Element child, Cell& cell) {
   const std::string_view name = child.name();
   const bool isInline = cell.type() == Cell::Type::inlineString;
-  if (name == "v" && !(isInline && child.parent().child("is"))) {
+  // Beside an inline string, a `v` is only kept.
+  if (name == "v" && !(isInline && (cell.value() != Cell::Value::none || child.next().name() == "is"))) {
     const std::string_view text = child.text();
     if (!readNumber(text, cell)) cell.setText(Cell::Value::text, std::string(text));
   } else if (name == "f" && !cell.formula()) {

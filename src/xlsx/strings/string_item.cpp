@@ -7,8 +7,7 @@ namespace celvo::xlsx {
 using ooxml::Element;
 
 std::string itemText(Element item) {
-  if (const Element plain = item.child("t")) return StrUtil::xmlUnEsc(plain.text());
-  std::string text;
+  std::string text = StrUtil::xmlUnEsc(item.child("t").text());
   for (const Element run : item.children("r")) text += StrUtil::xmlUnEsc(run.child("t").text());
   return text;
 }

@@ -11,7 +11,7 @@
 
 namespace celvo::xlsx {
 
-/// The plain text of an item or a run, or else the texts of the item's runs, joined; _xHHHH_ escapes are decoded.
+/// The plain text of an item or a run, followed by the texts of the item's runs; _xHHHH_ escapes are decoded.
 std::string itemText(ooxml::Element item);
 
 /// Gives an item or a run `text` as its plain text, escaped.
