@@ -20,7 +20,7 @@ static void writeNarrow(cvBookA book) {
   cvFormatA centred = cvBookAddFormatA(book, NULL);
   cvFormatSetAlignHA(centred, ALIGNH_CENTER);
   CHECK(cvSheetWriteStrA(sheet, 0, 0, "é😀", centred));
-  CHECK(cvSheetWriteStrAsNumA(sheet, 1, 0, "2.5", NULL));
+  CHECK(cvSheetWriteNumA(sheet, 1, 0, 2.5, NULL));
   CHECK(cvSheetWriteBoolA(sheet, 2, 0, -5, NULL));
   CHECK(cvSheetWriteFormulaA(sheet, 3, 0, "SUM(A2,1)", NULL));
   CHECK(cvSheetSetNamedRangeA(sheet, "Values", 1, 2, 0, 0, SCOPE_WORKBOOK));
