@@ -8,7 +8,9 @@ using namespace celvo::test;
 
 void fuzz(std::string_view input) {
   if (input.starts_with("\xD0\xCF")) return loadReadAndSave(Family::xls, input);
-  const auto word = [&](std::size_t at) { return static_cast<uint8_t>(input[at]) | static_cast<uint8_t>(input[at + 1]) << 8; };
+  const auto word = [&](std::size_t at) {
+    return static_cast<uint8_t>(input[at]) | static_cast<uint8_t>(input[at + 1]) << 8;
+  };
   Records records;
   while (input.size() >= 4) {
     const std::string_view body = input.substr(4, word(2));

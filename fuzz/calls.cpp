@@ -20,7 +20,7 @@ template <class... Handles>
 using Pools = std::tuple<std::vector<Handles>...>;
 
 template <class T>
-constexpr bool isHandle = std::is_pointer_v<T> && std::is_class_v<std::remove_pointer_t<T>>;
+constexpr bool isHandle = std::is_pointer_v<T>&& std::is_class_v<std::remove_pointer_t<T>>;
 
 class Caller {
  public:

@@ -35,7 +35,8 @@ const Parts& samplePackage() {
     book->delSheet(1);
     Parts all = savedParts(*book);
     addPart(all, "xl/comments1.xml", office + "spreadsheetml.comments+xml",
-            "<comments" + main + R"(><commentList><comment ref="A1"><text><t>Hi</t></text></comment></commentList></comments>)");
+            "<comments" + main +
+                R"(><commentList><comment ref="A1"><text><t>Hi</t></text></comment></commentList></comments>)");
     addPart(all, "xl/tables/table1.xml", office + "spreadsheetml.table+xml",
             "<table" + main + R"( id="1" name="T" displayName="T" ref="A1:B3"/>)");
     addPart(all, "xl/ctrlProps/ctrlProp1.xml", "application/vnd.ms-excel.controlproperties+xml",

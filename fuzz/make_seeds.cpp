@@ -1,4 +1,5 @@
-// make_seeds FOLDER: gives each target its first inputs, from the sample books and from the small files of CELVO_CORPUS.
+// make_seeds FOLDER: gives each target its first inputs, from the sample books and from the small files of
+// CELVO_CORPUS.
 
 #include <cstdlib>
 #include <filesystem>
@@ -53,7 +54,8 @@ int main(int argc, char** argv) {
   addBinary(savedBytes(*sampleBook(Family::xls)));
   addSeed("xml_part", zipped(samplePackage()));
   addParts(samplePackage());
-  for (const char* text : {R"(IF(A1>=-2%,,"a""b"&Rate))", "SUM('My Sheet'!$A$1:B2,Data:Data!C3)^1.5", "{=R[-1]C2 T[a]}"}) {
+  for (const char* text :
+       {R"(IF(A1>=-2%,,"a""b"&Rate))", "SUM('My Sheet'!$A$1:B2,Data:Data!C3)^1.5", "{=R[-1]C2 T[a]}"}) {
     addSeed("formula_text", text);
   }
   for (const char* hex : {"FFD8FFE000104A46494600010101004800480000FFC0001108003200640300", "424D", "474946383961"}) {

@@ -69,7 +69,8 @@ class Describer {
   void describeFont(IFontT<Ch>* font) {
     using F = IFontT<Ch>;
     if (!font) return;
-    results("font", *font, &F::name, &F::size, &F::bold, &F::italic, &F::strikeOut, &F::color, &F::script, &F::underline);
+    results("font", *font, &F::name, &F::size, &F::bold, &F::italic, &F::strikeOut, &F::color, &F::script,
+            &F::underline);
     int red = 0;
     book_.colorUnpack(font->color(), &red, nullptr, nullptr);
     add(red);
@@ -182,8 +183,8 @@ class Describer {
       std::array<const Ch*, 2> values{};
       column.getTop10(&limit, &flags[0], &flags[1]);
       column.getCustomFilter(&operators[0], &values[0], &operators[1], &values[1], &flags[2]);
-      line("criterion", column.index(), column.filterType(), limit, flags[0], flags[1], flags[2], operators[0], values[0],
-           operators[1], values[1]);
+      line("criterion", column.index(), column.filterType(), limit, flags[0], flags[1], flags[2], operators[0],
+           values[0], operators[1], values[1]);
       for (int entry = 0, entries = column.filterSize(); entry < entries; ++entry) add(column.filter(entry));
     }
   }

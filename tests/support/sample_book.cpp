@@ -61,7 +61,8 @@ const Edit edits[] = {
     {"boolean", [](Book&, Sheet& s) { s.writeBool(2, 0, true); }},
     {"error", [](Book&, Sheet& s) { s.writeError(3, 0, ERRORTYPE_NA); }},
     {"name", [](Book&, Sheet& s) { s.setNamedRange("A_rather_long_name", 1, 3, 0, 0); }},
-    {"formula", [](Book&, Sheet& s) { s.writeFormulaStr(2, 1, "SUM(A_rather_long_name)&Sheet1!$B$2&\"x\"", longText); }},
+    {"formula",
+     [](Book&, Sheet& s) { s.writeFormulaStr(2, 1, "SUM(A_rather_long_name)&Sheet1!$B$2&\"x\"", longText); }},
     {"format", addFormat},
     {"rich string", addRichString},
     {"column", [](Book&, Sheet& s) { s.setCol(1, 3, 20); }},
@@ -81,8 +82,7 @@ const Edit edits[] = {
     {"protection", [](Book&, Sheet& s) { s.setProtect(true, "secret", ENHANCEDPROTECTION_SORT); }},
     {"tab colour", [](Book&, Sheet& s) { s.setTabColor(10, 20, 30); }},
     {"ignored error", [](Book&, Sheet& s) { s.addIgnoredError(0, 0, 5, 5, IGNOREDERROR_FORMULA); }},
-    {"validation",
-     [](Book&, Sheet& s) { s.addDataValidationDouble(DATAVALIDATIONTYPE_WHOLE, {}, 1, 5, 0, 0, 1, 9); }},
+    {"validation", [](Book&, Sheet& s) { s.addDataValidationDouble(DATAVALIDATIONTYPE_WHOLE, {}, 1, 5, 0, 0, 1, 9); }},
     {"filter", addFilter},
     {"rules", addRules},
     {"copied cell", [](Book&, Sheet& s) { s.copyCell(2, 1, 2, 2); }},
@@ -112,7 +112,8 @@ BookPtr<> sampleBook(Family family) {
 
 std::string_view samplePng() {
   using namespace std::string_view_literals;
-  return "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\1\0\0\0\1\x08\0\0\0\0\x3A\x7E\x9B\x55\0\0\0\nIDATx\x9C\x63\x60\0\0\0\2\0\1"
+  return "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\1\0\0\0\1\x08\0\0\0\0\x3A\x7E\x9B\x55\0\0\0\nIDATx\x9C\x63\x60\0\0\0\2\0"
+         "\1"
          "\x48\xAF\xA4\x71\0\0\0\0IEND\xAE\x42\x60\x82"sv;
 }
 
