@@ -1,10 +1,12 @@
 """Independent readers that judge what the library saves."""
 import functools
 import io
+import struct
 import subprocess
 import zipfile
 from pathlib import Path
 
+import olefile
 import xlrd
 from lxml import etree
 
@@ -14,6 +16,15 @@ import corpus
 def open_xls(path, **options):
     """The workbook as xlrd reads it, without its chatter."""
     return xlrd.open_workbook(str(path), logfile=io.StringIO(), **options)
+
+
+def records_of(path):
+    """The type and the body of each record of a binary workbook."""
+    with olefile.OleFileIO(str(path)) as container:
+        stream = io.BytesIO(container.openstream("Workbook" if container.exists("Workbook") else "Book").read())
+    while len(header := stream.read(4)) == 4 and any(header):
+        record_id, size = struct.unpack("<HH", header)
+        yield record_id, stream.read(size)
 
 
 def libreoffice_convert(paths, target_format, folder):

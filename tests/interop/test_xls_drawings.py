@@ -4,7 +4,6 @@ import itertools
 import struct
 import zipfile
 
-import olefile
 from lxml import etree
 from PIL import Image
 
@@ -20,14 +19,6 @@ def image_bytes(image_format, color, size=(60, 40)):
     buffer = io.BytesIO()
     Image.new("RGB", size, color).save(buffer, image_format, dpi=(96, 96))
     return buffer.getvalue()
-
-
-def records_of(path):
-    with olefile.OleFileIO(str(path)) as container:
-        stream = io.BytesIO(container.openstream("Workbook").read())
-    while len(header := stream.read(4)) == 4 and any(header):
-        record_id, size = struct.unpack("<HH", header)
-        yield record_id, stream.read(size)
 
 
 class Substream:
@@ -59,7 +50,7 @@ class Substream:
 
 
 def substreams_of(path):
-    records = records_of(path)
+    records = readers.records_of(path)
     return [Substream(itertools.chain([first], records)) for first in records if first[0] == BOF]
 
 
