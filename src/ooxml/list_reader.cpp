@@ -73,6 +73,7 @@ void ListReader::readItems(const std::function<void(Element)>& onItem) {
       cut = exactCut();
       if (const pugi::xml_parse_result result = parse(cut.size); !result) throwParseError(result, batchText_.size());
     }
+    checkReferences(input_.text().substr(0, cut.size));
     const Element root(batch_.document_element());
     for (Element child : (list_.container.empty() ? root : root.child()).children()) {
       if (child.is(list_.item)) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/error.h"
+#include "ooxml/tag_scanner.h"
 #include "ooxml/xml_errors.h"
 
 namespace celvo::ooxml {
@@ -44,9 +45,14 @@ std::unique_ptr<pugi::xml_document> parseDocument(std::string_view text) {
     const bool isContent = node.type() == pugi::node_element || node.type() == pugi::node_cdata;
     if (isContent && node != root) throw cverror(errors::badlyFormed);
   }
-  std::vector<std::string_view> names;
-  checkElement(root, 1, names);
+  checkTree(root);
+  checkReferences(text);
   return tree;
+}
+
+void checkTree(pugi::xml_node element) {
+  std::vector<std::string_view> names;
+  checkElement(element, 1, names);
 }
 
 pugi::xml_parse_result parseBatch(pugi::xml_document& tree, std::string& text) {

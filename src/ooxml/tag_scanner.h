@@ -20,4 +20,7 @@ struct Tag {
 /// The first tag at or after `from`; nothing when the text ends before it does.
 std::optional<Tag> nextTag(std::string_view text, size_t from);
 
+/// Throws for an "&" that begins no reference to a character or a predefined entity; pugixml takes it for text.
+void checkReferences(std::string_view text);
+
 }  // namespace celvo::ooxml

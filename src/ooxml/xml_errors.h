@@ -21,9 +21,9 @@ inline constexpr char unsupportedVersion[] = "Unsupported XML version";
 inline constexpr char encodingMismatch[] = "Mis-match between specified char encoding and read bytes";
 inline constexpr char elementNotFound[] = "Element not found";
 inline constexpr char externalEntity[] = "Reference to external entity";
+inline constexpr char unknownEntity[] = "Entity not found";
 inline constexpr char badAttribute[] = "Unable to read attribute value";
 inline constexpr char unexpectedEnd[] = "Unexpected end of message";
-inline constexpr char invalidValue[] = "Invalid value format for this type";
 inline constexpr char badWrappedControl[] = "User defined error 1";
 inline constexpr char badListedControl[] = "User defined error 2";
 }  // namespace errors

@@ -123,6 +123,9 @@ TEST(Document, RefusesBadInput) {
       {whole.substr(0, whole.size() - 27), "Unexpected end of message"},
       {worksheet("<sheetData><row></c></sheetData>"), "Bad end of element"},
       {worksheet("<a b='1' b='2'/>"), "Attribute has already been read"},
+      {worksheet("<a b='&c;'/>"), "Entity not found"},
+      {worksheet("<sheetData><row><![CDATA[&]]>R & D</row></sheetData>"), "Entity not found"},
+      {worksheet("<sheetData><row>cut&#0;short</row></sheetData>"), "Entity not found"},
       {"<workbook" + xmlns("", "x") + "/>", "Element not found"},
       {"<worksheet" + xmlns("", "x", Flavour::strict) + "/>", "Element not found"},
       {"<?xml version='1.0' encoding='EBCDIC'?>" + whole, "XML character encoding not supported"},
@@ -137,7 +140,7 @@ TEST(Document, RefusesBadInput) {
 }
 
 TEST(StreamedList, CutsOnlyBetweenItems) {
-  const std::string decoys[] = {"", "<!-- <row> </sheetData> -->", "<![CDATA[<row>]]>", "<row a='>'><row/></row>",
+  const std::string decoys[] = {"", "<!-- <row> & </sheetData> -->", "<![CDATA[<row>&&]]>&#xE9;&#65;", "<row a='>'><row/></row>",
                                 repeated("<c/>", 40)};
   for (const std::string& decoy : decoys) {
     constexpr int count = 3000;

@@ -4,6 +4,7 @@
 #include "common/reserve.h"
 #include "common/str_util.h"
 #include "common/unicode.h"
+#include "ooxml/parser.h"
 #include "ooxml/xml_writer.h"
 #include "xlsx/strings/string_item.h"
 
@@ -91,6 +92,7 @@ void SharedStrings::read(Element item) {
     const std::string_view text = item.child().text();
     texts_.add(text, form == Form::text && needsPreservedSpace(text) ? Sharing::exclusive : Sharing::shared);
   } else {
+    ooxml::checkTree(item.node());
     markup_.emplace(texts_.add(itemText(item), form == Form::runs ? Sharing::exclusive : Sharing::shared), item.xml());
   }
   forms_.push_back(form);
