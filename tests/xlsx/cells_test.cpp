@@ -47,13 +47,15 @@ TEST_F(XmlCells, LoadedRowsComeBackAsTheyWere) {
       "<c r='E1' t='inlineStr'><is><r><rPr><b/></rPr><t>a</t></r><r><t>_x000D_b</t></r></is></c>"
       "<c r='F1' t='inlineStr'><is><t>_x005F_x0041_</t></is></c><c r='G1'><v/><extLst><ext uri='u'/></extLst></c>"
       "<c r='H1'><f t='dataTable' ref='H1:I2' dt2D='1' r1='A1' r2='B1'/></c>"
-      "<c r='J1' t='inlineStr'><v>old</v><is><t>a</t><r><t>b</t></r></is></c><extLst/></row><row r='3'/>";
+      "<c r='J1' t='inlineStr'><v>old</v><is><t>a</t><r><t>b</t></r></is></c>"
+      "<c r='K1' t='str'><is><t>a</t></is></c><extLst/></row><row r='3'/>";
   loadRows(rows);
   EXPECT_EQ(saved(), rows);
   EXPECT_EQ(text(0, 4), "a\rb");
   EXPECT_EQ(text(0, 5), "_x0041_");
   EXPECT_EQ(text(0, 9), "ab");
   EXPECT_EQ(sheet->cellType(0, 6), CELLTYPE_EMPTY);
+  EXPECT_EQ(sheet->cellType(0, 10), CELLTYPE_STRING);
   EXPECT_EQ(sheet->readError(0, 2), ERRORTYPE_NOERROR);
   EXPECT_EQ(message(), "unknown error value");
 
@@ -70,8 +72,31 @@ TEST_F(XmlCells, ImpliedAndDisorderedPositionsAreSettledAtLoad) {
             "<row r='2'><c r='A2'><v>5</v></c></row>"
             "<row r='3'><c r='A3'><v>3</v></c><c r='C3'><v>1</v></c><c r='D3'><v>2</v></c></row>"
             "<row r='4'><c r='A4'><v>4</v></c></row><row r='9'><c r='B9'><v>9</v></c></row>");
+  loadRows("<row r='0'><c><v>1</v></c></row><row r='0'><c><v>2</v></c></row>");
+  EXPECT_EQ(saved(), "<row r='1'><c r='A1'><v>1</v></c></row><row r='2'><c r='A2'><v>2</v></c></row>");
   EXPECT_EQ(failureOf([&] { loadRows("<row r='1'><c r='A2097153'/></row>"); }), badRow);
   EXPECT_EQ(failureOf([&] { loadRows("<row r='1'><c r='ZZZZ1'/></row>"); }), badCol);
+}
+
+TEST_F(XmlCells, MarkupThatCouldNotBeSavedIsRefused) {
+  for (const char* rows : {"<row a='1' a='2'/>", "<row><c cm='1' cm='2'/></row>", "<row><c><x a='' a=''/></c></row>"}) {
+    EXPECT_EQ(failureOf([&] { loadRows(rows); }), "Attribute has already been read") << rows;
+  }
+}
+
+TEST_F(XmlCells, ANullTextChangesNothing) {
+  sheet->writeNum(0, 0, 7, nullptr);
+  EXPECT_EQ(refusal(sheet->writeStr(0, 0, nullptr, nullptr, CELLTYPE_STRING)), "text can't be 0");
+  EXPECT_EQ(refusal(sheet->writeFormula(0, 0, nullptr, nullptr)), "formula can't be 0");
+  EXPECT_EQ(saved(), "<row r='1'><c r='A1'><v>7</v></c></row>");
+}
+
+TEST_F(XmlCells, RunsAreReadInACellWhoseFormatIsMissing) {
+  loadRows("<row><c s='77' t='s'><v>0</v></c></row>");
+  book->addRichString()->addText("run", nullptr);
+  IFontT<char>* font = nullptr;
+  EXPECT_EQ(utf8(sheet->readRichStr(0, 0, nullptr)->getText(0, &font)), "run");
+  EXPECT_TRUE(font);
 }
 
 TEST_F(XmlCells, WindowCountsRowsWithoutNumbers) {

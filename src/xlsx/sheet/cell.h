@@ -62,7 +62,7 @@ class c_CT_Cell {
     text,          ///< `v` as its text, _xHHHH_ escapes included.
     inlineText,    ///< The text of an `is` element that has no runs, escapes or other markup.
     inlineMarkup,  ///< The decoded text of an `is` element that is among the retained children.
-    inlineEmpty,   ///< A retained `is` element that has neither a text nor runs.
+    inlineEmpty,   ///< A retained `is` element that gives no text.
   };
 
   c_CT_Cell() = default;

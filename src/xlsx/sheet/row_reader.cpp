@@ -5,6 +5,7 @@
 #include "common/converter.h"
 #include "common/excel_util.h"
 #include "common/unicode.h"
+#include "ooxml/parser.h"
 #include "ooxml/xml_writer.h"
 #include "xlsx/strings/string_item.h"
 
@@ -27,9 +28,13 @@ void retain(std::string& attributes, pugi::xml_attribute attribute) {
   attributes += ooxml::attributeXml(attribute.name(), attribute.value());
 }
 
-/// Takes `markup`, or gives `last` again when that is the same.
-std::shared_ptr<const RetainedMarkup> share(RetainedMarkup& markup, std::shared_ptr<const RetainedMarkup>& last) {
-  if (!last || *last != markup) last = std::make_shared<const RetainedMarkup>(std::move(markup));
+/// Takes `markup`, which comes from `source`, or gives `last` again when that is the same.
+std::shared_ptr<const RetainedMarkup> share(RetainedMarkup& markup, pugi::xml_node source,
+                                            std::shared_ptr<const RetainedMarkup>& last) {
+  if (!last || *last != markup) {
+    ooxml::checkTree(source);
+    last = std::make_shared<const RetainedMarkup>(std::move(markup));
+  }
   markup = {};
   return last;
 }
@@ -114,13 +119,14 @@ void RowReader::read(Element element) {
   number_ = r ? int64_t{*r} - 1 : number_ + 1;
   const int number = static_cast<int>(std::min<int64_t>(number_, xmlLimits.rows));
   // Some writers number every row 0 and let the cells tell.
-  if (number >= 0 && !window_.keeps(number)) return;
+  const bool isPlaced = number >= 0;
+  if (isPlaced && !window_.keeps(number)) return;
 
   RetainedMarkup markup;
-  CellPosition position{number, -1};
+  CellPosition position{isPlaced ? number : unplacedRows_++, -1};
   for (pugi::xml_node node = element.node().first_child(); node; node = node.next_sibling()) {
     if (Element(node).name() == "c") {
-      position = {number, position.col + 1};
+      position = {isPlaced ? number : position.row, position.col + 1};
       readCell(node, position);
     } else if (node.type() == pugi::node_element) {
       markup.children += Element(node).xml();
@@ -130,7 +136,7 @@ void RowReader::read(Element element) {
 
   Row& row = rows_.obtain(number);
   readAttributes(element, row, markup);
-  if (!markup.empty()) row.retained = share(markup, lastRowMarkup_);
+  if (!markup.empty()) row.retained = share(markup, element.node(), lastRowMarkup_);
   if (!isInColumnOrder(cells_)) putInColumnOrder(cells_);
   if (row.cells.empty()) {
     row.cells = Row::Cells(std::make_move_iterator(cells_.begin()), std::make_move_iterator(cells_.end()),
@@ -186,7 +192,7 @@ void RowReader::readCell(pugi::xml_node node, CellPosition& position) {
     }
   }
   for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) readChild(Element(child), cell);
-  if (!cellMarkup_.empty()) cell.setRetained(share(cellMarkup_, lastCellMarkup_));
+  if (!cellMarkup_.empty()) cell.setRetained(share(cellMarkup_, node, lastCellMarkup_));
 
   xmlLimits.check(position.row, position.col);
   cell.setCol(position.col);
@@ -209,6 +215,8 @@ void RowReader::readChild(Element child, Cell& cell) {
     if (form != Cell::Value::inlineText) cellMarkup_.children += child.xml();
     cell.setText(form, itemText(child));
   } else if (!name.empty()) {
+    // In a cell of another type an inline string cannot be read, but is content all the same.
+    if (name == "is" && cell.value() == Cell::Value::none) cell.setText(Cell::Value::inlineEmpty, {});
     cellMarkup_.children += child.xml();
   }
 }

@@ -30,6 +30,8 @@ class RowReader {
   CellArena& arena_;
   RowWindow window_;
   int64_t number_ = -1;
+  /// How many rows were numbered 0. The cells of one start in the row that its place among them gives.
+  int unplacedRows_ = 0;
   /// The cells of the current row, and the markup of the current cell.
   std::vector<Cell> cells_;
   RetainedMarkup cellMarkup_;

@@ -71,7 +71,7 @@ Font Styles::font(uint32_t index) {
 }
 
 std::optional<Font> Styles::fontOfFormat(uint32_t formatIndex) {
-  const auto id = format(formatIndex).fontId();
+  const auto id = formatIndex < formatSize() ? formats_[formatIndex].fontId() : std::nullopt;
   return id ? std::optional(font(*id)) : std::nullopt;
 }
 

@@ -62,6 +62,7 @@ class Styles final : public XmlFile {
 
   uint32_t fontSize() const { return fonts_.size(); }
   Font font(uint32_t index);
+  /// Nothing when the format or its font does not exist.
   std::optional<Font> fontOfFormat(uint32_t formatIndex);
   /// Appends a font that states nothing and returns its index.
   uint32_t addFont();

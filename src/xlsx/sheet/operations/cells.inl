@@ -79,8 +79,12 @@ const Ch* XMLSheetImplT<Ch>::readStr(int row, int col, IFormatT<Ch>** format) {
 
 template <class Ch>
 bool XMLSheetImplT<Ch>::writeStr(int row, int col, const Ch* text, IFormatT<Ch>* format, CellType type) {
-  return message().report(
-      false, [&] { return write(row, col, format, [&] { return cellOfText(context_.text(text), type, book()); }); });
+  return message().report(false, [&] {
+    return write(row, col, format, [&] {
+      if (!text) throw cverror("text can't be 0");
+      return cellOfText(context_.text(text), type, book());
+    });
+  });
 }
 
 template <class Ch>

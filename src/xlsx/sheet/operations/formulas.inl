@@ -9,6 +9,7 @@ bool XMLSheetImplT<Ch>::writeFormulaCom(int row, int col, const Ch* formula, con
                                         MakeResult makeResult) {
   return message().report(false, [&] {
     return write(row, col, format, [&] {
+      if (!formula) throw cverror("formula can't be 0");
       Cell cell = makeResult();
       cell.setFormula(storedFormula(context_.text(formula), {row, col}, {book().refR1C1(), context_.listSep()}));
       return cell;
