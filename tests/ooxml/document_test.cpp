@@ -140,8 +140,8 @@ TEST(Document, RefusesBadInput) {
 }
 
 TEST(StreamedList, CutsOnlyBetweenItems) {
-  const std::string decoys[] = {"", "<!-- <row> & </sheetData> -->", "<![CDATA[<row>&&]]>&#xE9;&#65;", "<row a='>'><row/></row>",
-                                repeated("<c/>", 40)};
+  const std::string decoys[] = {"", "<!-- <row> & </sheetData> -->", "<![CDATA[<row>&&]]>&#xE9;&#65;",
+                                "<row a='>'><row/></row>", repeated("<c/>", 40)};
   for (const std::string& decoy : decoys) {
     constexpr int count = 3000;
     std::string items;

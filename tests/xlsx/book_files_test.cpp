@@ -63,6 +63,28 @@ TEST_F(XmlBookFiles, EveryRouteWritesAndReadsTheSameParts) {
   EXPECT_EQ(savedParts(*book), expected);
 }
 
+TEST_F(XmlBookFiles, WideFileNamesAreUtf8InEveryLocale) {
+  const BookPtr<wchar_t> wide = newBook<wchar_t>(Family::xlsx);
+  ASSERT_TRUE(wide->setLocale("C"));
+  const std::wstring name = std::filesystem::path(dir / "n").wstring() + L"\u00E9.xlsx";
+  ASSERT_TRUE(wide->save(name.c_str(), false)) << wide->errorMessage();
+  EXPECT_TRUE(wide->load(name.c_str(), (name + L".tmp").c_str())) << wide->errorMessage();
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"né.xlsx"});
+}
+
+TEST_F(XmlBookFiles, OnlyEntryNamesThatAreUtf8AreMarkedSo) {
+  const auto isMarked = [](const std::string& name) {
+    constexpr size_t fromHighFlagsToName = 23;
+    constexpr char utf8Flag = 0x08;
+    Parts parts = packageWithSheet();
+    parts[name] = "<a/>";
+    const std::string package = savedBytes(*loadedParts(parts));
+    return (package.at(package.find(name) - fromHighFlagsToName) & utf8Flag) != 0;
+  };
+  EXPECT_TRUE(isMarked("né.xml"));
+  EXPECT_FALSE(isMarked("n\x82.xml"));
+}
+
 TEST_F(XmlBookFiles, TheExtensionDecidesTheMainContentType) {
   const std::pair<std::string, std::string_view> cases[] = {
       {"a.XLSM", content_type::macroWorkbook},    {"a.zip", content_type::macroWorkbook},
@@ -178,7 +200,9 @@ TEST_F(XmlBookFiles, AnIncompleteBookIsNotSaved) {
   EXPECT_FALSE(loadRaw(original, 5));
   EXPECT_EQ(message(), "index is out of range");
   EXPECT_EQ(saveFailure(), noRelationships);
+  book->setDate1904(true);
   EXPECT_FALSE(loadRaw(zipped({{"a", "b"}})));
+  EXPECT_FALSE(book->isDate1904());
   EXPECT_EQ(saveFailure(), "workbook content types are not found");
   EXPECT_FALSE(loadRaw("junk"));
   EXPECT_EQ(saveFailure(), noRelationships);

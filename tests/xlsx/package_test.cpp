@@ -99,7 +99,6 @@ TEST(Relationships, SpacesAreEscapedAndHyperlinksExternal) {
   const std::string id = relationships.addRelation("hyperlink", "my file.xml");
   EXPECT_TRUE(contains(textOf(relationships), R"(Target="my%20file.xml" TargetMode="External")"));
   EXPECT_EQ(relationships.target(id), "my file.xml");
-  EXPECT_EQ(relationships.addRelationIfNotExist("image", "my file.xml"), id);
   relationships.delRelation(relationships.addRelation("image", "a"));
   EXPECT_EQ(relationships.target(id), "my%20file.xml");
 }

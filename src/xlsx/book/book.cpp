@@ -64,6 +64,7 @@ void Book::clear() noexcept {
   if (styles_) lastRgbMode_ = styles_->colors().rgbMode();
   sheets_.clear();
   pictures_.clear();
+  blankWorkbook_.root().removeChildren("");
   setWorkbookPart(blankWorkbook_);
   workbookRels_ = nullptr;
   styles_ = nullptr;

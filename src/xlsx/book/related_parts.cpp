@@ -81,10 +81,16 @@ class RelatedPartsCopier {
       const XFile& partCopy = copyPart(part, makePrefix(part.path()));
       copyRelationships(part, partCopy, [&](Relationship relationship, XFile& shapes) -> const XFile* {
         const bool isShapes = relationship.is("chartUserShapes") && isCopyable(shapes);
-        return isShapes ? &copyWithSharedTargets(shapes, Drawing::pathPrefix) : nullptr;
+        return isShapes ? &copyChartShapes(shapes) : nullptr;
       });
       return &partCopy;
     });
+  }
+
+  const XFile& copyChartShapes(XFile& shapes) {
+    const XFile& copy = copyWithSharedTargets(shapes, Drawing::pathPrefix);
+    package_.contentTypes().addOverride(copy.path(), content_type::chartShapes);
+    return copy;
   }
 
   const XFile& copyWithSharedTargets(XFile& part, std::string_view prefix) {

@@ -60,13 +60,6 @@ std::string Relationships::addRelation(std::string_view kind, std::string_view t
   return id;
 }
 
-std::string Relationships::addRelationIfNotExist(std::string_view kind, std::string_view target) {
-  for (const auto& [id, entry] : byId_) {
-    if (this->target(id) == target) return id;
-  }
-  return addRelation(kind, target);
-}
-
 void Relationships::delRelation(std::string_view id) noexcept {
   const auto found = byId_.lower_bound(id);
   if (found != byId_.end() && found->first == id) remove(Relationship(found->second));

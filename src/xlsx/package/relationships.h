@@ -42,9 +42,6 @@ class Relationships final : public XmlFile {
   /// stored as "%20", and a hyperlink is always external.
   std::string addRelation(std::string_view kind, std::string_view target, bool external = false);
 
-  /// The Id of a relationship of any type that has this target, else that of a new one.
-  std::string addRelationIfNotExist(std::string_view kind, std::string_view target);
-
   /// Removes the first relationship with that Id, if any.
   void delRelation(std::string_view id) noexcept;
   void remove(Relationship relationship) noexcept;

@@ -25,6 +25,9 @@ constexpr int storedMethod = 0;
 constexpr uLong archiveAttribute = 0x20;
 constexpr uLong utf8NameFlag = 1 << 11;
 
+/// A loaded name can be in a legacy code page, and readers refuse an archive that calls such a name UTF-8.
+uLong nameFlags(std::string_view name) { return !isAscii(name) && isValidUtf8(name) ? utf8NameFlag : 0; }
+
 zip_fileinfo entryInfoForNow() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -152,7 +155,7 @@ class ZipWriter::Archive final : public ooxml::ByteSink {
     const zip_fileinfo info = entryInfoForNow();
     const int result = zipOpenNewFileInZip4_64(file_, name_.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, method,
                                                Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
-                                               nullptr, 0, 0, isAscii(name_) ? 0 : utf8NameFlag, zip64_);
+                                               nullptr, 0, 0, nameFlags(name_), zip64_);
     if (result != ZIP_OK) throw cverror(cannotOpenEntry);
     headerWritten_ = true;
     writeData(firstBytes_);

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "xlsx/book/file_name.h"
 #include "xlsx/package/zip_reader.h"
 
 namespace celvo::xlsx {
@@ -34,8 +35,8 @@ bool XMLBookImplT<Ch>::loadInfo(const Ch* filename) {
 template <class Ch>
 bool XMLBookImplT<Ch>::loadFile(const Ch* filename, const Ch* tempFile, LoadOptions options) {
   return message().report(false, [&] {
-    const std::string name = context_.fileName(filename);
-    options.tempFile = context_.fileName(tempFile);
+    const std::string name = fileNameOf(filename);
+    options.tempFile = fileNameOf(tempFile);
     std::string().swap(rawBuffer_);
     book_.load([&] { return ZipReader::fromFile(name); }, options);
     return true;
@@ -59,7 +60,7 @@ bool XMLBookImplT<Ch>::loadRaw(const char* data, unsigned int size, int sheetInd
 template <class Ch>
 bool XMLBookImplT<Ch>::save(const Ch* filename, bool useTempFile) {
   return message().report(false, [&] {
-    book_.save(context_.fileName(filename), useTempFile);
+    book_.save(fileNameOf(filename), useTempFile);
     return true;
   });
 }

@@ -1,12 +1,13 @@
 #include "common/unicode.h"
+#include "xlsx/book/file_name.h"
 
 namespace celvo::xlsx {
 namespace {
 
 template <class Ch>
-std::string pictureFileName(const BookContext& context, const Ch* filename) {
+std::string pictureFileName(const Ch* filename) {
   if (!filename) throw cverror("file name can't be 0");
-  return context.fileName(filename);
+  return fileNameOf(filename);
 }
 
 }  // namespace
@@ -30,7 +31,7 @@ int XMLBookImplT<Ch>::getPicture(int index, const char** data, unsigned int* siz
 
 template <class Ch>
 int XMLBookImplT<Ch>::addPicture(const Ch* filename) {
-  return message().report(-1, [&] { return book_.pictures().addPictureFromFile(pictureFileName(context_, filename)); });
+  return message().report(-1, [&] { return book_.pictures().addPictureFromFile(pictureFileName(filename)); });
 }
 
 template <class Ch>
@@ -41,7 +42,7 @@ int XMLBookImplT<Ch>::addPicture2(const char* data, unsigned int size) {
 template <class Ch>
 int XMLBookImplT<Ch>::addPictureAsLink(const Ch* filename, bool insert) {
   return message().report(-1, [&] {
-    const std::string name = pictureFileName(context_, filename);
+    const std::string name = pictureFileName(filename);
     return book_.pictures().addPictureAsLink(name, isValidUtf8(name) ? name : context_.wc(filename), insert);
   });
 }
