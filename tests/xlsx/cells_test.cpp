@@ -99,6 +99,12 @@ TEST_F(XmlCells, RunsAreReadInACellWhoseFormatIsMissing) {
   EXPECT_TRUE(font);
 }
 
+TEST_F(XmlCells, ATextOfAnotherTypeEmptiesTheCellButCountsAsWritten) {
+  EXPECT_TRUE(sheet->writeStr(1, 2, "TRUE", nullptr, CELLTYPE_BOOLEAN));
+  EXPECT_EQ(sheet->cellType(1, 2), CELLTYPE_EMPTY);
+  EXPECT_EQ(filledRange(), Bounds({1, 2, 2, 3}));
+}
+
 TEST_F(XmlCells, WindowCountsRowsWithoutNumbers) {
   std::string rows;
   for (int row = 0; row < 30; ++row) rows += "<row><c><v>" + std::to_string(row) + "</v></c></row>";

@@ -48,7 +48,7 @@ void CellStore::write(CellPosition position, Cell cell) {
   cell.setCol(col);
   target = std::move(cell);
   widen(position);
-  if (target.formula() || target.value() != Cell::Value::none) used_.filled.update(row, col);
+  if (target.formula() || target.value() != Cell::Value::none) widenFilled(position);
 }
 
 void CellStore::setStyle(CellPosition position, std::optional<uint32_t> style) {
@@ -185,7 +185,7 @@ void CellStore::reorderRows(const CellRange& range, std::span<const int> sourceR
     for (Cell& cell : arriving) {
       moveRef(cell, target - source, 0);
       widen({target, cell.col()});
-      if (cell.isFilled()) used_.filled.update(target, cell.col());
+      if (cell.isFilled()) widenFilled({target, cell.col()});
     }
     Row& row = *rows_.find(target);
     row.cells.insert(row.cells.begin() + static_cast<ptrdiff_t>(row.placeOf(range.colFirst)),

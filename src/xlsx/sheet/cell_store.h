@@ -60,6 +60,7 @@ class CellStore {
   const XMLDimensions& dimensions() const { return usedRanges().all; }
   const XMLDimensions& filledDimensions() const { return usedRanges().filled; }
   void widen(CellPosition position) { used_.all.update(position.row, position.col); }
+  void widenFilled(CellPosition position) { used_.filled.update(position.row, position.col); }
   void widenToRow(int row) { used_.all.updateRow(row); }
 
  private:

@@ -80,10 +80,13 @@ const Ch* XMLSheetImplT<Ch>::readStr(int row, int col, IFormatT<Ch>** format) {
 template <class Ch>
 bool XMLSheetImplT<Ch>::writeStr(int row, int col, const Ch* text, IFormatT<Ch>* format, CellType type) {
   return message().report(false, [&] {
-    return write(row, col, format, [&] {
+    write(row, col, format, [&] {
       if (!text) throw cverror("text can't be 0");
       return cellOfText(context_.text(text), type, book());
     });
+    // Also when the type is one that leaves the cell empty.
+    sheet_.cells().widenFilled({row, col});
+    return true;
   });
 }
 
