@@ -1,5 +1,8 @@
 /// @file
-/// The C++ interface of Celvo. The order of each class's operations is part of the binary interface.
+/// The C++ interface of Celvo: the classes behind the handles of celvo.h, over `char` or `wchar_t`.
+///
+/// An operation does what the C function of its name does (`ISheetT::readNum` is cvSheetReadNumA()), so only those
+/// that differ are described here. The order of each class's operations is part of the binary interface.
 #ifndef CELVO_CELVO_HPP
 #define CELVO_CELVO_HPP
 
@@ -8,6 +11,7 @@
 
 namespace celvo {
 
+/// See @ref groupFont.
 template <class Ch>
 class IFontT {
  public:
@@ -31,6 +35,7 @@ class IFontT {
   virtual ~IFontT() = default;
 };
 
+/// See @ref groupFormat.
 template <class Ch>
 class IFormatT {
  public:
@@ -88,6 +93,7 @@ class IFormatT {
   virtual ~IFormatT() = default;
 };
 
+/// See @ref groupRichString.
 template <class Ch>
 class IRichStringT {
  public:
@@ -99,6 +105,7 @@ class IRichStringT {
   virtual ~IRichStringT() = default;
 };
 
+/// See @ref groupFilterColumn.
 template <class Ch>
 class IFilterColumnT {
  public:
@@ -111,6 +118,7 @@ class IFilterColumnT {
   virtual void setTop10(double value, bool top, bool percent) = 0;
   virtual bool getCustomFilter(Operator* op1, const Ch** value1, Operator* op2, const Ch** value2,
                                bool* andJoin) const = 0;
+  /// cvFilterColumnSetCustomFilterExA().
   virtual void setCustomFilter(Operator op1, const Ch* value1, Operator op2 = OPERATOR_EQUAL,
                                const Ch* value2 = nullptr, bool andJoin = false) = 0;
   virtual void clear() = 0;
@@ -119,6 +127,7 @@ class IFilterColumnT {
   ~IFilterColumnT() = default;
 };
 
+/// See @ref groupAutoFilter.
 template <class Ch>
 class IAutoFilterT {
  public:
@@ -135,6 +144,7 @@ class IAutoFilterT {
   virtual ~IAutoFilterT() = default;
 };
 
+/// See @ref groupConditionalFormat.
 template <class Ch>
 class IConditionalFormatT {
  public:
@@ -171,6 +181,7 @@ class IConditionalFormatT {
   virtual ~IConditionalFormatT() = default;
 };
 
+/// See @ref groupConditionalFormatting.
 template <class Ch>
 class IConditionalFormattingT {
  public:
@@ -200,6 +211,7 @@ class IConditionalFormattingT {
   virtual ~IConditionalFormattingT() = default;
 };
 
+/// See @ref groupFormControl.
 template <class Ch>
 class IFormControlT {
  public:
@@ -252,6 +264,7 @@ class IFormControlT {
   virtual ~IFormControlT() = default;
 };
 
+/// See @ref groupSheet.
 template <class Ch>
 class ISheetT {
  public:
@@ -260,6 +273,7 @@ class ISheetT {
   virtual IFormatT<Ch>* cellFormat(int row, int col) const = 0;
   virtual void setCellFormat(int row, int col, IFormatT<Ch>* format) = 0;
   virtual const Ch* readStr(int row, int col, IFormatT<Ch>** format = nullptr) = 0;
+  /// cvSheetWriteStrA(), or with `CELLTYPE_NUMBER` cvSheetWriteStrAsNumA().
   virtual bool writeStr(int row, int col, const Ch* text, IFormatT<Ch>* format = nullptr,
                         CellType type = CELLTYPE_STRING) = 0;
   virtual IRichStringT<Ch>* readRichStr(int row, int col, IFormatT<Ch>** format = nullptr) = 0;
@@ -267,6 +281,7 @@ class ISheetT {
   virtual double readNum(int row, int col, IFormatT<Ch>** format = nullptr) const = 0;
   virtual bool writeNum(int row, int col, double value, IFormatT<Ch>* format = nullptr) = 0;
   virtual bool readBool(int row, int col, IFormatT<Ch>** format = nullptr) const = 0;
+  /// cvSheetWriteBoolA(), or with an `errorCode` cvSheetWriteErrorA().
   virtual bool writeBool(int row, int col, bool value, IFormatT<Ch>* format = nullptr,
                          int errorCode = ERRORTYPE_NOERROR) = 0;
   virtual bool readBlank(int row, int col, IFormatT<Ch>** format = nullptr) const = 0;
@@ -303,6 +318,7 @@ class ISheetT {
   virtual bool merge(int index, int* rowFirst, int* rowLast, int* colFirst, int* colLast) = 0;
   virtual bool delMergeByIndex(int index) = 0;
   virtual int pictureSize() const = 0;
+  /// cvSheetGetPictureA(); `linkPath` receives the target of a picture that is only linked, else null.
   virtual int getPicture(int index, int* rowTop, int* colLeft, int* rowBottom, int* colRight, int* width, int* height,
                          int* offsetX, int* offsetY, const Ch** linkPath = nullptr) const = 0;
   virtual bool removePictureByIndex(int index) = 0;
@@ -326,6 +342,7 @@ class ISheetT {
   virtual bool groupSummaryRight() const = 0;
   virtual void setGroupSummaryRight(bool groupSummaryRight) = 0;
   virtual bool clear(int rowFirst, int rowLast, int colFirst, int colLast) = 0;
+  /// Without `updateNamedRanges` these four are the "AndKeepRanges" functions.
   virtual bool insertCol(int colFirst, int colLast, bool updateNamedRanges = true) = 0;
   virtual bool insertRow(int rowFirst, int rowLast, bool updateNamedRanges = true) = 0;
   virtual bool removeCol(int colFirst, int colLast, bool updateNamedRanges = true) = 0;
@@ -383,6 +400,7 @@ class ISheetT {
   virtual void clearPrintArea() = 0;
   virtual bool getNamedRange(const Ch* name, int* rowFirst, int* rowLast, int* colFirst, int* colLast,
                              int scope = SCOPE_UNDEFINED, bool* hidden = nullptr) = 0;
+  /// cvSheetSetNamedRangeA(); applications do not list a `hidden` name.
   virtual bool setNamedRange(const Ch* name, int rowFirst, int rowLast, int colFirst, int colLast,
                              int scope = SCOPE_UNDEFINED, bool hidden = false) = 0;
   virtual bool delNamedRange(const Ch* name, int scope = SCOPE_UNDEFINED) = 0;
@@ -403,6 +421,7 @@ class ISheetT {
   virtual const Ch* name() const = 0;
   virtual void setName(const Ch* name) = 0;
   virtual bool protect() const = 0;
+  /// cvSheetSetProtectExA().
   virtual void setProtect(bool protect, const Ch* password = nullptr,
                           EnhancedProtection enhancedProtection = ENHANCEDPROTECTION_DEFAULT) = 0;
   virtual SheetState hidden() const = 0;
@@ -416,15 +435,19 @@ class ISheetT {
   virtual const Ch* rowColToAddr(int row, int col, bool rowRelative, bool colRelative) = 0;
   virtual Color tabColor() const = 0;
   virtual void setTabColor(Color color) = 0;
+  /// cvSheetGetTabRgbColorA().
   virtual bool getTabColor(int* red, int* green, int* blue) const = 0;
+  /// cvSheetSetTabRgbColorA().
   virtual void setTabColor(int red, int green, int blue) = 0;
   virtual bool addIgnoredError(int rowFirst, int colFirst, int rowLast, int colLast, IgnoredError errors) = 0;
+  /// cvSheetAddDataValidationExA().
   virtual void addDataValidation(DataValidationType type, DataValidationOperator op, int rowFirst, int rowLast,
                                  int colFirst, int colLast, const Ch* value1, const Ch* value2, bool allowBlank = true,
                                  bool hideDropDown = false, bool showInputMessage = true, bool showErrorMessage = true,
                                  const Ch* promptTitle = nullptr, const Ch* prompt = nullptr,
                                  const Ch* errorTitle = nullptr, const Ch* error = nullptr,
                                  DataValidationErrorStyle errorStyle = DATAVALIDATIONERRORSTYLE_STOP) = 0;
+  /// cvSheetAddDataValidationDoubleExA().
   virtual void addDataValidationDouble(DataValidationType type, DataValidationOperator op, int rowFirst, int rowLast,
                                        int colFirst, int colLast, double value1, double value2, bool allowBlank = true,
                                        bool hideDropDown = false, bool showInputMessage = true,
@@ -445,16 +468,21 @@ class ISheetT {
   virtual ~ISheetT() = default;
 };
 
+/// See @ref groupBook.
 template <class Ch>
 class IBookT {
  public:
+  /// cvBookLoadA(), or with a `tempFile` cvBookLoadUsingTempFileA().
   virtual bool load(const Ch* filename, const Ch* tempFile = nullptr) = 0;
+  /// Loads one whole sheet; see cvBookLoadPartiallyA().
   virtual bool loadSheet(const Ch* filename, int sheetIndex, const Ch* tempFile = nullptr) = 0;
   virtual bool loadPartially(const Ch* filename, int sheetIndex, int rowFirst, int rowLast,
                              const Ch* tempFile = nullptr) = 0;
   virtual bool loadWithoutEmptyCells(const Ch* filename) = 0;
   virtual bool loadInfo(const Ch* filename) = 0;
+  /// cvBookSaveUsingTempFileA().
   virtual bool save(const Ch* filename, bool useTempFile = false) = 0;
+  /// cvBookLoadRawPartiallyA(); by default all sheets and rows.
   virtual bool loadRaw(const char* data, unsigned int size, int sheetIndex = -1, int rowFirst = -1,
                        int rowLast = -1) = 0;
   virtual bool saveRaw(const char** data, unsigned int* size) = 0;
@@ -512,6 +540,8 @@ class IBookT {
 
 }  // namespace celvo
 
+/// @cond
+// The factories of celvo.h, so that this header is enough by itself.
 extern "C" {
 CELVO_API cvBookA cvCreateBookA(void);
 CELVO_API cvBookW cvCreateBookW(void);
@@ -522,5 +552,6 @@ CELVO_API cvBookW cvCreateXMLBookW(void);
 CELVO_API cvBookA cvCreateXMLBookCA(void);
 CELVO_API cvBookW cvCreateXMLBookCW(void);
 }
+/// @endcond
 
 #endif
