@@ -14,7 +14,7 @@ struct Planet {
 const Planet planets[] = {{"Earth", 6371, false}, {"Mars", 3389.5, false}, {"Saturn", 58232, true}};
 
 static bool write(Book* book, const char* filename) {
-  celvo::IFontT<char>* bold = book->addFont();
+  celvo::IFontT<char>* bold = book->addFont(book->font(0));
   bold->setBold(true);
   celvo::IFormatT<char>* heading = book->addFormat();
   heading->setFont(bold);

@@ -20,7 +20,7 @@ const Item items[] = {{"Trail map, waterproof", 12, 8.5},
                       {"Guided tour, per day", 3, 140}};
 
 static Format* addTextFormat(Book* book, int size, celvo::Color color) {
-  celvo::IFontT<char>* font = book->addFont();
+  celvo::IFontT<char>* font = book->addFont(book->font(0));
   font->setSize(size);
   font->setBold(true);
   font->setColor(color);

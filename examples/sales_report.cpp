@@ -21,7 +21,7 @@ const Shop shops[] = {{"Lisbon", 48200, 0.12, "open"}, {"Oslo", 91500, -0.03, "o
 /// Returns the last row.
 static int writeTable(Book* book, Sheet* sheet) {
   celvo::IFormatT<char>* heading = book->addFormat();
-  heading->setFont(book->addFont());
+  heading->setFont(book->addFont(book->font(0)));
   heading->font()->setBold(true);
   heading->setAlignH(celvo::ALIGNH_CENTER);
   heading->setBorderBottom(celvo::BORDERSTYLE_MEDIUM);

@@ -158,8 +158,8 @@ CELVO_API int cvBookSheetCountW(cvBookW book);
 CELVO_API cvFormatA cvBookAddFormatA(cvBookA book, cvFormatA initFormat);
 CELVO_API cvFormatW cvBookAddFormatW(cvBookW book, cvFormatW initFormat);
 
-/** A new font: the default one, or a copy of `initFont`, which may belong to any book. Null when the book holds no
- * more. */
+/** A new font: a plain one (without a name, in an XML book), or a copy of `initFont`, which may belong to any book.
+ * Null when the book holds no more. */
 CELVO_API cvFontA cvBookAddFontA(cvBookA book, cvFontA initFont);
 CELVO_API cvFontW cvBookAddFontW(cvBookW book, cvFontW initFont);
 
