@@ -13,26 +13,14 @@ void MemorySink::overwrite(uint64_t offset, ByteView data) {
   std::copy(data.begin(), data.end(), target_.data() + offset);
 }
 
-FileSink::FileSink(const char* fileName) : file_(std::fopen(fileName, "wb"), std::fclose) {
-  if (!file_) throw cverror("can't open file for writing");
-}
-
-void FileSink::append(ByteView data) {
-  if (!data.empty() && std::fwrite(data.data(), 1, data.size(), file_.get()) != data.size()) throw cverror(writeFailed);
-}
+void FileSink::append(ByteView data) { overwrite(file_.size(), data); }
 
 void FileSink::overwrite(uint64_t offset, ByteView data) {
-  seek(offset, SEEK_SET);
-  append(data);
-  seek(0, SEEK_END);
+  if (!file_.write(offset, asChars(data))) throw cverror(writeFailed);
 }
 
 void FileSink::close() {
-  if (std::fclose(file_.release()) != 0) throw cverror(writeFailed);
-}
-
-void FileSink::seek(uint64_t offset, int origin) {
-  if (std::fseek(file_.get(), static_cast<long>(offset), origin) != 0) throw cverror(writeFailed);
+  if (!file_.commit()) throw cverror(writeFailed);
 }
 
 }  // namespace celvo

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstdio>
-#include <memory>
-
+#include "common/output_file.h"
 #include "storage/bytes.h"
 
 namespace celvo {
@@ -37,17 +35,15 @@ class MemorySink final : public ByteSink {
 
 class FileSink final : public ByteSink {
  public:
-  /// Creates or empties the file. Fails with "can't open file for writing".
-  explicit FileSink(const char* fileName);
+  /// Fails with "can't open file for writing". Unless `close` succeeds, a file of that name stays as it was.
+  explicit FileSink(const char* fileName) : file_(fileName) {}
 
   void append(ByteView data) override;
   void overwrite(uint64_t offset, ByteView data) override;
   void close() override;
 
  private:
-  void seek(uint64_t offset, int origin);
-
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;
+  OutputFile file_;
 };
 
 }  // namespace celvo

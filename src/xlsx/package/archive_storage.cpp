@@ -1,16 +1,15 @@
 #include "xlsx/package/archive_storage.h"
 
-#include <algorithm>
 #include <utility>
 
-#include "xlsx/package/file_stream.h"
+#include "common/output_file.h"
 
 namespace celvo::xlsx {
 namespace {
 
-class FileStorage final : public ArchiveStorage {
+class FileReadStorage final : public ArchiveStorage {
  public:
-  FileStorage(FileHandle file, uint64_t size) : file_(std::move(file)), size_(size) {}
+  FileReadStorage(FileHandle file, uint64_t size) : file_(std::move(file)), size_(size) {}
 
   uint64_t size() const override { return size_; }
 
@@ -21,14 +20,7 @@ class FileStorage final : public ArchiveStorage {
     return done;
   }
 
-  bool write(uint64_t position, std::string_view bytes) override {
-    if (!moveTo(position) || std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size()) return false;
-    position_ += bytes.size();
-    size_ = std::max(size_, position_);
-    return true;
-  }
-
-  bool close() override { return std::fclose(file_.release()) == 0; }
+  bool write(uint64_t, std::string_view) override { return false; }
 
  private:
   bool moveTo(uint64_t position) {
@@ -40,6 +32,19 @@ class FileStorage final : public ArchiveStorage {
   FileHandle file_;
   uint64_t size_;
   uint64_t position_ = 0;
+};
+
+class FileWriteStorage final : public ArchiveStorage {
+ public:
+  explicit FileWriteStorage(const std::string& fileName) : file_(fileName) {}
+
+  uint64_t size() const override { return file_.size(); }
+  size_t read(uint64_t, char*, size_t) override { return 0; }
+  bool write(uint64_t position, std::string_view bytes) override { return file_.write(position, bytes); }
+  bool close() override { return file_.commit(); }
+
+ private:
+  OutputFile file_;
 };
 
 class MemoryReadStorage final : public ArchiveStorage {
@@ -79,12 +84,11 @@ std::unique_ptr<ArchiveStorage> storageReadingFile(const std::string& fileName) 
   if (!file || fseeko(file.get(), 0, SEEK_END) != 0) return nullptr;
   const off_t size = ftello(file.get());
   if (size < 0 || fseeko(file.get(), 0, SEEK_SET) != 0) return nullptr;
-  return std::make_unique<FileStorage>(std::move(file), static_cast<uint64_t>(size));
+  return std::make_unique<FileReadStorage>(std::move(file), static_cast<uint64_t>(size));
 }
 
 std::unique_ptr<ArchiveStorage> storageWritingFile(const std::string& fileName) {
-  FileHandle file(std::fopen(fileName.c_str(), "wb"));
-  return file ? std::make_unique<FileStorage>(std::move(file), 0) : nullptr;
+  return std::make_unique<FileWriteStorage>(fileName);
 }
 
 std::unique_ptr<ArchiveStorage> storageReadingMemory(std::string_view bytes) {

@@ -22,8 +22,9 @@ class ArchiveStorage {
   virtual bool close() { return true; }
 };
 
-/// These two give null when the file cannot be opened. A file to write is created or emptied.
+/// Null when the file cannot be opened.
 std::unique_ptr<ArchiveStorage> storageReadingFile(const std::string& fileName);
+/// Throws when the file cannot be opened. Unless `close` succeeds, a file of that name stays as it was.
 std::unique_ptr<ArchiveStorage> storageWritingFile(const std::string& fileName);
 
 /// The caller keeps the bytes alive.

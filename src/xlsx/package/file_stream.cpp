@@ -3,7 +3,6 @@
 #include <array>
 
 #include "common/error.h"
-#include "common/str_util.h"
 #include "xlsx/package/package_errors.h"
 
 namespace celvo::xlsx {
@@ -19,11 +18,6 @@ std::string readAll(ooxml::ByteSource& source) {
   copyBytes(source, sink);
   bytes.shrink_to_fit();
   return bytes;
-}
-
-TempFile TempFile::beside(const std::string& neighbour) {
-  const std::string folder = neighbour.substr(0, neighbour.rfind('/') + 1);
-  return {folder + "celvo-" + StrUtil::makeRandomString() + ".tmp", "w+bx"};
 }
 
 TempFile::TempFile(std::string fileName, const char* mode)

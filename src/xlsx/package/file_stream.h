@@ -1,17 +1,11 @@
 #pragma once
 
-#include <cstdio>
-#include <memory>
 #include <string>
 
+#include "common/output_file.h"
 #include "ooxml/byte_stream.h"
 
 namespace celvo::xlsx {
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
 /// Passes all that is left of `source` to `sink`.
 void copyBytes(ooxml::ByteSource& source, ooxml::ByteSink& sink);
@@ -25,7 +19,7 @@ class TempFile final : public ooxml::ByteSink, public ooxml::ByteSource {
   /// The file that the caller names, replaced when it exists.
   static TempFile named(std::string fileName) { return {std::move(fileName), "w+b"}; }
   /// A new file with a random name, in the folder of `neighbour`.
-  static TempFile beside(const std::string& neighbour);
+  static TempFile beside(const std::string& neighbour) { return {temporaryNameBeside(neighbour), "w+bx"}; }
 
   TempFile(const TempFile&) = delete;
   TempFile& operator=(const TempFile&) = delete;

@@ -6,7 +6,6 @@ namespace celvo::messages {
 inline constexpr char noContentTypes[] = "workbook content types are not found";
 inline constexpr char noWorkbookRelationships[] = "workbook relationships are not found";
 inline constexpr char noSheetPart[] = "sheet not found";
-inline constexpr char cannotCreateFile[] = "can't open file for writing";
 inline constexpr char cannotWriteZip[] = "can't write to zip stream";
 inline constexpr char cannotReadTempFile[] = "can't open temporary file for reading";
 inline constexpr char wrongEntrySize[] = "incorrect file size in archive";

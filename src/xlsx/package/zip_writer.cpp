@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/error.h"
+#include "common/output_file.h"
 #include "common/unicode.h"
 #include "xlsx/package/archive_storage.h"
 #include "xlsx/package/package_errors.h"
@@ -178,9 +179,7 @@ class ZipWriter::Archive final : public ooxml::ByteSink {
 };
 
 ZipWriter ZipWriter::toFile(const std::string& fileName) {
-  auto storage = storageWritingFile(fileName);
-  if (!storage) throw cverror(messages::cannotCreateFile);
-  return ZipWriter(std::make_unique<Archive>(std::move(storage), true));
+  return ZipWriter(std::make_unique<Archive>(storageWritingFile(fileName), true));
 }
 
 ZipWriter ZipWriter::toMemory(std::string& target) {

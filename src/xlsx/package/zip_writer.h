@@ -13,7 +13,7 @@ namespace celvo::xlsx {
 /// is not a usable archive.
 class ZipWriter {
  public:
-  /// Creates or empties the file. Its entries carry ZIP64 records, so they may be of any size.
+  /// The file is replaced only when `close` succeeds. Its entries carry ZIP64 records, so they may be of any size.
   static ZipWriter toFile(const std::string& fileName);
   /// `target` must be empty and outlive the writer.
   static ZipWriter toMemory(std::string& target);
