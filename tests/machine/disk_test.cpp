@@ -8,7 +8,7 @@
 #include <csignal>
 #include <filesystem>
 
-#include "machine/sample_book.h"
+#include "machine/small_book.h"
 #include "support/files.h"
 #include "support/packages.h"
 
@@ -47,7 +47,7 @@ class OrdinaryUser {
 
 class Disk : public FamilyTest {
  protected:
-  Disk() { book = loadedBook(family(), sampleFile(family())); }
+  Disk() { book = loadedBook(family(), smallBook(family())); }
   void TearDown() override { EXPECT_EQ(openFileCount(), filesOpen); }
 
   bool saveWithin(rlim_t room, bool useTempFile) {
@@ -180,7 +180,7 @@ TEST_P(Disk, CallerReadsThroughTheDescriptorOfAFileThatItCreated) {
 
 TEST(DiskOfALoad, FullLeavesNoTemporaryFile) {
   const TempDir folder;
-  writeFile(folder / "book", sampleFile(Family::xlsx));
+  writeFile(folder / "book", smallBook(Family::xlsx));
   const BookPtr<> book = newBook(Family::xlsx);
   const auto loadWithin = [&](rlim_t room) {
     const SmallDisk disk(room);

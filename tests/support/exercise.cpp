@@ -216,4 +216,12 @@ std::string describe(IBookT<Ch>& book, long cellLimit) {
 template std::string describe(IBookT<char>&, long);
 template std::string describe(IBookT<wchar_t>&, long);
 
+testing::AssertionResult sameLines(std::string_view actual, std::string_view expected) {
+  if (actual == expected) return testing::AssertionSuccess();
+  const auto equal = static_cast<size_t>(std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end()).first - actual.begin());
+  const size_t start = actual.substr(0, equal).rfind('\n') + 1;
+  const auto lineOf = [&](std::string_view text) { return text.substr(start, text.find('\n', start) - start); };
+  return testing::AssertionFailure() << lineOf(actual) << " instead of " << lineOf(expected);
+}
+
 }  // namespace celvo::test

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <celvo/celvo.hpp>
 #include <string>
+#include <string_view>
 
 namespace celvo::test {
 
@@ -9,5 +12,8 @@ namespace celvo::test {
 /// Of a sheet whose used range has more than `cellLimit` places, only the first and the last rows are read.
 template <class Ch>
 std::string describe(IBookT<Ch>& book, long cellLimit = 400'000);
+
+/// For EXPECT_TRUE; a failure shows the first line that differs.
+testing::AssertionResult sameLines(std::string_view actual, std::string_view expected);
 
 }  // namespace celvo::test

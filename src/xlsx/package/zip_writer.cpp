@@ -42,6 +42,13 @@ zip_fileinfo entryInfoForNow() {
   return info;
 }
 
+/// When minizip opens an entry and finds no memory, it writes through a null pointer or leaks. So the memory that it and
+/// zlib will take, about 270 KiB and the name, is asked for first: this throws where they would fail.
+void requireMemoryForEntry() {
+  constexpr size_t enough = 384 * 1024;
+  ::operator delete(::operator new(enough));
+}
+
 /// Lets minizip write to a storage. No exception and no failure ever reaches minizip, whose error paths leak: the
 /// cursor notes them, discards what is written afterwards, and is asked by its owner.
 class ArchiveCursor {
@@ -154,6 +161,7 @@ class ZipWriter::Archive final : public ooxml::ByteSink {
 
   void writeHeader(int method) {
     const zip_fileinfo info = entryInfoForNow();
+    requireMemoryForEntry();
     const int result = zipOpenNewFileInZip4_64(file_, name_.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, method,
                                                Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
                                                nullptr, 0, 0, nameFlags(name_), zip64_);

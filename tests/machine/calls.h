@@ -6,7 +6,7 @@
 
 namespace celvo::test {
 
-/// The sample book, freshly loaded, with the handles that edits need.
+/// The small book, freshly loaded, with the handles that edits need.
 struct Scene {
   explicit Scene(Family family);
 
@@ -25,12 +25,12 @@ struct Scene {
 };
 
 /// One call of the interface.
-struct Edit {
+struct Call {
   const char* text;
   /// False when the call returned its failure value, or left a failure's message.
   bool (*apply)(Scene&);
 };
 
-std::vector<Edit> editsOf(Family family);
+std::vector<Call> editingCalls(Family family);
 
 }  // namespace celvo::test

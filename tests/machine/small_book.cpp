@@ -1,4 +1,4 @@
-#include "machine/sample_book.h"
+#include "machine/small_book.h"
 
 #include <filesystem>
 
@@ -69,7 +69,7 @@ std::string makeFile(Family family) {
 
 }  // namespace
 
-const std::string& sampleFile(Family family) {
+const std::string& smallBook(Family family) {
   static const std::string files[] = {makeFile(Family::xls), makeFile(Family::xlsx)};
   return files[family == Family::xls ? 0 : 1];
 }

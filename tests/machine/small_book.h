@@ -7,7 +7,7 @@
 namespace celvo::test {
 
 /// The file of a small book with something of everything on its first sheet, "Data", and two empty sheets after it.
-const std::string& sampleFile(Family family);
+const std::string& smallBook(Family family);
 
 /// How many files this process has open.
 std::size_t openFileCount();
