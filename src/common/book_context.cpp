@@ -20,6 +20,7 @@ const Ch* pooled(const std::basic_string<Ch>& text, std::unordered_set<std::basi
 
 BookContext::BookContext() {
   message_.report([&] { locale_.setSystemLocale(""); });
+  if (message_.isOutOfMemory()) throw std::bad_alloc();
 }
 
 std::string BookContext::text(const char* given) {

@@ -126,7 +126,7 @@ std::optional<std::string_view> Element::find(std::string_view name) const {
 
 Element Element::set(std::string_view name, std::string_view value) const {
   if (pugi::xml_attribute found = attribute(name)) {
-    allocated(found.set_value(std::string(value).c_str()));
+    if (value != found.value()) allocated(found.set_value(std::string(value).c_str()));
   } else if (const QualifiedName parts(name); parts.prefix.empty()) {
     appendAttribute(node_, std::string(name), value);
   } else {

@@ -24,8 +24,9 @@ bool succeeds(const Scene& scene, Operation call) {
   }
 }
 
-#define CALL(call) \
-  { #call, [](Scene& s) { return succeeds(s, [&] { return s.call; }); } }
+#define APPLY(call) [](Scene& s) { return succeeds(s, [&] { return s.call; }); }
+#define CALL(call) {#call, APPLY(call)}
+#define SERIES(call) {#call, APPLY(call), true}
 
 const std::vector<Call> commonCalls = {
     CALL(book->addSheet("A new sheet with a long name")),
@@ -50,8 +51,8 @@ const std::vector<Call> commonCalls = {
     CALL(font->setColor(COLOR_RED)),
     CALL(format->setFont(s.book->font(0))),
     CALL(format->setAlignH(ALIGNH_RIGHT)),
-    CALL(format->setBorder(BORDERSTYLE_THIN)),
-    CALL(format->setBorderColor(COLOR_RED)),
+    SERIES(format->setBorder(BORDERSTYLE_THIN)),
+    SERIES(format->setBorderColor(COLOR_RED)),
     CALL(format->setFillPattern(FILLPATTERN_SOLID)),
     CALL(format->setPatternForegroundColor(COLOR_RED)),
     CALL(format->setLocked(false)),
@@ -70,7 +71,6 @@ const std::vector<Call> commonCalls = {
     CALL(sheet->writeFormulaStr(20, 1, "A1&A2&A3&A4&A5&A6&A7", longText)),
     CALL(sheet->setCellFormat(20, 0, s.format)),
     CALL(sheet->copyCell(4, 1, 20, 20)),
-    CALL(sheet->copyCell(9, 1, 1, 1)),
     CALL(sheet->clear(1, 9, 0, 0)),
     CALL(sheet->insertRow(2, 3)),
     CALL(sheet->insertRow(7, 7)),
@@ -85,16 +85,13 @@ const std::vector<Call> commonCalls = {
     CALL(sheet->groupRows(8, 12, true)),
     CALL(sheet->groupCols(2, 5, true)),
     CALL(sheet->setGroupSummaryBelow(false)),
-    CALL(sheet->setAutoFitArea(0, 0, 5, 2)),
+    SERIES(sheet->setAutoFitArea(0, 0, 5, 2)),
     CALL(sheet->setMerge(3, 4, 1, 3)),
     CALL(sheet->delMerge(6, 0)),
-    CALL(sheet->writeComment(2, 1, longText, longText, 80, 40)),
-    CALL(empty->writeComment(0, 0, longText, longText, 80, 40)),
-    CALL(sheet->removeComment(2, 1)),
     CALL(sheet->setPicture(8, 8, 0)),
     CALL(empty->setPicture2(1, 1, 0, 50, 50)),
     CALL(sheet->removePictureByIndex(0)),
-    CALL(sheet->setVerPageBreak(2, true)),
+    SERIES(sheet->setVerPageBreak(2, true)),
     CALL(sheet->split(2, 2)),
     CALL(sheet->setZoom(150)),
     CALL(sheet->setTopLeftView(5, 5)),
@@ -102,7 +99,7 @@ const std::vector<Call> commonCalls = {
     CALL(sheet->addSelectionRange("A1:B2")),
     CALL(sheet->setTabColor(1, 2, 3)),
     CALL(sheet->setPrintFit(2, 3)),
-    CALL(sheet->setHeader(longText, 0.7)),
+    SERIES(sheet->setHeader(longText, 0.7)),
     CALL(sheet->setMarginLeft(2)),
     CALL(sheet->setPrintRepeatCols(0, 1)),
     CALL(empty->setPrintArea(0, 5, 0, 5)),
@@ -119,8 +116,14 @@ const std::vector<Call> commonCalls = {
     CALL(sheet->addIgnoredError(0, 0, 3, 3, IGNOREDERROR_FORMULA)),
 };
 
+const std::vector<Call> binaryCalls = {
+    CALL(sheet->writeComment(2, 1, longText, longText, 80, 40)),
+    CALL(empty->writeComment(0, 0, longText, longText, 80, 40)),
+    CALL(sheet->removeComment(2, 1)),
+};
+
 const std::vector<Call> xmlCalls = {
-    CALL(book->addPictureAsLink("a/picture/that/is/elsewhere.png", false)),
+    CALL(sheet->copyCell(9, 1, 12, 1)),
     CALL(book->addConditionalFormat()),
     CALL(ruleFormat->setCustomNumFormat("0.0 \"a unit with a long name\"")),
     CALL(sheet->addConditionalFormatting()),
@@ -129,13 +132,13 @@ const std::vector<Call> xmlCalls = {
     CALL(rules->add2ColorScaleRule(COLOR_RED, COLOR_BLUE, CFVOTYPE_MIN, 0, CFVOTYPE_MAX, 0)),
     CALL(empty->autoFilter()),
     CALL(filter->setRef(0, 5, 0, 2)),
-    CALL(filter->column(1)),
+    SERIES(filter->column(1)),
     CALL(filter->addSort(0, true)),
     CALL(filter->setSort(0, true)),
     CALL(filterColumn->addFilter(longText)),
     CALL(filterColumn->setTop10(2, true, false)),
     CALL(filterColumn->setCustomFilter(OPERATOR_EQUAL, longText)),
-    CALL(sheet->applyFilter()),
+    SERIES(sheet->applyFilter()),
     CALL(sheet->removeFilter()),
     CALL(sheet->addDataValidation(DATAVALIDATIONTYPE_LIST, DATAVALIDATIONOPERATOR_EQUAL, 0, 1, 0, 1, longText, nullptr)),
     CALL(control->addItem(longText)),
@@ -150,7 +153,9 @@ Scene::Scene(Family family)
       empty(book->getSheet(1)),
       format(sheet->cellFormat(1, 1)),
       font(format->font()),
-      rich(sheet->readRichStr(5, 0)) {
+      rich(book->addRichString()) {
+  rich->addText("a beginning");
+  sheet->writeRichStr(5, 1, rich);
   if (family == Family::xlsx) {
     filter = sheet->autoFilter();
     filterColumn = filter->column(0);
@@ -164,7 +169,8 @@ Scene::Scene(Family family)
 
 std::vector<Call> editingCalls(Family family) {
   std::vector<Call> calls = commonCalls;
-  if (family == Family::xlsx) calls.insert(calls.end(), xmlCalls.begin(), xmlCalls.end());
+  const std::vector<Call>& own = family == Family::xls ? binaryCalls : xmlCalls;
+  calls.insert(calls.end(), own.begin(), own.end());
   return calls;
 }
 

@@ -29,6 +29,8 @@ struct Call {
   const char* text;
   /// False when the call returned its failure value, or left a failure's message.
   bool (*apply)(Scene&);
+  /// Whether the call works in steps, of which a failure may leave some done.
+  bool isSeries = false;
 };
 
 std::vector<Call> editingCalls(Family family);

@@ -53,8 +53,8 @@ Element DefinedNames::define(std::string_view name, int scope, std::string_view 
   Element element = find(name, scope);
   std::unique_ptr<NameIndex> edited = takeIndex();
   if (element) {
-    edited->setText(element, text);
     element.set("name", name);
+    edited->setText(element, text);
   } else {
     element = workbook_.ensure("definedNames").add("definedName");
     Undo undo([&] { remove(element); });
@@ -74,23 +74,47 @@ void DefinedNames::remove(Element name) {
 }
 
 bool DefinedNames::clearDefinedName(std::string_view sheetName, std::string_view name, int scope) {
-  const auto fits = [&](Element found) { return found.get("name") == name && beginsWithSheet(found, sheetName); };
-  bool removed = false;
-  while (const Element found = find(name, scope, fits)) {
-    std::unique_ptr<NameIndex> edited = takeIndex();
-    edited->erase(found);
-    remove(found);
-    index_ = std::move(edited);
-    removed = true;
-  }
-  return removed;
+  std::vector<Element> doomed;
+  find(name, scope, [&](Element found) {
+    if (found.get("name") == name && beginsWithSheet(found, sheetName)) doomed.push_back(found);
+    return false;
+  });
+  std::unique_ptr<NameIndex> edited = takeIndex();
+  for (const Element each : doomed) edited->erase(each);
+  for (const Element each : doomed) remove(each);
+  index_ = std::move(edited);
+  return !doomed.empty();
 }
 
-void DefinedNames::rewriteAll(const std::function<std::optional<std::string>(std::string_view)>& rewrite) {
-  std::vector<std::pair<Element, std::optional<std::string>>> changes;
+DefinedNames::Changes DefinedNames::rewriteAll(
+    const std::function<std::optional<std::string>(std::string_view)>& rewrite) const {
+  Changes changes;
   for (const Element name : all()) {
     if (auto text = rewrite(name.text()); text != name.text()) changes.emplace_back(name, std::move(text));
   }
+  return changes;
+}
+
+DefinedNames::Changes DefinedNames::updateNamedRange(std::string_view sheetName, const LineShift& shift) const {
+  return rewriteAll([&](std::string_view text) {
+    std::string updated = updateDefinedName(text, sheetName, shift);
+    return updated.empty() ? std::nullopt : std::optional(std::move(updated));
+  });
+}
+
+DefinedNames::Changes DefinedNames::renameSheet(std::string_view oldName, std::string_view newName) const {
+  return rewriteAll([&](std::string_view text) { return renameSheetInFormula(text, oldName, newName); });
+}
+
+DefinedNames::Changes DefinedNames::copySheet(int source, std::string_view sourceName, std::string_view copyName) const {
+  Changes twins;
+  for (const Element name : all()) {
+    if (localSheet(name) == source) twins.emplace_back(name, renameSheetInFormula(name.text(), sourceName, copyName));
+  }
+  return twins;
+}
+
+void DefinedNames::apply(const Changes& changes) {
   for (const auto& [name, text] : changes) {
     index_.reset();
     if (text) {
@@ -101,25 +125,16 @@ void DefinedNames::rewriteAll(const std::function<std::optional<std::string>(std
   }
 }
 
-void DefinedNames::updateNamedRange(std::string_view sheetName, const LineShift& shift) {
-  rewriteAll([&](std::string_view text) {
-    std::string updated = updateDefinedName(text, sheetName, shift);
-    return updated.empty() ? std::nullopt : std::optional(std::move(updated));
-  });
-}
-
 void DefinedNames::sheetInserted(int index) const {
   for (const Element name : all()) {
     if (const auto sheet = localSheet(name); sheet && *sheet >= index) name.set(localSheetId, *sheet + 1);
   }
 }
 
-void DefinedNames::sheetCopied(int source, std::string_view sourceName, int copy, std::string_view copyName) {
-  index_.reset();
-  for (const Element name : all().toVector()) {
-    if (localSheet(name) != source) continue;
-    const std::string text = renameSheetInFormula(name.text(), sourceName, copyName);
-    name.parent().addCopy(name).set(localSheetId, copy).setText(text);
+void DefinedNames::sheetCopied(int copy, const Changes& twins) {
+  for (const auto& [name, text] : twins) {
+    index_.reset();
+    name.parent().addCopy(name).set(localSheetId, copy).setText(*text);
   }
 }
 
@@ -129,10 +144,6 @@ void DefinedNames::sheetMoved(int from, int to) const {
     if (!sheet || *sheet < std::min(from, to) || *sheet > std::max(from, to)) continue;
     name.set(localSheetId, *sheet == from ? to : *sheet + (from < to ? -1 : 1));
   }
-}
-
-void DefinedNames::sheetRenamed(std::string_view oldName, std::string_view newName) {
-  rewriteAll([&](std::string_view text) { return renameSheetInFormula(text, oldName, newName); });
 }
 
 void DefinedNames::delSheetFromNamedRanges(int index, std::string_view sheetName) {

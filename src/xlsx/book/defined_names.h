@@ -37,17 +37,25 @@ class DefinedNames {
   /// when there was one.
   bool clearDefinedName(std::string_view sheetName, std::string_view name, int scope);
 
-  /// Lets the names follow the rows or columns of a sheet. One that loses all its cells is removed.
-  void updateNamedRange(std::string_view sheetName, const LineShift& shift);
+  /// New texts for some names; a name that gets none is removed. They are worked out apart from `apply`, so that an
+  /// edit can fail before it has changed anything.
+  using Changes = std::vector<std::pair<ooxml::Element, std::optional<std::string>>>;
+
+  /// What lets the names follow the rows or columns of a sheet. One that loses all its cells is removed.
+  Changes updateNamedRange(std::string_view sheetName, const LineShift& shift) const;
+  Changes renameSheet(std::string_view oldName, std::string_view newName) const;
+  /// The names that are local to the sheet at `source`, each with its text for a copy of that sheet.
+  Changes copySheet(int source, std::string_view sourceName, std::string_view copyName) const;
+
+  void apply(const Changes& changes);
 
   // What the list of sheets reports.
 
   void sheetInserted(int index) const;
-  /// Gives the sheet at `copy` its own twin of every name that is local to the sheet at `source`.
-  void sheetCopied(int source, std::string_view sourceName, int copy, std::string_view copyName);
+  /// Gives the sheet at `copy` the twins that `copySheet` worked out.
+  void sheetCopied(int copy, const Changes& twins);
   /// The sheet that was at position `from` is now at `to`.
   void sheetMoved(int from, int to) const;
-  void sheetRenamed(std::string_view oldName, std::string_view newName);
   /// Removes the names that are local to the sheet or begin with a reference to it.
   void delSheetFromNamedRanges(int index, std::string_view sheetName);
 
@@ -55,8 +63,8 @@ class DefinedNames {
   /// Removes a name, and the list with its last one.
   static void remove(ooxml::Element name);
 
-  /// Gives each name the text that `rewrite` makes of its own, or removes it for nothing.
-  void rewriteAll(const std::function<std::optional<std::string>(std::string_view)>& rewrite);
+  /// The names whose text `rewrite` changes.
+  Changes rewriteAll(const std::function<std::optional<std::string>(std::string_view)>& rewrite) const;
 
   NameIndex& index();
 

@@ -64,25 +64,29 @@ void SheetList::rename(int index, std::string_view name) {
   const std::string_view newName = checkedNewName(name, oldName);
   const auto added = names_.emplace(newName);
   Undo undo([&] { names_.erase(added); });
-  book_.definedNames().sheetRenamed(oldName, newName);
+  const DefinedNames::Changes changes = book_.definedNames().renameSheet(oldName, newName);
   at(index).element.set("name", newName);
   undo.dismiss();
   eraseOne(names_, oldName);
+  book_.definedNames().apply(changes);
   if (newName != name) book_.context().message().set(messages::sheetNameCut);
 }
 
 void SheetList::checkInsertionPoint(int index) const { checkedIndex(index, entries_.size() + 1); }
 
-void SheetList::insertSheet(int index, std::string_view name, std::optional<int> source) {
+void SheetList::insertSheet(int index, std::string_view name, std::optional<int> source, MakeHandle makeHandle) {
   checkInsertionPoint(index);
   const std::string_view newName = checkedNewName(name);
   const Sheet* original = source ? &sheet(*source) : nullptr;
   const std::string path = makeSheetPath();
+  DefinedNames& names = book_.definedNames();
+  const auto twins = source ? names.copySheet(*source, this->name(*source), newName) : DefinedNames::Changes();
 
   NewParts newParts(book_.package());
   Sheet& added = newParts.add(original ? std::make_unique<Sheet>(*original) : std::make_unique<Sheet>(book_), path,
                               content_type::worksheet);
   added.setSelected(false);
+  std::shared_ptr<void> handle = makeHandle(added);
   if (original) copyRelationships(book_, *original, added, newParts);
   const std::string id = book_.package().relate(book_.workbookPart(), "worksheet", added);
   Undo undo([&] { book_.workbookRels().delRelation(id); });
@@ -90,9 +94,10 @@ void SheetList::insertSheet(int index, std::string_view name, std::optional<int>
   undo.dismiss();
   newParts.commit();
 
+  entries_[static_cast<size_t>(index)].handle = std::move(handle);
   updateSheetIndexes(index);
-  book_.definedNames().sheetInserted(index);
-  if (original) book_.definedNames().sheetCopied(original->index(), this->name(original->index()), index, newName);
+  names.sheetInserted(index);
+  names.sheetCopied(index, twins);
   if (count() == 1) {
     setActiveSheet(0);
   } else if (const int active = activeSheet(); index <= active && active < count() - 1) {

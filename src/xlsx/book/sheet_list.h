@@ -72,7 +72,11 @@ class SheetList {
   void checkInsertionPoint(int index) const;
   /// Inserts an empty worksheet, or a copy of the worksheet at `source`. A name that is too long is cut, with a
   /// warning in the book's message.
-  void insertSheet(int index, std::string_view name, std::optional<int> source);
+  template <class Handle>
+  Handle& insertSheet(int index, std::string_view name, std::optional<int> source) {
+    insertSheet(index, name, source, makeHandle<Handle>);
+    return handle<Handle>(index);
+  }
   /// Puts a sheet in front of the one that is at `dstIndex` before the move.
   void moveSheet(int srcIndex, int dstIndex);
   /// The parts that the sheet referred to (drawings, comments, tables) stay in the package.
@@ -84,7 +88,7 @@ class SheetList {
   Handle& handle(int index) {
     Sheet& worksheet = sheet(index);
     std::shared_ptr<void>& handle = entries_[static_cast<size_t>(index)].handle;
-    if (!handle) handle = std::make_shared<Handle>(worksheet);
+    if (!handle) handle = makeHandle<Handle>(worksheet);
     return *static_cast<Handle*>(handle.get());
   }
   /// Nothing for a pointer from elsewhere, which is never followed.
@@ -115,7 +119,14 @@ class SheetList {
     std::shared_ptr<void> handle = {};
   };
 
+  using MakeHandle = std::shared_ptr<void> (*)(Sheet&);
+  template <class Handle>
+  static std::shared_ptr<void> makeHandle(Sheet& sheet) {
+    return std::make_shared<Handle>(sheet);
+  }
+
   const Entry& at(int index) const;
+  void insertSheet(int index, std::string_view name, std::optional<int> source, MakeHandle makeHandle);
   std::string_view checkedNewName(std::string_view name, std::string_view ownName = {}) const;
   uint32_t makeSheetId() const;
   std::string makeSheetPath() const;

@@ -25,17 +25,21 @@ void moveRef(Cell& cell, int rowOffset, int colOffset) noexcept {
 
 CellStore::CellStore(Rows rows) : rows_(std::move(rows)) { recomputeDimensions(); }
 
+Row& CellStore::addRow(int number) {
+  // Tables are mostly as wide as they were a row before, which spares the row both regrowth and slack.
+  const Row* neighbour = rows_.find(number - 1);
+  if (!neighbour) neighbour = rows_.find(number + 1);
+  Row row;
+  row.cells.reserve(std::max<size_t>(neighbour ? neighbour->cells.size() : 0, 1));
+  return rows_.obtain(number) = std::move(row);
+}
+
 Cell& CellStore::overwriteCell(CellPosition position) {
-  Row& row = rows_.obtain(position.row);
+  Row* found = rows_.find(position.row);
+  Row& row = found ? *found : addRow(position.row);
   const size_t place = row.placeOf(position.col);
   if (place < row.cells.size() && row.cells[place].col() == position.col) return row.cells[place];
 
-  // Tables are mostly as wide as they were a row before, which spares the row both regrowth and slack.
-  if (row.cells.capacity() == 0) {
-    const Row* neighbour = rows_.find(position.row - 1);
-    if (!neighbour) neighbour = rows_.find(position.row + 1);
-    if (neighbour) row.cells.reserve(neighbour->cells.size());
-  }
   Cell& cell = *row.cells.emplace(row.cells.begin() + static_cast<ptrdiff_t>(place));
   cell.setCol(position.col);
   return cell;

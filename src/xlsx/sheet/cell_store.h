@@ -64,6 +64,8 @@ class CellStore {
   void widenToRow(int row) { used_.all.updateRow(row); }
 
  private:
+  /// Adds a row that has room for a cell.
+  Row& addRow(int number);
   struct UsedRanges {
     XMLDimensions all;
     XMLDimensions filled;

@@ -82,14 +82,18 @@ void Sheet::remove(Axis axis, int first, int last, bool updateNames) {
 }
 
 void Sheet::shift(const LineShift& shift, bool updateNames) {
-  // Whatever can refuse the shift comes before the first change.
+  // Whatever can refuse the shift, or needs much memory, comes before the first change.
   MergedRanges merged = mergedRanges().shifted(shift);
   cells_.prepareShift(shift);
+  DefinedNames& names = book_.definedNames();
+  const auto nameChanges =
+      updateNames ? names.updateNamedRange(book_.sheets().name(index_), shift) : DefinedNames::Changes();
 
-  cells_.shift(shift);
+  // The columns go first: they may fail where the cells, moving sideways, cannot.
   columns_.shift(shift);
+  cells_.shift(shift);
   mergedRanges_ = std::move(merged);
-  if (updateNames) book_.definedNames().updateNamedRange(book_.sheets().name(index_), shift);
+  names.apply(nameChanges);
   AutoFilter(root()).shift(shift);
 }
 

@@ -1,11 +1,17 @@
 #include "xlsx/styles/handles.h"
 
+#include "common/undo.h"
 #include "xlsx/styles/conditional_format_impl.h"
 #include "xlsx/styles/font_impl.h"
 #include "xlsx/styles/format_impl.h"
 
 namespace celvo::xlsx {
 namespace {
+
+/// Takes back the formats and fonts that are added from now on, unless it is dismissed.
+auto undoAdditions(Styles& styles) {
+  return Undo([&styles, formats = styles.formatSize(), fonts = styles.fontSize()] { styles.truncate(formats, fonts); });
+}
 
 /// The colour of an XML font travels as RGB, which every way of naming a colour can be turned into.
 template <class Ch>
@@ -68,6 +74,7 @@ void copyFormat(const IFormatT<Ch>& source, CellFormat& target) {
   Message& message = styles.context().message();
   message.guard([&] { target.setFontId(addFontCopy(styles, source.font())); });
   target.setNumFormat(message.guard(0, [&] { return importNumFormat(source, styles); }));
+  if (message.isOutOfMemory()) throw std::bad_alloc();
   copyAlignment(source, target);
   target.setBorderStyle(Side::left, source.borderLeft());
   target.setBorderStyle(Side::right, source.borderRight());
@@ -95,14 +102,20 @@ IFontT<Ch>* fontHandle(Styles& styles, uint32_t index) {
 
 template <class Ch>
 IFontT<Ch>* addFont(Styles& styles, const IFontT<Ch>* source) {
-  return fontHandle<Ch>(styles, addFontCopy(styles, source));
+  auto undo = undoAdditions(styles);
+  IFontT<Ch>* font = fontHandle<Ch>(styles, addFontCopy(styles, source));
+  undo.dismiss();
+  return font;
 }
 
 template <class Ch>
 IFormatT<Ch>* addFormat(Styles& styles, const IFormatT<Ch>* source) {
+  auto undo = undoAdditions(styles);
   const uint32_t index = styles.addFormat();
   if (source) copyFormat(*source, styles.format(index));
-  return formatHandle<Ch>(styles, index);
+  IFormatT<Ch>* format = formatHandle<Ch>(styles, index);
+  undo.dismiss();
+  return format;
 }
 
 template <class Ch>

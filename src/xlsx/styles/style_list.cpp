@@ -31,4 +31,9 @@ Element StyleList::appendCounted(Element original) {
   return append(original);
 }
 
+void StyleList::truncate(uint32_t size) {
+  for (; entries_.size() > size; entries_.pop_back()) entries_.back().remove();
+  if (element().has("count")) element().set("count", this->size());
+}
+
 }  // namespace celvo::xlsx

@@ -24,6 +24,8 @@ class StyleList {
   ooxml::Element append(ooxml::Element original = {});
   /// The same, and the list states its `count` from now on.
   ooxml::Element appendCounted(ooxml::Element original = {});
+  /// Takes back the entries from `size` on, which nothing may refer to.
+  void truncate(uint32_t size);
 
  private:
   ooxml::Element styleSheet_;

@@ -1,6 +1,7 @@
 #include "xlsx/styles/styles.h"
 
 #include "common/error.h"
+#include "common/undo.h"
 
 namespace celvo::xlsx {
 namespace {
@@ -51,12 +52,18 @@ CellFormat& Styles::format(uint32_t index) {
 
 uint32_t Styles::addFormat() {
   if (formatSize() >= maxFormats) throw cverror(messages::tooManyFormats);
-  // An entry that a failed call left behind is taken up, so that indexes and positions stay the same.
-  const Element xf = cellXfs_.size() > formatSize() ? cellXfs_.at(formatSize()) : cellXfs_.appendCounted();
-  CellFormat format(*this, xf);
+  Undo undo([&] { cellXfs_.truncate(formatSize()); });
+  CellFormat format(*this, cellXfs_.appendCounted());
   format.initialize();
   formats_.push_back(format);
+  undo.dismiss();
   return formatSize() - 1;
+}
+
+void Styles::truncate(uint32_t formats, uint32_t fonts) {
+  while (formats_.size() > formats) formats_.pop_back();
+  cellXfs_.truncate(formats);
+  fonts_.truncate(fonts);
 }
 
 uint32_t Styles::getStyleID(const void* handle) const {
@@ -97,8 +104,8 @@ Styles::DefaultFont Styles::defaultFont() const {
 void Styles::setDefaultFont(std::string_view name, int size) {
   if (fontSize() == 0) throw cverror(noFonts);
   const Font first = font(0);
-  first.setSize(size);
   first.setName(name);
+  first.setSize(size);
   for (const Element repeated : first.element().children("sz")) repeated.set("val", size);
   for (const Element repeated : first.element().children("name")) repeated.set("val", name);
 }

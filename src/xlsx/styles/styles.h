@@ -66,6 +66,8 @@ class Styles final : public XmlFile {
   std::optional<Font> fontOfFormat(uint32_t formatIndex);
   /// Appends a font that states nothing and returns its index.
   uint32_t addFont();
+  /// Takes back the formats and fonts beyond these counts, which were added for a call that failed.
+  void truncate(uint32_t formats, uint32_t fonts);
   /// A new, empty font outside the stylesheet, which lives as long as the part.
   Font addRunFont();
   /// The first font; empty and 0 where it states no name or size.

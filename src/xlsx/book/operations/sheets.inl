@@ -16,8 +16,7 @@ ISheetT<Ch>* XMLBookImplT<Ch>::insertSheet(int index, const Ch* name, ISheetT<Ch
     if (!name) throw cverror("sheet name can't be 0");
     const std::optional<int> source = initSheet ? sheets.indexOfHandle<XMLSheetImplT<Ch>>(initSheet) : std::nullopt;
     if (initSheet && !source) throw cverror(messages::noSheetPart);
-    sheets.insertSheet(index, context_.text(name), source);
-    return &sheets.handle<XMLSheetImplT<Ch>>(index);
+    return &sheets.insertSheet<XMLSheetImplT<Ch>>(index, context_.text(name), source);
   });
 }
 
