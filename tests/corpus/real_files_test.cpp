@@ -121,7 +121,8 @@ TEST_P(RealFile, SurvivesEveryRoute) {
 
 std::string nameOf(const testing::TestParamInfo<std::filesystem::path>& test) {
   std::string name = test.param.filename().string() + '_' + std::to_string(test.index);
-  std::ranges::replace_if(name, [](unsigned char c) { return !std::isalnum(c); }, '_');
+  std::ranges::replace_if(
+      name, [](unsigned char c) { return !std::isalnum(c); }, '_');
   return name;
 }
 

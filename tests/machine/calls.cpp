@@ -25,8 +25,10 @@ bool succeeds(const Scene& scene, Operation call) {
 }
 
 #define APPLY(call) [](Scene& s) { return succeeds(s, [&] { return s.call; }); }
-#define CALL(call) {#call, APPLY(call)}
-#define SERIES(call) {#call, APPLY(call), true}
+#define CALL(call) \
+  { #call, APPLY(call) }
+#define SERIES(call) \
+  { #call, APPLY(call), true }
 
 const std::vector<Call> commonCalls = {
     CALL(book->addSheet("A new sheet with a long name")),
@@ -140,7 +142,8 @@ const std::vector<Call> xmlCalls = {
     CALL(filterColumn->setCustomFilter(OPERATOR_EQUAL, longText)),
     SERIES(sheet->applyFilter()),
     CALL(sheet->removeFilter()),
-    CALL(sheet->addDataValidation(DATAVALIDATIONTYPE_LIST, DATAVALIDATIONOPERATOR_EQUAL, 0, 1, 0, 1, longText, nullptr)),
+    CALL(
+        sheet->addDataValidation(DATAVALIDATIONTYPE_LIST, DATAVALIDATIONOPERATOR_EQUAL, 0, 1, 0, 1, longText, nullptr)),
     CALL(control->addItem(longText)),
     CALL(control->setFmlaLink("'Second sheet'!$A$1")),
 };

@@ -18,7 +18,9 @@ using Names = std::vector<std::string>;
 /// Runs `attempt` under a shortage that begins ever later, until it needs no more than it is granted.
 template <class Attempt>
 void forEachShortage(Attempt attempt) {
-  const auto failures = [] { return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count(); };
+  const auto failures = [] {
+    return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+  };
   const int failuresBefore = failures();
   for (const bool lasts : {false, true}) {
     std::size_t granted = 0;

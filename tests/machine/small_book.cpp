@@ -43,8 +43,9 @@ std::string withLoadedMarkup(Parts parts) {
                R"(<row r="10"><c r="A10"><f t="shared" ref="A10:B10" si="0">A2*1000000+A3*1000</f><v>1</v></c>)"
                R"(<c r="B10"><f t="shared" si="0"/><v>2</v></c></row></sheetData>)");
   replaceFirst(parts[sheet], "</worksheet>", R"(<controls><control shapeId="9" r:id="rId9"/></controls></worksheet>)");
-  addPart(parts, "xl/ctrlProps/ctrlProp1.xml", "application/vnd.ms-excel.controlproperties+xml",
-          R"(<formControlPr xmlns="http://schemas.microsoft.com/office/spreadsheetml/2009/9/main" objectType="List"/>)");
+  addPart(
+      parts, "xl/ctrlProps/ctrlProp1.xml", "application/vnd.ms-excel.controlproperties+xml",
+      R"(<formControlPr xmlns="http://schemas.microsoft.com/office/spreadsheetml/2009/9/main" objectType="List"/>)");
   addRelationship(parts, sheet, "rId9", "ctrlProp", "../ctrlProps/ctrlProp1.xml");
   return zipped(parts);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 #include <tuple>
 
 #include "common/converter.h"
@@ -23,12 +24,9 @@ class Describer {
     outputs("default font", book_, &IBookT<Ch>::defaultFont);
     for (int i = 0; i < book_.fontSize(); ++i) describeFont(book_.font(i));
     for (int i = 0; i < book_.formatSize(); ++i) describeFormat(book_.format(i));
-    for (int i = 0, count = book_.pictureSize(); i < count; ++i) {
-      const char* data = nullptr;
-      unsigned size = 0;
-      const int type = book_.getPicture(i, &data, &size);
-      line("image", type, std::hash<std::string_view>()({data, size}) % 1'000'000);
-    }
+    std::multiset<std::string> images;
+    for (int i = 0, count = book_.pictureSize(); i < count; ++i) images.insert(imageAt(i));
+    for (const std::string& image : images) line(image.c_str());
     for (int i = 0; i < book_.sheetCount(); ++i) {
       line("sheet", book_.sheetType(i), book_.getSheetName(i));
       if (Sheet* sheet = book_.getSheet(i)) describeSheet(*sheet);
@@ -64,6 +62,14 @@ class Describer {
       outputs(what, object, operation, given..., &output);
       add(output);
     }
+  }
+
+  /// Images are told by their content: those of a package are numbered in the order of its entries, which a save sorts.
+  std::string imageAt(int index) const {
+    const char* data = nullptr;
+    unsigned size = 0;
+    const int type = book_.getPicture(index, &data, &size);
+    return "image " + std::to_string(type) + ' ' + std::to_string(std::hash<std::string_view>()({data, size}));
   }
 
   void describeFont(IFontT<Ch>* font) {
@@ -124,9 +130,10 @@ class Describer {
     std::array<int, 8> n{};
     for (int i = 0, count = sheet.pictureSize(); i < count; ++i) {
       const Ch* link = nullptr;
-      line("picture", sheet.getPicture(i, &n[0], &n[1], &n[2], &n[3], &n[4], &n[5], &n[6], &n[7], &link));
+      const int image = sheet.getPicture(i, &n[0], &n[1], &n[2], &n[3], &n[4], &n[5], &n[6], &n[7], &link);
+      line("picture", link);
       for (const int number : n) add(number);
-      add(link);
+      line(imageAt(image).c_str());
     }
     for (int i = 0, count = sheet.namedRangeSize(); i < count; ++i) {
       bool hidden = false;
@@ -218,7 +225,8 @@ template std::string describe(IBookT<wchar_t>&, long);
 
 testing::AssertionResult sameLines(std::string_view actual, std::string_view expected) {
   if (actual == expected) return testing::AssertionSuccess();
-  const auto equal = static_cast<size_t>(std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end()).first - actual.begin());
+  const auto equal = static_cast<size_t>(
+      std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end()).first - actual.begin());
   const size_t start = actual.substr(0, equal).rfind('\n') + 1;
   const auto lineOf = [&](std::string_view text) { return text.substr(start, text.find('\n', start) - start); };
   return testing::AssertionFailure() << lineOf(actual) << " instead of " << lineOf(expected);

@@ -106,7 +106,8 @@ DefinedNames::Changes DefinedNames::renameSheet(std::string_view oldName, std::s
   return rewriteAll([&](std::string_view text) { return renameSheetInFormula(text, oldName, newName); });
 }
 
-DefinedNames::Changes DefinedNames::copySheet(int source, std::string_view sourceName, std::string_view copyName) const {
+DefinedNames::Changes DefinedNames::copySheet(int source, std::string_view sourceName,
+                                              std::string_view copyName) const {
   Changes twins;
   for (const Element name : all()) {
     if (localSheet(name) == source) twins.emplace_back(name, renameSheetInFormula(name.text(), sourceName, copyName));

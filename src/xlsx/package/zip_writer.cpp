@@ -42,8 +42,8 @@ zip_fileinfo entryInfoForNow() {
   return info;
 }
 
-/// When minizip opens an entry and finds no memory, it writes through a null pointer or leaks. So the memory that it and
-/// zlib will take, about 270 KiB and the name, is asked for first: this throws where they would fail.
+/// When minizip opens an entry and finds no memory, it writes through a null pointer or leaks. So the memory that it
+/// and zlib will take, about 270 KiB and the name, is asked for first: this throws where they would fail.
 void requireMemoryForEntry() {
   constexpr size_t enough = 384 * 1024;
   ::operator delete(::operator new(enough));
