@@ -16,6 +16,15 @@ CellPosition parseCell(std::string_view text) {
   return {address.row, address.col};
 }
 
+std::vector<std::string_view> splitRefs(std::string_view list) {
+  std::vector<std::string_view> items;
+  for (std::size_t end = 0, begin; (begin = list.find_first_not_of(' ', end)) != list.npos;) {
+    end = list.find(' ', begin);
+    items.push_back(list.substr(begin, end - begin));
+  }
+  return items;
+}
+
 std::string cellToAddr(int row, int col) {
   xmlLimits.check(row, col);
   return ExcelUtil::rowColToAddr(row, col);
@@ -40,6 +49,11 @@ std::string areaToAddr(const CellRange& range, bool absolute) {
   };
   const std::string first = corner(range.rowFirst, range.colFirst);
   return range.isCell() && !wholeRows && !wholeCols ? first : first + ':' + corner(range.rowLast, range.colLast);
+}
+
+std::string areaToRef(const CellRange& range) {
+  const std::string ref = areaToAddr(range, false);
+  return ref.find(':') == ref.npos ? ref + ':' + ref : ref;
 }
 
 }  // namespace celvo

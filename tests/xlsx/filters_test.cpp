@@ -196,6 +196,20 @@ TEST_F(Filters, HandlesOutliveTheirElements) {
   EXPECT_FALSE(sheet->isAutoFilter());
 }
 
+TEST_F(Filters, AColumnOfANewFilterRemembersNothingOfTheOldOne) {
+  Column* column = fill({"'a"})->column(0);
+  column->setTop10(1, true, false);
+  column->clear();
+  for (const int size : {1, 2}) {
+    column->addFilter("a");
+    EXPECT_EQ(column->filterSize(), size);
+  }
+  sheet->removeFilter();
+  EXPECT_EQ(column->filter(0), nullptr);
+  EXPECT_EQ(fill({"'a"})->column(0)->filterType(), FILTERTYPE_NOTSET);
+  EXPECT_EQ(message(), "filter if not found");
+}
+
 using Validations = Filters;
 
 TEST_F(Validations, AreAppendedAndRemoved) {

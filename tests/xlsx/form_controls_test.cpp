@@ -15,7 +15,8 @@ Parts packageWithControls() {
       R"( xmlns:xdr="http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing"><mc:Choice Requires="x14">)"
       R"(<controls><mc:AlternateContent><mc:Choice Requires="x14"><control shapeId="1" r:id="rId1" name="Größe">)"
       R"(<controlPr locked="0" macro="Run"><anchor><from><xdr:col>2</xdr:col><xdr:colOff>19050</xdr:colOff>)"
-      R"(<xdr:row>5</xdr:row><xdr:rowOff>3mm</xdr:rowOff></from></anchor></controlPr></control></mc:Choice>)"
+      R"(<xdr:row>5</xdr:row><xdr:rowOff>3mm</xdr:rowOff></from><xdr:to><xdr:col>4</xdr:col></xdr:to>)"
+      R"(</anchor></controlPr></control></mc:Choice>)"
       R"(<mc:Fallback><control shapeId="1" r:id="rId1"/></mc:Fallback></mc:AlternateContent>)"
       R"(<control shapeId="2" r:id="rId2"/><control shapeId="3" r:id="rId3"/></controls></mc:Choice>)"
       R"(</mc:AlternateContent>)");
@@ -54,8 +55,8 @@ TEST_F(XmlFormControls, BothHalvesAreReadWithTheirDefaults) {
   std::array<int, 4> anchor{};
   EXPECT_TRUE(control->fromAnchor(&anchor[0], &anchor[1], &anchor[2], &anchor[3]));
   EXPECT_EQ(anchor, (std::array{2, 19050, 5, 3}));
-  EXPECT_TRUE(control->toAnchor(&anchor[0], nullptr, nullptr, nullptr));
-  EXPECT_EQ(anchor[0], 0);
+  EXPECT_TRUE(control->toAnchor(&anchor[0], nullptr, &anchor[2], nullptr));
+  EXPECT_EQ(anchor, (std::array{4, 19050, 0, 3}));
 }
 
 TEST_F(XmlFormControls, ChangesGoIntoThePropertiesPartAlsoAfterALoadThroughATemporaryFile) {

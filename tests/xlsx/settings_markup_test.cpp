@@ -45,6 +45,26 @@ TEST_F(SettingsMarkup, AListGoesWithItsLastItem) {
   EXPECT_EQ(xml(), before);
 }
 
+TEST_F(SettingsMarkup, LoadedPageBreaksKeepTheirOrderAndTheFirstOfTwinsGoesFirst) {
+  load(packageWithSheet(R"(<sheetData/><rowBreaks><brk id="9" pt="1"/><brk/><brk id="4"/><brk id="9"/></rowBreaks>)"));
+  EXPECT_EQ(sheet->getHorPageBreak(1), -1);
+  EXPECT_EQ(message(), "c_CT_Break without id");
+  EXPECT_TRUE(sheet->setHorPageBreak(9, false));
+  EXPECT_TRUE(sheet->setHorPageBreak(2, true));
+  EXPECT_TRUE(sheet->setHorPageBreak(4, false));
+  EXPECT_FALSE(sheet->setHorPageBreak(4, false));
+  EXPECT_EQ(sheet->getHorPageBreak(2), 2);
+  EXPECT_TRUE(contains(xml(), R"(count="3" manualBreakCount="3"><brk/><brk id="9"/><brk id="2" max="16383" man="1"/>)"));
+}
+
+TEST_F(SettingsMarkup, FittingAnAreaLeavesHiddenColumnsHidden) {
+  sheet->writeStr(0, 1, "a text that is wider than a column");
+  sheet->setColHidden(1, true);
+  sheet->setAutoFitArea(0, 0, -1, -1);
+  EXPECT_GT(sheet->colWidth(1), 20);
+  EXPECT_TRUE(sheet->colHidden(1));
+}
+
 TEST_F(SettingsMarkup, MergingUnderACellWithoutFormatRemovesTheOthersFormats) {
   sheet->writeNum(1, 1, 7, book->addFormat());
   sheet->setMerge(0, 1048575, 0, 16383);

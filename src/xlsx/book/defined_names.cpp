@@ -4,7 +4,7 @@
 
 #include "common/formula_scanner.h"
 #include "common/str_util.h"
-#include "common/undo.h"
+#include "ooxml/pending_element.h"
 #include "xlsx/book/reference_list.h"
 
 namespace celvo::xlsx {
@@ -56,21 +56,16 @@ Element DefinedNames::define(std::string_view name, int scope, std::string_view 
     element.set("name", name);
     edited->setText(element, text);
   } else {
-    element = workbook_.ensure("definedNames").add("definedName");
-    Undo undo([&] { remove(element); });
-    element.set("name", name).setText(text);
+    ooxml::PendingElement list = ooxml::PendingElement::ensure(workbook_, "definedNames");
+    ooxml::PendingElement added(list->add("definedName"));
+    element = added->set("name", name).setText(text);
     if (scope != SCOPE_WORKBOOK) element.set(localSheetId, scope);
     edited->append(element);
-    undo.dismiss();
+    added.keep();
+    list.keep();
   }
   index_ = std::move(edited);
   return element;
-}
-
-void DefinedNames::remove(Element name) {
-  const Element list = name.parent();
-  name.remove();
-  if (!list.child()) list.remove();
 }
 
 bool DefinedNames::clearDefinedName(std::string_view sheetName, std::string_view name, int scope) {
@@ -81,7 +76,7 @@ bool DefinedNames::clearDefinedName(std::string_view sheetName, std::string_view
   });
   std::unique_ptr<NameIndex> edited = takeIndex();
   for (const Element each : doomed) edited->erase(each);
-  for (const Element each : doomed) remove(each);
+  for (const Element each : doomed) each.remove();
   index_ = std::move(edited);
   return !doomed.empty();
 }
@@ -121,7 +116,7 @@ void DefinedNames::apply(const Changes& changes) {
     if (text) {
       name.setText(*text);
     } else {
-      remove(name);
+      name.remove();
     }
   }
 }
@@ -152,7 +147,7 @@ void DefinedNames::delSheetFromNamedRanges(int index, std::string_view sheetName
   for (const Element name : all()) {
     const auto sheet = localSheet(name);
     if (sheet == index || beginsWithSheet(name, sheetName)) {
-      remove(name);
+      name.remove();
     } else if (sheet > index) {
       name.set(localSheetId, *sheet - 1);
     }

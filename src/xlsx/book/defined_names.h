@@ -60,9 +60,6 @@ class DefinedNames {
   void delSheetFromNamedRanges(int index, std::string_view sheetName);
 
  private:
-  /// Removes a name, and the list with its last one.
-  static void remove(ooxml::Element name);
-
   /// The names whose text `rewrite` changes.
   Changes rewriteAll(const std::function<std::optional<std::string>(std::string_view)>& rewrite) const;
 

@@ -4,6 +4,7 @@
 
 #include "common/excel_util.h"
 #include "common/range_text.h"
+#include "ooxml/pending_element.h"
 #include "xlsx/sheet/row.h"
 
 namespace celvo::xlsx {
@@ -34,9 +35,9 @@ CellRange AutoFilter::getRef() const {
 }
 
 void AutoFilter::setRef(const CellRange& range) const {
-  const std::string ref = areaToAddr(range, false);
+  const std::string ref = areaToRef(range);
   if (!exists()) throw cverror(messages::noFilterRef);
-  element().set("ref", hasTwoCorners(ref) ? ref : makeRef(range));
+  element().set("ref", ref);
 }
 
 void AutoFilter::shift(const LineShift& shift) const {
@@ -65,11 +66,15 @@ FilterColumn AutoFilter::findColumn(int colId) const {
   return FilterColumn(found);
 }
 
-void AutoFilter::addColumn(int colId) const {
+bool AutoFilter::addColumn(int colId) const {
   const CellRange range = getRef().boundedBy(wholeSheet);
   if (range.colLast < range.colFirst) throw cverror("ref.colLast < ref.colFirst");
   if (!holdsColumn(range, colId)) throw cverror("colId is out of range");
-  if (!columns().contains(colId)) element().add("filterColumn").set("colId", colId);
+  if (findColumn(colId).exists()) return false;
+  ooxml::PendingElement column(element().add("filterColumn"));
+  column->set("colId", colId);
+  column.keep();
+  return true;
 }
 
 std::optional<CellRange> AutoFilter::getSortRange() const {

@@ -45,8 +45,8 @@ class AutoFilter {
   /// The columns that have an element, by their number.
   std::map<int, FilterColumn> columns() const;
   FilterColumn findColumn(int colId) const;
-  /// Adds the column's element unless there is one. Throws for a column outside the range.
-  void addColumn(int colId) const;
+  /// Adds the column's element and returns true, unless there is one. Throws for a column outside the range.
+  bool addColumn(int colId) const;
 
   std::optional<CellRange> getSortRange() const;
   std::optional<SortKey> getSort() const;

@@ -19,16 +19,22 @@ FilterType XMLFilterColumnT<Ch>::filterType() const {
 
 template <class Ch>
 int XMLFilterColumnT<Ch>::filterSize() const {
-  return message().report(0, [&] { return column().filterSize(); });
+  return message().report(0, [&] { return static_cast<int>(values().size()); });
 }
 
 template <class Ch>
 const Ch* XMLFilterColumnT<Ch>::filter(int index) const {
-  return message().report(nullptr, [&] { return firstText_.assign<Ch>(column().filter(index)); });
+  return message().report(nullptr, [&] {
+    const FilterColumn::Values& all = values();
+    const std::optional<std::string_view> value = all[checkedIndex(index, all.size())];
+    if (!value) throw cverror(messages::indexOutOfRange);
+    return firstText_.assign<Ch>(*value);
+  });
 }
 
 template <class Ch>
 void XMLFilterColumnT<Ch>::addFilter(const Ch* value) {
+  values_.reset();
   message().report([&] { column().addFilter(context_.text(value)); });
 }
 
@@ -89,6 +95,13 @@ void XMLFilterColumnT<Ch>::clear() {
 }
 
 template <class Ch>
+const FilterColumn::Values& XMLFilterColumnT<Ch>::values() const {
+  const FilterColumn current = column();
+  if (!values_ || current.filterType() != FILTERTYPE_VALUE) values_ = current.filters();
+  return *values_;
+}
+
+template <class Ch>
 bool XMLAutoFilterT<Ch>::getRef(int* rowFirst, int* rowLast, int* colFirst, int* colLast) {
   return message().report(false, [&] {
     autoFilter_.getRef().output(rowFirst, rowLast, colFirst, colLast);
@@ -104,7 +117,7 @@ void XMLAutoFilterT<Ch>::setRef(int rowFirst, int rowLast, int colFirst, int col
 template <class Ch>
 IFilterColumnT<Ch>* XMLAutoFilterT<Ch>::column(int colId) {
   return message().report(nullptr, [&] {
-    autoFilter_.addColumn(colId);
+    if (autoFilter_.addColumn(colId)) handleOf(colId)->restart();
     return handleOf(colId);
   });
 }
@@ -143,7 +156,7 @@ bool XMLAutoFilterT<Ch>::getSort(int* columnIndex, bool* descending) {
 }
 
 template <class Ch>
-IFilterColumnT<Ch>* XMLAutoFilterT<Ch>::handleOf(int colId) {
+XMLFilterColumnT<Ch>* XMLAutoFilterT<Ch>::handleOf(int colId) {
   return &filterColumns_.try_emplace(colId, context_, autoFilter_, colId).first->second;
 }
 

@@ -28,14 +28,23 @@ class XMLFilterColumnT final : public IFilterColumnT<Ch> {
   void setCustomFilter(Operator op1, const Ch* value1, Operator op2, const Ch* value2, bool andJoin) override;
   void clear() override;
 
+  /// Forgets the past of a column that has got a new element.
+  void restart() {
+    wasCleared_ = false;
+    values_.reset();
+  }
+
  private:
   Message& message() const { return context_.message(); }
   FilterColumn column() const { return autoFilter_.findColumn(colId_); }
+  const FilterColumn::Values& values() const;
 
   BookContext& context_;
   AutoFilter autoFilter_;
   int colId_;
   bool wasCleared_ = false;
+  /// Listed on first use, for reading by index.
+  mutable std::optional<FilterColumn::Values> values_;
   mutable XString firstText_;
   mutable XString secondText_;
 };
@@ -58,7 +67,7 @@ class XMLAutoFilterT final : public IAutoFilterT<Ch> {
 
  private:
   Message& message() const { return context_.message(); }
-  IFilterColumnT<Ch>* handleOf(int colId);
+  XMLFilterColumnT<Ch>* handleOf(int colId);
   bool sort(int columnIndex, bool descending, bool replace);
 
   BookContext& context_;

@@ -68,7 +68,8 @@ void fitColumns(Sheet& sheet, const CellRange& area) {
   const XMLDimensions used = sheet.cells().dimensions();
   const int colLast = std::min({area.colLast == -1 ? used.colEnd : area.colLast, used.colEnd, xmlLimits.cols - 1});
   for (int col = std::max(area.colFirst, used.firstCol); col <= colLast; ++col) {
-    setCol(sheet, col, col, fittedWidth(sheet, col, area.rowFirst, area.rowLast).value_or(-1), std::nullopt, false);
+    const std::optional<double> width = fittedWidth(sheet, col, area.rowFirst, area.rowLast);
+    sheet.columns().setCol(col, col, {.width = width ? width : fittedWidth(sheet, col, -1, -1)});
   }
 }
 

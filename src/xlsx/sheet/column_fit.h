@@ -18,7 +18,7 @@ std::optional<double> fittedWidth(Sheet& sheet, int col, int rowFirst, int rowLa
 void setCol(Sheet& sheet, int colFirst, int colLast, double width, std::optional<uint32_t> style, bool hidden);
 
 /// Fits the used columns of an area to its cells; a last row or column of -1 is no bound. A column without cells in
-/// the area is fitted to all of its cells.
+/// the area is fitted to all of its cells. Hidden columns stay hidden.
 void fitColumns(Sheet& sheet, const CellRange& area);
 
 }  // namespace celvo::xlsx

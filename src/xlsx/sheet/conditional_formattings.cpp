@@ -12,11 +12,6 @@ namespace {
 
 using ooxml::Element;
 
-std::string withBothCorners(const CellRange& range) {
-  const std::string ref = areaToAddr(range, false);
-  return ref.find(':') == std::string::npos ? ref + ':' + ref : ref;
-}
-
 std::string topLeftCell(const CellRange& range) {
   const CellRange ordered = range.ordered();
   return ExcelUtil::rowColToAddr(std::max(ordered.rowFirst, 0), std::max(ordered.colFirst, 0));
@@ -37,7 +32,7 @@ uint32_t ConditionalFormattings::add() {
 
 void ConditionalFormattings::addRange(uint32_t formatting, const CellRange& range) {
   Formatting& current = formattings_[formatting];
-  std::string ref = withBothCorners(range);
+  std::string ref = areaToRef(range);
   if (!current.sqref.empty()) {
     current.sqref += ' ' + ref;
     return;

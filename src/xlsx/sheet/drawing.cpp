@@ -69,7 +69,7 @@ PictureAnchor Drawing::getPicture(int index) const {
 
 void Drawing::addAnchor(const Marker& from, const Marker& to, std::string_view embedId, std::string_view linkId,
                         Position position) {
-  std::vector<Element>& pictures = anchors();
+  std::vector<Anchor>& pictures = anchors();
   const Element anchor = root().add("twoCellAnchor");
   Undo undo([&] { anchor.remove(); });
   if (position == POSITION_ONECELL) anchor.set("editAs", "oneCell");
@@ -78,7 +78,7 @@ void Drawing::addAnchor(const Marker& from, const Marker& to, std::string_view e
   setMarker(anchor.add("to"), to);
   addPicture(anchor, embedId, linkId);
   anchor.add("clientData");
-  pictures.push_back(anchor);
+  pictures.push_back({anchor, {from.row, from.col}});
   undo.dismiss();
 }
 
@@ -88,20 +88,19 @@ void Drawing::removePictureByIndex(int index) {
 }
 
 bool Drawing::removePicture(int row, int col) {
-  const auto found = std::ranges::find_if(anchors(), [&](Element anchor) {
-    const Marker from = readMarker(anchor.child("from"));
-    return from.row == row && from.col == col;
-  });
+  const auto found = std::ranges::find(anchors(), CellPosition{row, col}, &Anchor::topLeft);
   if (found == anchors().end()) return false;
   removePictureByIndex(static_cast<int>(found - anchors().begin()));
   return true;
 }
 
-std::vector<Element>& Drawing::anchors() const {
+std::vector<Drawing::Anchor>& Drawing::anchors() const {
   if (!anchors_) {
-    std::vector<Element> found;
+    std::vector<Anchor> found;
     for (const Element anchor : root().children()) {
-      if ((anchor.is("twoCellAnchor") || anchor.is("oneCellAnchor")) && anchor.child("pic")) found.push_back(anchor);
+      if (!(anchor.is("twoCellAnchor") || anchor.is("oneCellAnchor")) || !anchor.child("pic")) continue;
+      const Marker from = readMarker(anchor.child("from"));
+      found.push_back({anchor, {from.row, from.col}});
     }
     anchors_ = std::move(found);
   }
@@ -110,7 +109,7 @@ std::vector<Element>& Drawing::anchors() const {
 
 Element Drawing::anchorAt(int index) const {
   if (index < 0 || index >= pictureSize()) throw cverror("picture index is out of range");
-  return anchors()[static_cast<size_t>(index)];
+  return anchors()[static_cast<size_t>(index)].element;
 }
 
 }  // namespace celvo::xlsx

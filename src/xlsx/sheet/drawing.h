@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/cell_range.h"
 #include "xlsx/package/xfile.h"
 
 namespace celvo::xlsx {
@@ -57,11 +58,16 @@ class Drawing final : public XmlFile {
   bool removePicture(int row, int col);
 
  private:
-  std::vector<ooxml::Element>& anchors() const;
+  struct Anchor {
+    ooxml::Element element;
+    CellPosition topLeft;
+  };
+
+  std::vector<Anchor>& anchors() const;
   ooxml::Element anchorAt(int index) const;
 
   /// The anchors that hold pictures, listed on first use.
-  mutable std::optional<std::vector<ooxml::Element>> anchors_;
+  mutable std::optional<std::vector<Anchor>> anchors_;
 };
 
 }  // namespace celvo::xlsx

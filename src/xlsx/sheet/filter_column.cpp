@@ -16,7 +16,6 @@ constexpr std::string_view criterionNames[] = {"filters",     "top10",      "cus
 constexpr std::string_view operatorWords[] = {"equal",    "greaterThan",     "greaterThanOrEqual",
                                               "lessThan", "lessThanOrEqual", "notEqual"};
 
-constexpr char noValueFilter[] = "value filter is not found";
 constexpr size_t mostConditions = 2;
 
 }  // namespace
@@ -26,21 +25,10 @@ FilterType FilterColumn::filterType() const {
   return static_cast<FilterType>(std::ranges::find_if(criterionNames, isHeld) - std::begin(criterionNames));
 }
 
-int FilterColumn::filterSize() const {
-  return static_cast<int>(criterion(FILTERTYPE_VALUE, noValueFilter).count("filter"));
-}
-
-std::string_view FilterColumn::filter(int index) const {
-  const Element list = criterion(FILTERTYPE_VALUE, noValueFilter);
-  const std::optional<std::string_view> value = index < 0 ? std::nullopt : list.childAt("filter", index).find("val");
-  if (!value) throw cverror(messages::indexOutOfRange);
-  return *value;
-}
-
-std::vector<std::string_view> FilterColumn::filters() const {
-  std::vector<std::string_view> values;
-  for (const Element entry : criterion(FILTERTYPE_VALUE, noValueFilter).children("filter")) {
-    values.push_back(entry.get("val"));
+FilterColumn::Values FilterColumn::filters() const {
+  Values values;
+  for (const Element entry : criterion(FILTERTYPE_VALUE, "value filter is not found").children("filter")) {
+    values.push_back(entry.find("val"));
   }
   return values;
 }

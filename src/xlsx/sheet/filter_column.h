@@ -34,11 +34,12 @@ class FilterColumn {
   /// A null element reads as a column without a criterion, and refuses every change.
   explicit FilterColumn(ooxml::Element element) : element_(element) {}
 
+  bool exists() const { return static_cast<bool>(element_); }
   FilterType filterType() const;
 
-  int filterSize() const;
-  std::string_view filter(int index) const;
-  std::vector<std::string_view> filters() const;
+  /// The entries of a list of values, of which each may lack its value. Valid until the column changes.
+  using Values = std::vector<std::optional<std::string_view>>;
+  Values filters() const;
   void addFilter(std::string_view value) const;
 
   Top10 getTop10() const;

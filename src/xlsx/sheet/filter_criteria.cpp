@@ -31,8 +31,9 @@ Verdict shownIf(bool matched) { return matched ? Verdict::show : Verdict::hide; 
 
 class ValueList {
  public:
-  explicit ValueList(const std::vector<std::string_view>& entries) {
-    for (const std::string_view entry : entries) {
+  explicit ValueList(const FilterColumn::Values& values) {
+    for (const std::optional<std::string_view>& value : values) {
+      const std::string_view entry = value.value_or("");
       texts_.insert(entry);
       if (entry.find('*') != std::string_view::npos) patterns_.push_back(entry);
       if (const std::optional<double> number = Converter::leadingDouble(entry)) numbers_.insert(*number);

@@ -80,10 +80,10 @@ class XMLFormControlT final : public IFormControlT<Ch> {
   bool print() const override { return controlPr().get("print", true); }
   bool disabled() const override { return controlPr().get("disabled", false); }
   bool fromAnchor(int* col, int* offsetX, int* row, int* offsetY) override {
-    return anchor("from", col, offsetX, row, offsetY);
+    return anchor("xdr:from", col, offsetX, row, offsetY);
   }
   bool toAnchor(int* col, int* offsetX, int* row, int* offsetY) override {
-    return anchor("to", col, offsetX, row, offsetY);
+    return anchor("xdr:to", col, offsetX, row, offsetY);
   }
 
  private:
@@ -94,7 +94,9 @@ class XMLFormControlT final : public IFormControlT<Ch> {
 
   bool anchor(std::string_view end, int* col, int* offsetX, int* row, int* offsetY) const {
     if (!controlPr()) return false;
-    const ooxml::Element marker = controlPr().child("anchor").child(end);
+    // The schema has the markers in the drawing's namespace, while applications write them in the sheet's.
+    ooxml::Element marker = controlPr().child("anchor").child(end);
+    if (!marker) marker = controlPr().child("anchor").child(ooxml::QualifiedName(end).local);
     setOutput(col, marker.child("xdr:col").textAs(0));
     setOutput(offsetX, leadingInteger(marker.child("xdr:colOff").text()));
     setOutput(row, marker.child("xdr:row").textAs(0));

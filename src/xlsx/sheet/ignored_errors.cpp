@@ -1,6 +1,7 @@
 #include "xlsx/sheet/ignored_errors.h"
 
 #include "common/range_text.h"
+#include "common/undo.h"
 #include "ooxml/pending_element.h"
 #include "xlsx/sheet/row.h"
 
@@ -20,32 +21,51 @@ int kindsOf(Element entry) {
   return kinds;
 }
 
-bool covers(std::string_view sqref, const CellRange& range) {
-  for (size_t start = 0; start < sqref.size();) {
-    const std::string_view ref = sqref.substr(start, sqref.find(' ', start) - start);
-    if (!ref.empty() && parseRef(ref).boundedBy(wholeSheet).contains(range.boundedBy(wholeSheet))) return true;
-    start += ref.size() + 1;
-  }
-  return false;
-}
-
 }  // namespace
 
-void addIgnoredError(Element worksheet, const CellRange& range, int kinds) {
+bool IgnoredErrors::Entry::covers(const CellRange& cells) const {
+  const CellRange corner{cells.rowFirst, cells.rowFirst, cells.colFirst, cells.colFirst};
+  return std::ranges::any_of(ranges.findAllIntersecting(corner), [&](size_t at) { return ranges[at].contains(cells); });
+}
+
+void IgnoredErrors::Entry::append(const CellRange& cells, std::string_view ref) {
+  std::string sqref(element.get("sqref"));
+  sqref.append(sqref.empty() ? "" : " ").append(ref);
+  ranges.add(cells);
+  Undo undo([&] { ranges.erase(ranges.size() - 1); });
+  element.set("sqref", sqref);
+  undo.dismiss();
+}
+
+IgnoredErrors::IgnoredErrors(Element worksheet) : worksheet_(worksheet) {
+  for (const Element entry : worksheet.child("ignoredErrors").children("ignoredError")) index(entry);
+}
+
+void IgnoredErrors::add(const CellRange& range, int kinds) {
   const std::string ref = areaToAddr(range, false);
-  for (const Element entry : worksheet.child("ignoredErrors").children("ignoredError")) {
-    if (kindsOf(entry) != kinds) continue;
-    const std::string sqref(entry.get("sqref"));
-    if (covers(sqref, range)) throw cverror("ignored error already exists");
-    entry.set("sqref", sqref.empty() ? ref : sqref + ' ' + ref);
-    return;
+  const auto found = firstByKinds_.find(kinds);
+  if (found == firstByKinds_.end()) return addEntry(ref, kinds);
+  const CellRange cells = range.boundedBy(wholeSheet);
+  if (found->second.covers(cells)) throw cverror("ignored error already exists");
+  found->second.append(cells, ref);
+}
+
+void IgnoredErrors::index(Element ignoredError) {
+  Entry entry{ignoredError, {}};
+  for (const std::string_view ref : splitRefs(ignoredError.get("sqref"))) {
+    entry.ranges.add(parseRef(ref).boundedBy(wholeSheet));
   }
-  ooxml::PendingElement list = ooxml::PendingElement::ensure(worksheet, "ignoredErrors");
+  firstByKinds_.try_emplace(kindsOf(ignoredError), std::move(entry));
+}
+
+void IgnoredErrors::addEntry(std::string_view ref, int kinds) {
+  ooxml::PendingElement list = ooxml::PendingElement::ensure(worksheet_, "ignoredErrors");
   ooxml::PendingElement entry(list->add("ignoredError"));
   entry->set("sqref", ref);
   for (size_t bit = 0; bit < std::size(kindAttributes); ++bit) {
     if (kinds >> bit & 1) entry->set(kindAttributes[bit], true);
   }
+  index(*entry);
   entry.keep();
   list.keep();
 }

@@ -1,17 +1,27 @@
 #include "xlsx/sheet/page_breaks.h"
 
-#include "common/cell_range.h"
+#include "ooxml/pending_element.h"
 
 namespace celvo::xlsx {
+namespace {
+
+using ooxml::Element;
+
+void setCounts(Element list, int count) { list.set("count", count).set("manualBreakCount", count); }
+
+}  // namespace
+
+PageBreaks::PageBreaks(Element worksheet, Axis axis) : worksheet_(worksheet), axis_(axis) {
+  for (const Element brk : list().children("brk")) index(brk);
+}
 
 int PageBreaks::at(int index) const {
-  const ooxml::Element entry = list().childAt("brk", checkedIndex(index, list().count("brk")));
-  const auto id = entry.find<uint32_t>("id");
+  const auto id = breaks_[checkedIndex(index, breaks_.size())].element.find<uint32_t>("id");
   if (!id) throw cverror("c_CT_Break without id");
   return static_cast<int>(*id);
 }
 
-void PageBreaks::set(int line, bool pageBreak) const {
+void PageBreaks::set(int line, bool pageBreak) {
   const auto id = static_cast<uint32_t>(line);
   if (pageBreak) {
     setPageBreak(id);
@@ -20,31 +30,42 @@ void PageBreaks::set(int line, bool pageBreak) const {
   }
 }
 
-ooxml::Element PageBreaks::find(uint32_t id) const {
-  for (const ooxml::Element entry : list().children("brk")) {
-    if (entry.find<uint32_t>("id") == id) return entry;
+void PageBreaks::index(Element brk) {
+  const Break entry{brk, breaks_.empty() ? 0 : breaks_.back().serial + 1};
+  BreaksById added;
+  if (const auto id = brk.find<uint32_t>("id")) added.emplace(*id, entry);
+  breaks_.push_back(entry);
+  byId_.merge(added);
+}
+
+PageBreaks::BreaksById::const_iterator PageBreaks::findFirst(uint32_t id) const {
+  const auto found = byId_.lower_bound(id);
+  return found != byId_.end() && found->first == id ? found : byId_.end();
+}
+
+void PageBreaks::setPageBreak(uint32_t id) {
+  const auto fill = [&](Element brk) {
+    return brk.set("id", id).set("max", (axis_ == Axis::rows ? xmlLimits.cols : xmlLimits.rows) - 1).set("man", true);
+  };
+  if (const auto found = findFirst(id); found != byId_.end()) {
+    fill(found->second.element);
+  } else {
+    ooxml::PendingElement breaks = ooxml::PendingElement::ensure(worksheet_, listName());
+    ooxml::PendingElement brk(breaks->add("brk"));
+    index(fill(*brk));
+    brk.keep();
+    breaks.keep();
   }
-  return {};
+  setCounts(list(), size());
 }
 
-void PageBreaks::setPageBreak(uint32_t id) const {
-  ooxml::Element entry = find(id);
-  if (!entry) entry = worksheet_.ensure(listName()).add("brk");
-  entry.set("id", id).set("max", (axis_ == Axis::rows ? xmlLimits.cols : xmlLimits.rows) - 1).set("man", true);
-  updateCounts();
-}
-
-void PageBreaks::delPageBreak(uint32_t id) const {
-  const ooxml::Element entry = find(id);
-  if (!entry) throw cverror(messages::pageBreakNotFound);
-  entry.remove();
-  updateCounts();
-}
-
-void PageBreaks::updateCounts() const {
-  const int count = size();
-  if (count == 0) return list().remove();
-  list().set("count", count).set("manualBreakCount", count);
+void PageBreaks::delPageBreak(uint32_t id) {
+  const auto found = findFirst(id);
+  if (found == byId_.end()) throw cverror(messages::pageBreakNotFound);
+  found->second.element.remove();
+  breaks_.erase(std::ranges::lower_bound(breaks_, found->second.serial, {}, &Break::serial));
+  byId_.erase(found);
+  breaks_.empty() ? list().remove() : setCounts(list(), size());
 }
 
 }  // namespace celvo::xlsx

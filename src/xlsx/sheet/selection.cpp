@@ -9,23 +9,14 @@
 namespace celvo::xlsx {
 namespace {
 
-using Items = std::vector<std::string>;
+using Items = std::vector<std::string_view>;
 
 /// What a selection without `sqref` covers.
 constexpr char defaultItem[] = "A1";
 
-Items splitItems(std::string_view sqref) {
-  Items items;
-  for (size_t end = 0, begin; (begin = sqref.find_first_not_of(' ', end)) != sqref.npos;) {
-    end = sqref.find(' ', begin);
-    items.emplace_back(sqref.substr(begin, end - begin));
-  }
-  return items;
-}
-
 std::string joinItems(const Items& items) {
   std::string sqref;
-  for (const std::string& item : items) sqref += sqref.empty() ? item : ' ' + item;
+  for (std::string_view item : items) sqref.append(sqref.empty() ? "" : " ").append(item);
   return sqref;
 }
 
@@ -65,32 +56,32 @@ std::optional<CellPosition> Selection::activeCell() const {
 void Selection::setActiveCell(int row, int col) const {
   const std::string cell = cellToAddr(row, col);
   const ooxml::Element selection = ensure("setActiveCell error");
-  Items items = splitItems(selection.get("sqref"));
+  Items items = splitRefs(selection.get("sqref"));
   if (const auto old = std::ranges::find(items, selection.get("activeCell")); old != items.end()) items.erase(old);
   auto active = std::ranges::find_if(
-      items, [&](const std::string& item) { return item.find(':') != item.npos && parseRef(item).contains(row, col); });
+      items, [&](std::string_view item) { return item.find(':') != item.npos && parseRef(item).contains(row, col); });
   if (active == items.end()) active = items.insert(active, cell);
   selection.set("activeCell", cell);
   store(selection, items, active);
 }
 
-std::string Selection::ranges() const { return joinItems(splitItems(find().get("sqref", defaultItem))); }
+std::string Selection::ranges() const { return joinItems(splitRefs(find().get("sqref", defaultItem))); }
 
 void Selection::addRange(std::string_view text) const {
   const CellRange added = parseRef(text);
-  const Items given = splitItems(text);
-  const auto isArea = [](const std::string& item) { return ExcelUtil::parseArea(item).has_value(); };
+  const Items given = splitRefs(text);
+  const auto isArea = [](std::string_view item) { return ExcelUtil::parseArea(item).has_value(); };
   if (given.empty() || !std::ranges::all_of(given, isArea)) throw cverror(messages::generalFailure);
 
   const ooxml::Element selection = ensure("error");
-  for (const std::string& item : splitItems(selection.get("sqref", defaultItem))) {
+  for (std::string_view item : splitRefs(selection.get("sqref", defaultItem))) {
     if (parseRef(item).contains(added)) return;
   }
-  Items items = splitItems(selection.get("sqref"));
-  std::erase_if(items, [&](const std::string& item) { return added.contains(parseRef(item)); });
+  Items items = splitRefs(selection.get("sqref"));
+  std::erase_if(items, [&](std::string_view item) { return added.contains(parseRef(item)); });
   items.emplace_back(text);
   const std::optional<CellPosition> cell = activeCell();
-  store(selection, items, std::ranges::find_if(items, [&](const std::string& item) {
+  store(selection, items, std::ranges::find_if(items, [&](std::string_view item) {
           return cell && parseRef(item).contains(cell->row, cell->col);
         }));
 }

@@ -68,6 +68,13 @@ Hyperlinks& Sheet::hyperlinks() {
   return hyperlinks_ ? *hyperlinks_ : hyperlinks_.emplace(book_.package(), *this, root());
 }
 
+IgnoredErrors& Sheet::ignoredErrors() { return ignoredErrors_ ? *ignoredErrors_ : ignoredErrors_.emplace(root()); }
+
+PageBreaks& Sheet::pageBreaks(Axis axis) {
+  std::optional<PageBreaks>& breaks = axis == Axis::rows ? rowBreaks_ : colBreaks_;
+  return breaks ? *breaks : breaks.emplace(root(), axis);
+}
+
 const Comments* Sheet::comments() {
   if (!comments_) comments_ = book_.package().firstRelated<Comments>(*this, "comments");
   return *comments_;

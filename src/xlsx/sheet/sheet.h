@@ -10,6 +10,7 @@
 #include "xlsx/sheet/conditional_formattings.h"
 #include "xlsx/sheet/form_controls.h"
 #include "xlsx/sheet/hyperlinks.h"
+#include "xlsx/sheet/ignored_errors.h"
 #include "xlsx/sheet/merged_ranges.h"
 #include "xlsx/sheet/named_ranges.h"
 #include "xlsx/sheet/outline.h"
@@ -56,10 +57,11 @@ class Sheet final : public XmlFile {
   Outline outline() { return {root(), cells_, columns_}; }
   MergedRanges& mergedRanges();
   Hyperlinks& hyperlinks();
+  IgnoredErrors& ignoredErrors();
   SheetView view() const { return SheetView(root()); }
   Selection selection() const { return Selection(view()); }
   PageSetup pageSetup() const { return PageSetup(root()); }
-  PageBreaks pageBreaks(Axis axis) const { return {root(), axis}; }
+  PageBreaks& pageBreaks(Axis axis);
   SheetProtection protection() const { return SheetProtection(root()); }
   TabColor tabColor() const;
   Tables tables() const { return {book_.package(), *this, root()}; }
@@ -117,9 +119,12 @@ class Sheet final : public XmlFile {
   ConditionalFormattings conditionalFormattings_{root()};
   FormControls formControls_{root()};
   Columns columns_{root()};
-  // These two are built when they are first asked for.
+  // These are built when they are first asked for.
   std::optional<MergedRanges> mergedRanges_;
   std::optional<Hyperlinks> hyperlinks_;
+  std::optional<IgnoredErrors> ignoredErrors_;
+  std::optional<PageBreaks> rowBreaks_;
+  std::optional<PageBreaks> colBreaks_;
 };
 
 }  // namespace celvo::xlsx

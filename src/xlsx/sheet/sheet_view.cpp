@@ -1,18 +1,9 @@
 #include "xlsx/sheet/sheet_view.h"
 
-#include <climits>
-#include <cmath>
-
 #include "common/range_text.h"
+#include "common/units.h"
 
 namespace celvo::xlsx {
-namespace {
-
-int truncated(double value) {
-  return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, INT_MIN, INT_MAX));
-}
-
-}  // namespace
 
 ooxml::Element SheetView::ensure() const {
   const ooxml::Element view = element();
@@ -40,7 +31,7 @@ void SheetView::setTopLeft(int row, int col) const {
 CellPosition SheetView::splitInfo() const {
   const ooxml::Element pane = element().child("pane");
   if (!pane) throw cverror(messages::notSplit);
-  return {truncated(pane.get("ySplit", 0.0)), truncated(pane.get("xSplit", 0.0))};
+  return {truncateToInt(pane.get("ySplit", 0.0)), truncateToInt(pane.get("xSplit", 0.0))};
 }
 
 void SheetView::split(int row, int col) const {

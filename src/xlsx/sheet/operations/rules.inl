@@ -2,7 +2,6 @@
 #include "xlsx/sheet/conditional_formatting_impl.h"
 #include "xlsx/sheet/data_validations.h"
 #include "xlsx/sheet/filtering.h"
-#include "xlsx/sheet/ignored_errors.h"
 
 namespace celvo::xlsx {
 
@@ -35,7 +34,7 @@ void XMLSheetImplT<Ch>::removeFilter() {
 template <class Ch>
 bool XMLSheetImplT<Ch>::addIgnoredError(int rowFirst, int colFirst, int rowLast, int colLast, IgnoredError errors) {
   return message().report(false, [&] {
-    xlsx::addIgnoredError(sheet_.root(), {rowFirst, rowLast, colFirst, colLast}, errors);
+    sheet_.ignoredErrors().add({rowFirst, rowLast, colFirst, colLast}, errors);
     return true;
   });
 }
