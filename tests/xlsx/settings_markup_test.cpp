@@ -54,7 +54,8 @@ TEST_F(SettingsMarkup, LoadedPageBreaksKeepTheirOrderAndTheFirstOfTwinsGoesFirst
   EXPECT_TRUE(sheet->setHorPageBreak(4, false));
   EXPECT_FALSE(sheet->setHorPageBreak(4, false));
   EXPECT_EQ(sheet->getHorPageBreak(2), 2);
-  EXPECT_TRUE(contains(xml(), R"(count="3" manualBreakCount="3"><brk/><brk id="9"/><brk id="2" max="16383" man="1"/>)"));
+  EXPECT_TRUE(
+      contains(xml(), R"(count="3" manualBreakCount="3"><brk/><brk id="9"/><brk id="2" max="16383" man="1"/>)"));
 }
 
 TEST_F(SettingsMarkup, FittingAnAreaLeavesHiddenColumnsHidden) {
@@ -112,8 +113,15 @@ TEST_F(SettingsMarkup, AnAddedRangeReplacesThoseItEnclosesInTheActivePane) {
   EXPECT_TRUE(contains(xml(), R"(sqref="F6 A1:D4" activeCellId="1"/>)"));
   sheet->removeSelection();
   EXPECT_STREQ(sheet->selectionRange(), "C3");
+}
 
+TEST_F(SettingsMarkup, TheActivePaneGetsASelectionOfItsOwn) {
+  sheet->setActiveCell(0, 0);
   sheet->split(3, 2);
+  sheet->setActiveCell(4, 1);
+  EXPECT_TRUE(contains(xml(), R"(sqref="A1"/><selection pane="bottomLeft" activeCell="B5" sqref="B5"/>)"));
+
+  loadView(R"(<pane activePane="topRight"/><selection/><selection/><selection/><selection/>)");
   sheet->setActiveCell(0, 0);
   EXPECT_EQ(message(), "setActiveCell error");
 }

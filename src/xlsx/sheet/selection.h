@@ -8,7 +8,7 @@
 namespace celvo::xlsx {
 
 /// The active cell and the selected ranges: a view of the `<selection>` that belongs to the active pane. The setters
-/// throw when the view holds none for that pane.
+/// add one for that pane when there is none, and throw when the view has no room for it.
 class Selection {
  public:
   explicit Selection(SheetView view) : view_(view) {}
