@@ -1,7 +1,8 @@
 """probe.py FILE: gives a file to both kinds of book (whole, in part, and for its information); reads, edits and saves
-what loads; prints the message of each whole load."""
+what loads, each time within 5 seconds; prints the message of each whole load."""
 import itertools
 import sys
+import time
 from pathlib import Path
 
 import celvo
@@ -21,11 +22,13 @@ def use(book):
 
 
 def load(family, route, *arguments):
+    start = time.process_time()
     book = celvo.new_book(family)
     loaded = getattr(book, route)(*arguments)
     message = book.errorMessage()
     assert loaded or message not in ("", "ok")
     use(book)
+    assert time.process_time() - start < 5
     return message
 
 

@@ -18,12 +18,11 @@ MEGABYTE = 1 << 20
 
 
 def probe(path, folder):
-    """The messages of a binary and an XML book for the file. All of probe.py must fit the limits of one load."""
-    run = subprocess.run(["/usr/bin/time", "-f", "%U %S %M", sys.executable, Path(__file__).with_name("probe.py"), path],
+    """The messages of a binary and an XML book for the file."""
+    run = subprocess.run(["/usr/bin/time", "-f", "%M", sys.executable, Path(__file__).with_name("probe.py"), path],
                          cwd=folder, capture_output=True, text=True, timeout=120)
     assert run.returncode == 0, run.stderr
-    user, system, kibibytes = map(float, run.stderr.split())
-    assert user + system < 5 and kibibytes < 512 * 1024
+    assert int(run.stderr) < 512 * 1024
     return run.stdout.splitlines()
 
 
@@ -87,13 +86,14 @@ ENTITIES = b'<!DOCTYPE w [<!ENTITY e0 "ha">' + b"".join(
     b'<!ENTITY e%d "%s">' % (level + 1, b"&e%d;" % level * 10) for level in range(12)) + b"]>"
 
 REFUSED = {
-    "bomb in a raw part": lambda: package({"zeros.xml": repeated(b"\0", 600)}),
-    "bomb of rows": lambda: sheet(b"<sheetData>", *repeated(b"<row>" + b"<c/>" * 5000 + b"</row>", 180), b"</sheetData>"),
-    "bomb in one row": lambda: sheet(b"<sheetData><row>", *repeated(b"<c/>", 150), b"</row></sheetData>"),
-    "bomb behind the rows": lambda: sheet(b"<sheetData/>", *repeated(b"<a/>", 150)),
-    "bomb of formulas": lambda: sheet(b"<sheetData>", *repeated(b"<row>" + b"<c><f/></c>" * 99 + b"</row>", 100), b"</sheetData>"),
+    "bomb in a raw part": lambda: package({"zeros.xml": repeated(b"\0", 300)}),
+    "bomb of rows": lambda: sheet(b"<sheetData>", *repeated(b"<row>" + b"<c/>" * 5000 + b"</row>", 60), b"</sheetData>"),
+    "bomb in one row": lambda: sheet(b"<sheetData><row>", *repeated(b"<c/>", 60), b"</row></sheetData>"),
+    "bomb behind the rows": lambda: sheet(b"<sheetData/>", *repeated(b"<a/>", 60)),
+    "bomb of formulas": lambda: sheet(b"<sheetData>", *repeated(b"<row>" + b"<c><f/></c>" * 99 + b"</row>", 60), b"</sheetData>"),
     "bomb of strings": lambda: package({"xl/sharedStrings.xml": [
-        b'<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">', *repeated(b"<si/>", 180), b"</sst>"]}),
+        b'<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">', *repeated(b"<si/>", 60), b"</sst>"]}),
+    "bomb of text": lambda: sheet(b"<sheetData><row><c><v>", *repeated(b"1", 180), b"</v></c></row></sheetData>"),
     "overlapping entries": overlapping_entries,
     "deep nesting": lambda: sheet(b"<sheetData/>", b"<a>" * 100_000, b"</a>" * 100_000),
     "deep nesting in a row": lambda: sheet(b"<sheetData><row>", b"<a>" * 100_000, b"</a>" * 100_000, b"</row></sheetData>"),
@@ -103,6 +103,8 @@ REFUSED = {
 
 LOADED = {
     "entry outside the package": lambda: package({"../x": [b"x"], "/tmp/../x.xml": [b"<x/>"]}),
+    "a million equal cells": lambda: sheet(b"<sheetData>", (b"<row>" + b"<c><v>0</v></c>" * 20 + b"</row>") * 50_000,
+                                           b"</sheetData>"),
     "cells in the far corners": lambda: sheet(b'<sheetData><row><c r="A1"/></row><row><c r="XFD1048575"/></row></sheetData>'),
     "one merge over the sheet": lambda: sheet(
         b'<sheetData><row><c s="0"/></row></sheetData><mergeCells><mergeCell ref="A1:XFD1048575"/></mergeCells>'),

@@ -12,12 +12,6 @@ namespace {
 
 using XGenerator::Form;
 
-// Real parts shrink by a factor of 5 to 30, a ZIP bomb by 1000 or more. What a package inflates to beyond the usual
-// ratio comes out of one allowance, in which a byte that becomes a tree weighs more.
-constexpr uint64_t usualRatio = 100;
-constexpr uint64_t inflationAllowance = uint64_t{192} << 20;
-constexpr uint64_t treeWeight = 8;
-
 bool isMainType(std::string_view type) {
   return type == content_type::workbook || type == content_type::macroWorkbook ||
          type == content_type::workbookTemplate || type == content_type::macroTemplate;
@@ -62,7 +56,7 @@ void PackageLoader::readOtherParts() {
     if (book_.package().find(part.entry->path) || isUnwantedSheet(part)) continue;
     if (part.entry->size != 0) {
       readPart(part);
-    } else if (XGenerator::formOf(part.contentType) == Form::raw) {
+    } else if (XGenerator::formOf(part.contentType) <= Form::rawOrSheet) {
       emptyParts.push_back(part);
     }
   }
@@ -79,9 +73,9 @@ void PackageLoader::readContentTypes() {
       std::ranges::find_if(entries, [](const auto& entry) { return sicmp(entry.path, contentTypesPath); });
   if (found == entries.end()) throw cverror("load error: workbook content types are not found");
 
-  checkInflation(*found, Form::tree);
   std::unique_ptr<ContentTypes> types;
-  zip_.read(*found, [&](ooxml::ByteSource& source) { types = std::make_unique<ContentTypes>(source); });
+  const InflationBudget::Consumer parse = [&](ooxml::ByteSource& source) { types = std::make_unique<ContentTypes>(source); };
+  zip_.read(*found, budget_.admit(*found, Form::tree, parse));
   book_.package().addFile(std::move(types), found->path);
 }
 
@@ -106,19 +100,13 @@ XFile& PackageLoader::readPart(const PartEntry& part) {
 }
 
 void PackageLoader::read(const ZipEntry& entry, Form form, const std::function<void(ooxml::ByteSource&)>& consume) {
-  checkInflation(entry, form);
-  if (options_.tempFile.empty()) return zip_.read(entry, consume);
+  const InflationBudget::Consumer metered = budget_.admit(entry, form, consume);
+  if (options_.tempFile.empty()) return zip_.read(entry, metered);
 
   TempFile file = TempFile::named(options_.tempFile);
   zip_.read(entry, [&](ooxml::ByteSource& source) { copyBytes(source, file); });
   file.rewind();
-  consume(file);
-}
-
-void PackageLoader::checkInflation(const ZipEntry& entry, Form form) {
-  const uint64_t excess = entry.size - std::min(entry.size, entry.compressedSize * usualRatio);
-  inflationUsed_ += std::min(excess, inflationAllowance + 1) * (form == Form::tree ? treeWeight : 1);
-  if (inflationUsed_ > inflationAllowance) throw cverror(messages::wrongEntrySize);
+  metered(file);
 }
 
 bool PackageLoader::isUnwantedSheet(const PartEntry& part) const {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "xlsx/book/inflation_budget.h"
 #include "xlsx/book/load_options.h"
 #include "xlsx/book/part_factory.h"
 #include "xlsx/package/relationships.h"
@@ -36,7 +37,6 @@ class PackageLoader {
   void listParts();
   XFile& readPart(const PartEntry& part);
   void read(const ZipEntry& entry, XGenerator::Form form, const std::function<void(ooxml::ByteSource&)>& consume);
-  void checkInflation(const ZipEntry& entry, XGenerator::Form form);
   bool isUnwantedSheet(const PartEntry& part) const;
   void keepEmptyTargets(const std::vector<PartEntry>& emptyParts);
 
@@ -44,7 +44,7 @@ class PackageLoader {
   ZipReader& zip_;
   const LoadOptions& options_;
   std::vector<PartEntry> parts_;
-  uint64_t inflationUsed_ = 0;
+  InflationBudget budget_;
 };
 
 }  // namespace celvo::xlsx

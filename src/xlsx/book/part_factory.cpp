@@ -65,7 +65,7 @@ constexpr PartClass partClasses[] = {
     {content_type::table, Form::tree, readPlain<Table>},
     {content_type::controlProperties, Form::tree, readPlain<XMLControlPr>},
     {content_type::chartSheet, Form::raw, readChartSheet},
-    {content_type::xml, Form::raw, readAnyXml},
+    {content_type::xml, Form::rawOrSheet, readAnyXml},
 };
 
 const PartClass* findClass(std::string_view contentType) {

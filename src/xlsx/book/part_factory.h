@@ -13,8 +13,8 @@ class Book;
 /// Chooses the class of a part by its content type, compared exactly. What no class models is kept raw.
 namespace XGenerator {
 
-/// How a part is held in memory.
-enum class Form { raw, tree, streamed };
+/// How a part is held in memory. One of no particular XML type stays raw unless it turns out to be a worksheet.
+enum class Form { raw, rawOrSheet, tree, streamed };
 
 Form formOf(std::string_view contentType);
 
