@@ -7,6 +7,7 @@
 #include <celvo/celvo.hpp>
 #include <cstdio>
 #include <ctime>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 
@@ -16,11 +17,13 @@ using Book = celvo::IBookT<char>;
 using Sheet = celvo::ISheetT<char>;
 using NewBook = Book* (*)();
 
+enum class Families { both, xml, binary };
+
 struct Work {
   const char* name;
   int steps;
   void (*step)(Book& book, Sheet& sheet, int step, int steps);
-  bool xmlOnly = false;
+  Families families = Families::both;
 };
 
 std::string numbered(const char* prefix, int number) { return prefix + std::to_string(number); }
@@ -77,11 +80,12 @@ const Work works[] = {
      [](Book&, Sheet& sheet, int step, int) {
        sheet.writeComment(step, 1, "A remark", "Ann", 120, 60);
        sheet.readComment(step / 2, 1);
-     }},
+     },
+     Families::binary},
     {"pictures", 2500, placePicture},
     {"sheets", 500,
      [](Book& book, Sheet&, int step, int) { book.addSheet(numbered("Sheet ", step).c_str())->writeNum(0, 0, step); }},
-    {"sorting", 25000, sortAtTheEnd, true},
+    {"sorting", 25000, sortAtTheEnd, Families::xml},
     {"auto-fit", 15000,
      [](Book&, Sheet& sheet, int step, int steps) {
        writeRow(sheet, step);
@@ -102,6 +106,10 @@ double secondsOf(const Work& work, NewBook newBook, int steps) {
 }
 
 void printGrowth(const Work& work, NewBook newBook, int steps) {
+  if (!newBook) {
+    std::printf("  not supported  |");
+    return;
+  }
   const auto best = [&](int count) {
     return std::min(
         {secondsOf(work, newBook, count), secondsOf(work, newBook, count), secondsOf(work, newBook, count)});
@@ -110,30 +118,42 @@ void printGrowth(const Work& work, NewBook newBook, int steps) {
   std::printf(" %4.1f x, %5.3f s |", larger / best(steps), larger);
 }
 
-std::size_t heapKiBOfEmptySheets(NewBook newBook, int count) {
-  const auto inUse = [] { return mallinfo2().uordblks + mallinfo2().hblkhd; };
-  const std::size_t before = inUse();
+long residentKiB() {
+  std::ifstream status("/proc/self/status");
+  std::string word;
+  long value = 0;
+  while (status >> word && word != "RssAnon:") continue;
+  status >> value;
+  return value;
+}
+
+long allocatedKiB() { return static_cast<long>(mallinfo2().uordblks + mallinfo2().hblkhd) / 1024; }
+
+void printCostOfEmptySheets(NewBook newBook, int count) {
+  malloc_trim(0);
+  const long resident = residentKiB();
+  const long allocated = allocatedKiB();
   Book* book = newBook();
   for (int i = 0; i < count; ++i) book->addSheet(numbered("Sheet ", i).c_str());
-  const std::size_t after = inUse();
+  std::printf(" %ld KiB resident, %ld KiB allocated |", residentKiB() - resident, allocatedKiB() - allocated);
   book->release();
-  return (after - before) / 1024;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const int divisor = argc > 1 ? std::stoi(argv[1]) : 1;
-  std::printf("| four times the | .xlsx | .xls |\n|---|---|---|\n");
-  for (const Work& work : works) {
-    std::printf("| %-14s |", work.name);
-    printGrowth(work, cvCreateXMLBookCA, work.steps / divisor);
-    if (!work.xmlOnly) printGrowth(work, cvCreateBookCA, work.steps / divisor);
+  std::printf("| a book with | .xlsx | .xls |\n|---|---|---|\n");
+  for (const int count : {1, 1000}) {
+    std::printf("| %d empty sheets |", count);
+    for (const NewBook newBook : {cvCreateXMLBookCA, cvCreateBookCA}) printCostOfEmptySheets(newBook, count);
     std::printf("\n");
   }
-  std::printf("\n| heap of a book with | .xlsx | .xls |\n|---|---|---|\n");
-  for (const int count : {1, 1000}) {
-    std::printf("| %d empty sheets | %zu KiB | %zu KiB |\n", count, heapKiBOfEmptySheets(cvCreateXMLBookCA, count),
-                heapKiBOfEmptySheets(cvCreateBookCA, count));
+  std::printf("\n| four times the | .xlsx | .xls |\n|---|---|---|\n");
+  for (const Work& work : works) {
+    std::printf("| %-14s |", work.name);
+    printGrowth(work, work.families == Families::binary ? nullptr : cvCreateXMLBookCA, work.steps / divisor);
+    printGrowth(work, work.families == Families::xml ? nullptr : cvCreateBookCA, work.steps / divisor);
+    std::printf("\n");
   }
 }

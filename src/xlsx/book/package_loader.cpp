@@ -74,7 +74,9 @@ void PackageLoader::readContentTypes() {
   if (found == entries.end()) throw cverror("load error: workbook content types are not found");
 
   std::unique_ptr<ContentTypes> types;
-  const InflationBudget::Consumer parse = [&](ooxml::ByteSource& source) { types = std::make_unique<ContentTypes>(source); };
+  const InflationBudget::Consumer parse = [&](ooxml::ByteSource& source) {
+    types = std::make_unique<ContentTypes>(source);
+  };
   zip_.read(*found, budget_.admit(*found, Form::tree, parse));
   book_.package().addFile(std::move(types), found->path);
 }
