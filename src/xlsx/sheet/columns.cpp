@@ -130,6 +130,11 @@ std::vector<Element> Columns::overwriteCols(int colFirst, int colLast) {
   return elements;
 }
 
+std::vector<Element> Columns::overwriteCol(int col) {
+  cutBefore(col + 1);
+  return overwriteCols(col, col);
+}
+
 void Columns::cutBefore(int col) {
   std::vector<Range*> crossing;
   forEachOverlapping(col, col, [&](Range& range) {

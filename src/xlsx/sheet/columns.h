@@ -40,6 +40,8 @@ class Columns {
 
   /// Cuts and adds ranges until some cover exactly this span, and returns their elements. No column changes by that.
   std::vector<ooxml::Element> overwriteCols(int colFirst, int colLast);
+  /// The same for one column, whose new range follows the rest of the range that it is cut from.
+  std::vector<ooxml::Element> overwriteCol(int col);
 
   /// Follows an insertion or removal of columns; inserted columns have no settings.
   void shift(const LineShift& shift);

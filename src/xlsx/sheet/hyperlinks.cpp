@@ -54,9 +54,10 @@ void Hyperlinks::add(const CellRange& range, std::string_view url) {
   const auto [target, location] = destinationOf(url);
   const std::string id = target.empty() ? "" : package_.ensureRelationships(sheet_).addRelation("hyperlink", target);
 
+  const ooxml::Element list = links_.empty() ? ooxml::Element() : links_.back().parent();
   links_.emplace_back();
   Undo undo([&] { erase(size() - 1); });
-  const ooxml::Element link = links_.back() = worksheet_.ensure("hyperlinks").add("hyperlink");
+  const ooxml::Element link = links_.back() = (list ? list : worksheet_.ensure("hyperlinks")).add("hyperlink");
   link.set("ref", ref);
   if (!id.empty()) link.set("r:id", id);
   if (!location.empty()) link.set("location", location);

@@ -60,7 +60,7 @@ void Outline::groupCols(int colFirst, int colLast, bool collapsed) const {
   ensureProperties();
   const int marker = summaryRight() ? colLast + 1 : colFirst - 1;
   if (!xmlLimits.holdsCol(marker)) return;
-  for (ooxml::Element col : columns_.overwriteCols(marker, marker)) col.set("collapsed", true);
+  for (ooxml::Element col : columns_.overwriteCol(marker)) col.set("collapsed", true);
 }
 
 }  // namespace celvo::xlsx
