@@ -8,9 +8,11 @@
  * - Narrow text is read in the process's locale until cvBookSetLocaleA() chooses UTF-8, as most callers should.
  * - Rows, columns and indexes count from 0, and a range includes both of its ends.
  * - A flag is an int that counts when it is not 0. An output pointer may be null.
- * - A call that fails changes nothing, returns 0 or null unless its text names another value, and leaves the reason
- *   in cvBookErrorMessageA(). A call without a result reports through that message alone. Plain accessors and some
- *   writers leave the message as it was when they succeed, so test the result first.
+ * - A call that fails returns 0 or null unless its text names another value, leaves the reason in
+ *   cvBookErrorMessageA() and, unless it is a load, changes nothing. A call without a result reports through that
+ *   message alone. Plain accessors and some writers leave the message as it was when they succeed, so test the result
+ *   first.
+ * - A "binary" book or sheet is one of an .xls file, an "XML" one that of an .xlsx file or its relatives.
  * - A book and what it owns are used by one thread at a time.
  */
 #ifndef CELVO_CELVO_H
@@ -64,8 +66,8 @@ CELVO_API int cvBookLoadW(cvBookW book, const wchar_t* filename);
 CELVO_API int cvBookLoadUsingTempFileA(cvBookA book, const char* filename, const char* tempFile);
 CELVO_API int cvBookLoadUsingTempFileW(cvBookW book, const wchar_t* filename, const wchar_t* tempFile);
 
-/** Loads only the sheet `sheetIndex` (-1: all), and of it only the rows `rowFirst` to `rowLast` (-1: no bound). A
- * save then writes only what was loaded. Returns 0 on failure. */
+/** Loads only the sheet `sheetIndex`, which becomes sheet 0 (-1: all sheets), and of it only the rows `rowFirst` to
+ * `rowLast` (-1: no bound), which keep their numbers. A save then writes only what was loaded. Returns 0 on failure. */
 CELVO_API int cvBookLoadPartiallyA(cvBookA book, const char* filename, int sheetIndex, int rowFirst, int rowLast);
 CELVO_API int cvBookLoadPartiallyW(cvBookW book, const wchar_t* filename, int sheetIndex, int rowFirst, int rowLast);
 
@@ -84,8 +86,9 @@ CELVO_API int cvBookLoadWithoutEmptyCellsW(cvBookW book, const wchar_t* filename
 CELVO_API int cvBookLoadInfoA(cvBookA book, const char* filename);
 CELVO_API int cvBookLoadInfoW(cvBookW book, const wchar_t* filename);
 
-/** Writes the book to a file; returns 0 on failure, also when the disk is full. For an XML book the extension
- * (.xlsx, .xlsm, .xltx, .xltm) decides the kind of workbook. */
+/** Writes the book to a file. Returns 0 on failure, also when the disk is full, and then leaves an existing file as it
+ * was. For an XML book the extension (.xlsx, .xlsm, .xltx, .xltm) decides the kind of workbook; it never changes the
+ * family. */
 CELVO_API int cvBookSaveA(cvBookA book, const char* filename);
 CELVO_API int cvBookSaveW(cvBookW book, const wchar_t* filename);
 
@@ -140,7 +143,8 @@ CELVO_API int cvBookMoveSheetA(cvBookA book, int srcIndex, int dstIndex);
 CELVO_API int cvBookMoveSheetW(cvBookW book, int srcIndex, int dstIndex);
 
 /** Deletes a sheet with the names that are local to it; its handle, and those of what it owned, become invalid.
- * Returns 0 for a bad index. */
+ * References to it become `#REF!` in a binary book's formulas, and stay as they are in an XML book's cells. Returns 0
+ * for a bad index and for the book's only sheet. */
 CELVO_API int cvBookDelSheetA(cvBookA book, int index);
 CELVO_API int cvBookDelSheetW(cvBookW book, int index);
 
@@ -153,13 +157,13 @@ CELVO_API int cvBookSheetCountW(cvBookW book);
 /** @name Formats, fonts and colours
  * @{ */
 
-/** A new cell format: the default one, or a copy of `initFormat`, which may belong to any book. Null when the book
- * holds no more. */
+/** A new cell format: the default one, or a copy of `initFormat`, which may belong to any book. Null when the book is
+ * full: a binary one holds 65,490 formats, an XML one 65,430. */
 CELVO_API cvFormatA cvBookAddFormatA(cvBookA book, cvFormatA initFormat);
 CELVO_API cvFormatW cvBookAddFormatW(cvBookW book, cvFormatW initFormat);
 
-/** A new font: a plain one (without a name, in an XML book), or a copy of `initFont`, which may belong to any book.
- * Null when the book holds no more. */
+/** A new font: a plain one (in an XML book without a name or size in the file), or a copy of `initFont`, which may
+ * belong to any book. Null when the book is full: a binary one holds 510 fonts, an XML one 65,430. */
 CELVO_API cvFontA cvBookAddFontA(cvBookA book, cvFontA initFont);
 CELVO_API cvFontW cvBookAddFontW(cvBookW book, cvFontW initFont);
 
@@ -167,7 +171,8 @@ CELVO_API cvFontW cvBookAddFontW(cvBookW book, cvFontW initFont);
 CELVO_API cvRichStringA cvBookAddRichStringA(cvBookA book);
 CELVO_API cvRichStringW cvBookAddRichStringW(cvBookW book);
 
-/** The id, for cvFormatSetNumFormatA(), of a number-format code such as "0.0%"; 0 on failure. */
+/** The id, for cvFormatSetNumFormatA(), of a number-format code such as "0.0%"; the same code gives the same id. 0 on
+ * failure, also when the book is full, at a little under 230 codes. */
 CELVO_API int cvBookAddCustomNumFormatA(cvBookA book, const char* code);
 CELVO_API int cvBookAddCustomNumFormatW(cvBookW book, const wchar_t* code);
 
@@ -207,15 +212,16 @@ CELVO_API double cvBookDatePackA(cvBookA book, int year, int month, int day, int
 CELVO_API double cvBookDatePackW(cvBookW book, int year, int month, int day, int hour, int minute, int second,
                                  int msec);
 
-/** The date and time of a serial number; the date of a value below 1 is all 0. Returns 0 for NaN and for a value
- * beyond the year 9999. */
+/** The date and time of a serial number of 0 or more; the date of a value below 1 is all 0. Returns 0 for NaN and for a
+ * value beyond the year 9999. */
 CELVO_API int cvBookDateUnpackA(cvBookA book, double value, int* year, int* month, int* day, int* hour, int* minute,
                                 int* second, int* msec);
 CELVO_API int cvBookDateUnpackW(cvBookW book, double value, int* year, int* month, int* day, int* hour, int* minute,
                                 int* second, int* msec);
 
 /** The #Color of components from 0 to 255. A binary book answers with a palette index, and changes an unused palette
- * entry when none matches. An XML book answers with a packed value, which needs the RGB mode. */
+ * entry when none matches; COLOR_AUTOMATIC when all 56 are taken. An XML book answers with a packed value, which needs
+ * cvBookSetRgbModeA(). */
 CELVO_API int cvBookColorPackA(cvBookA book, int red, int green, int blue);
 CELVO_API int cvBookColorPackW(cvBookW book, int red, int green, int blue);
 
@@ -232,7 +238,7 @@ CELVO_API void cvBookColorUnpackW(cvBookW book, int color, int* red, int* green,
 CELVO_API int cvBookActiveSheetA(cvBookA book);
 CELVO_API int cvBookActiveSheetW(cvBookW book);
 
-/** Chooses that sheet. */
+/** Chooses the sheet that is shown when the file is opened; fails for a bad index. */
 CELVO_API void cvBookSetActiveSheetA(cvBookA book, int index);
 CELVO_API void cvBookSetActiveSheetW(cvBookW book, int index);
 
@@ -332,10 +338,10 @@ CELVO_API void cvBookSetTemplateW(cvBookW book, int isTemplate);
 CELVO_API int cvBookIsWriteProtectedA(cvBookA book);
 CELVO_API int cvBookIsWriteProtectedW(cvBookW book);
 
-/** Chooses how narrow text is encoded, and the list separator of formulas. "UTF-8.comma" gives UTF-8 and ",";
- * "UTF-8" and "UTF-8.semicolon" give UTF-8 and ";". Any other name sets the whole process's LC_CTYPE until the book
- * is released; a wide binary book takes only such names. Returns 0 for null and for a name that the C library
- * refuses. */
+/** Chooses how narrow text is encoded, and the list separator of formulas. "UTF-8.comma" gives UTF-8 and ","; "UTF-8"
+ * and "UTF-8.semicolon" give UTF-8 and ";". Any other name sets the whole process's LC_CTYPE until the book is
+ * released, and the separator of its country; a wide binary book takes only such names. Returns 0 for null and for a
+ * name that the C library refuses. */
 CELVO_API int cvBookSetLocaleA(cvBookA book, const char* locale);
 CELVO_API int cvBookSetLocaleW(cvBookW book, const char* locale);
 
@@ -372,12 +378,13 @@ CELVO_API int cvSheetIsFormulaW(cvSheetW sheet, int row, int col);
 CELVO_API cvFormatA cvSheetCellFormatA(cvSheetA sheet, int row, int col);
 CELVO_API cvFormatW cvSheetCellFormatW(cvSheetW sheet, int row, int col);
 
-/** Gives a cell a format of this book, and leaves its content. */
+/** Gives a cell a format of this book, and leaves its content. Null takes the format away on an XML sheet, and fails on
+ * a binary one. */
 CELVO_API void cvSheetSetCellFormatA(cvSheetA sheet, int row, int col, cvFormatA format);
 CELVO_API void cvSheetSetCellFormatW(cvSheetW sheet, int row, int col, cvFormatW format);
 
-/** The text of a string cell, or of a number; null for a cell without either. Valid until the sheet returns another
- * text. */
+/** The text of a string cell or of a formula's last result, or a number's digits without its format; null for any other
+ * cell. Valid until the sheet returns another text. */
 CELVO_API const char* cvSheetReadStrA(cvSheetA sheet, int row, int col, cvFormatA* format);
 CELVO_API const wchar_t* cvSheetReadStrW(cvSheetW sheet, int row, int col, cvFormatW* format);
 
@@ -391,7 +398,8 @@ CELVO_API int cvSheetWriteStrW(cvSheetW sheet, int row, int col, const wchar_t* 
 CELVO_API int cvSheetWriteStrAsNumA(cvSheetA sheet, int row, int col, const char* text, cvFormatA format);
 CELVO_API int cvSheetWriteStrAsNumW(cvSheetW sheet, int row, int col, const wchar_t* text, cvFormatW format);
 
-/** A string cell as runs of text with their fonts; null for another cell. */
+/** A string cell as runs of text with their fonts, for reading: in a binary book, a run that is added to it shows in
+ * every cell with that text. Null for another cell, and for a formula. */
 CELVO_API cvRichStringA cvSheetReadRichStrA(cvSheetA sheet, int row, int col, cvFormatA* format);
 CELVO_API cvRichStringW cvSheetReadRichStrW(cvSheetW sheet, int row, int col, cvFormatW* format);
 
@@ -420,7 +428,7 @@ CELVO_API int cvSheetWriteBoolW(cvSheetW sheet, int row, int col, int value, cvF
 CELVO_API int cvSheetReadBlankA(cvSheetA sheet, int row, int col, cvFormatA* format);
 CELVO_API int cvSheetReadBlankW(cvSheetW sheet, int row, int col, cvFormatW* format);
 
-/** Writes a cell that has only a format. Returns 0 on failure. */
+/** Writes a cell that has only a format; on an XML sheet one that gets none counts as empty. Returns 0 on failure. */
 CELVO_API int cvSheetWriteBlankA(cvSheetA sheet, int row, int col, cvFormatA format);
 CELVO_API int cvSheetWriteBlankW(cvSheetW sheet, int row, int col, cvFormatW format);
 
@@ -468,7 +476,8 @@ CELVO_API int cvSheetWriteFormulaBoolW(cvSheetW sheet, int row, int col, const w
 CELVO_API const char* cvSheetReadCommentA(cvSheetA sheet, int row, int col);
 CELVO_API const wchar_t* cvSheetReadCommentW(cvSheetW sheet, int row, int col);
 
-/** Gives a cell a comment in a box of `width` by `height` pixels, in place of the one it has. Binary sheets only. */
+/** Gives a cell a comment in a box of `width` by `height` pixels, in place of the one it has; `author` may be null.
+ * Binary sheets only. */
 CELVO_API void cvSheetWriteCommentA(cvSheetA sheet, int row, int col, const char* text, const char* author, int width,
                                     int height);
 CELVO_API void cvSheetWriteCommentW(cvSheetW sheet, int row, int col, const wchar_t* text, const wchar_t* author,
@@ -495,7 +504,7 @@ CELVO_API int cvSheetIsRichStrW(cvSheetW sheet, int row, int col);
 CELVO_API int cvSheetReadErrorA(cvSheetA sheet, int row, int col);
 CELVO_API int cvSheetReadErrorW(cvSheetW sheet, int row, int col);
 
-/** Writes an #ErrorType. Returns 0 on failure. */
+/** Writes an #ErrorType. Returns 0 on failure, on an XML sheet also for any other value. */
 CELVO_API int cvSheetWriteErrorA(cvSheetA sheet, int row, int col, int error, cvFormatA format);
 CELVO_API int cvSheetWriteErrorW(cvSheetW sheet, int row, int col, int error, cvFormatW format);
 
@@ -513,7 +522,7 @@ CELVO_API double cvSheetColWidthW(cvSheetW sheet, int col);
 CELVO_API double cvSheetRowHeightA(cvSheetA sheet, int row);
 CELVO_API double cvSheetRowHeightW(cvSheetW sheet, int row);
 
-/** A column's width in pixels, at 96 to the inch. */
+/** A column's width in pixels, at 96 to the inch. A binary sheet gives 0 for a hidden column. */
 CELVO_API int cvSheetColWidthPxA(cvSheetA sheet, int col);
 CELVO_API int cvSheetColWidthPxW(cvSheetW sheet, int col);
 
@@ -521,13 +530,13 @@ CELVO_API int cvSheetColWidthPxW(cvSheetW sheet, int col);
 CELVO_API int cvSheetRowHeightPxA(cvSheetA sheet, int row);
 CELVO_API int cvSheetRowHeightPxW(cvSheetW sheet, int row);
 
-/** Sets the width in characters, the format (unless null) and the hidden state of columns. A negative width fits
- * each column to its cells. Returns 0 on failure. */
+/** Sets the width in characters (cut to 255 on a binary sheet), the format (unless null) and the hidden state of
+ * columns. A negative width fits each column to its cells. Returns 0 on failure. */
 CELVO_API int cvSheetSetColA(cvSheetA sheet, int colFirst, int colLast, double width, cvFormatA format, int hidden);
 CELVO_API int cvSheetSetColW(cvSheetW sheet, int colFirst, int colLast, double width, cvFormatW format, int hidden);
 
-/** Sets a row's height in points (at most 410 on a binary sheet), its format and its hidden state. Returns 0 on
- * failure. */
+/** Sets a row's height in points, its format and its hidden state. A binary sheet takes heights from 0 to 410; on an
+ * XML sheet one of 0 or less leaves the height as it is. Returns 0 on failure. */
 CELVO_API int cvSheetSetRowA(cvSheetA sheet, int row, double height, cvFormatA format, int hidden);
 CELVO_API int cvSheetSetRowW(cvSheetW sheet, int row, double height, cvFormatW format, int hidden);
 
@@ -551,7 +560,7 @@ CELVO_API int cvSheetSetColHiddenW(cvSheetW sheet, int col, int hidden);
 CELVO_API double cvSheetDefaultRowHeightA(cvSheetA sheet);
 CELVO_API double cvSheetDefaultRowHeightW(cvSheetW sheet);
 
-/** Sets that height, in points. */
+/** Sets the height in points of the rows that have none of their own; a binary sheet refuses more than 410. */
 CELVO_API void cvSheetSetDefaultRowHeightA(cvSheetA sheet, double height);
 CELVO_API void cvSheetSetDefaultRowHeightW(cvSheetW sheet, double height);
 
@@ -615,8 +624,8 @@ CELVO_API void cvSheetSetPictureA(cvSheetA sheet, int row, int col, int pictureI
 CELVO_API void cvSheetSetPictureW(cvSheetW sheet, int row, int col, int pictureIndex, double scale, int offsetX,
                                   int offsetY, int position);
 
-/** Like cvSheetSetPictureA(), with a size in pixels; -1 stands for the picture's own size. Offsets beyond the cell
- * are cut, with a warning. */
+/** Like cvSheetSetPictureA(), with a size in pixels; -1 for either side takes both from the picture. Offsets beyond the
+ * cell are cut, with a warning. */
 CELVO_API void cvSheetSetPicture2A(cvSheetA sheet, int row, int col, int pictureIndex, int width, int height,
                                    int offsetX, int offsetY, int position);
 CELVO_API void cvSheetSetPicture2W(cvSheetW sheet, int row, int col, int pictureIndex, int width, int height,
@@ -647,11 +656,12 @@ CELVO_API int cvSheetGetVerPageBreakW(cvSheetW sheet, int index);
 CELVO_API int cvSheetGetVerPageBreakSizeA(cvSheetA sheet);
 CELVO_API int cvSheetGetVerPageBreakSizeW(cvSheetW sheet);
 
-/** Adds or removes the page break above a row. Returns 0 on failure, also when there is nothing to do. */
+/** Adds or removes the page break above a row. Returns 0 on failure, as for removing a break that is not there; a
+ * binary sheet also refuses one that it has, and more than 1,026. */
 CELVO_API int cvSheetSetHorPageBreakA(cvSheetA sheet, int row, int pageBreak);
 CELVO_API int cvSheetSetHorPageBreakW(cvSheetW sheet, int row, int pageBreak);
 
-/** Adds or removes the page break left of a column. Returns 0 on failure, also when there is nothing to do. */
+/** Like cvSheetSetHorPageBreakA(), for the break left of a column. */
 CELVO_API int cvSheetSetVerPageBreakA(cvSheetA sheet, int col, int pageBreak);
 CELVO_API int cvSheetSetVerPageBreakW(cvSheetW sheet, int col, int pageBreak);
 
@@ -668,8 +678,8 @@ CELVO_API int cvSheetSplitInfoW(cvSheetW sheet, int* row, int* col);
 /** @name Grouping
  * @{ */
 
-/** Moves rows of one outline level a level down, at most to the seventh; a collapsed group is hidden. Returns 0 on
- * failure. */
+/** Moves rows a level down in the outline; a collapsed group is hidden. Returns 0 for rows of different levels, beyond
+ * the seventh level and outside the sheet. */
 CELVO_API int cvSheetGroupRowsA(cvSheetA sheet, int rowFirst, int rowLast, int collapsed);
 CELVO_API int cvSheetGroupRowsW(cvSheetW sheet, int rowFirst, int rowLast, int collapsed);
 
@@ -698,7 +708,8 @@ CELVO_API void cvSheetSetGroupSummaryRightW(cvSheetW sheet, int groupSummaryRigh
 /** @name Editing
  * @{ */
 
-/** Deletes the cells of a range, and the merged ranges that touch it. Returns 0 for a reversed range. */
+/** Deletes the cells of a range and the merged ranges that touch it, and on a binary sheet its comments. Returns 0 for
+ * a reversed range. */
 CELVO_API int cvSheetClearA(cvSheetA sheet, int rowFirst, int rowLast, int colFirst, int colLast);
 CELVO_API int cvSheetClearW(cvSheetW sheet, int rowFirst, int rowLast, int colFirst, int colLast);
 
@@ -710,9 +721,10 @@ CELVO_API int cvSheetInsertColW(cvSheetW sheet, int colFirst, int colLast);
 CELVO_API int cvSheetInsertColAndKeepRangesA(cvSheetA sheet, int colFirst, int colLast);
 CELVO_API int cvSheetInsertColAndKeepRangesW(cvSheetW sheet, int colFirst, int colLast);
 
-/** Inserts empty rows at `rowFirst` to `rowLast`. Cells, row settings, merged ranges and defined names move;
- * references in formulas, hyperlinks, pictures, breaks, rules and tables do not. An XML sheet refuses to push a
- * cell off its edge. Returns 0 on failure, with nothing changed. */
+/** Inserts empty rows at `rowFirst` to `rowLast`. Cells, row settings, merged ranges (split when the rows fall inside),
+ * defined names, a binary sheet's comments and an XML sheet's auto-filter move; references in formulas, hyperlinks,
+ * pictures, breaks, rules and tables do not. A cell that would be pushed off the sheet is lost on a binary one, and
+ * makes the call fail on an XML one. Returns 0 on failure. */
 CELVO_API int cvSheetInsertRowA(cvSheetA sheet, int rowFirst, int rowLast);
 CELVO_API int cvSheetInsertRowW(cvSheetW sheet, int rowFirst, int rowLast);
 
@@ -737,7 +749,8 @@ CELVO_API int cvSheetRemoveRowW(cvSheetW sheet, int rowFirst, int rowLast);
 CELVO_API int cvSheetRemoveRowAndKeepRangesA(cvSheetA sheet, int rowFirst, int rowLast);
 CELVO_API int cvSheetRemoveRowAndKeepRangesW(cvSheetW sheet, int rowFirst, int rowLast);
 
-/** Copies a cell with its format; a formula's references are not adjusted. Returns 0 on failure. */
+/** Copies a cell with its format; a formula's references are not adjusted. An empty source fails on a binary sheet, and
+ * empties the target on an XML one. Returns 0 on failure. */
 CELVO_API int cvSheetCopyCellA(cvSheetA sheet, int rowSrc, int colSrc, int rowDst, int colDst);
 CELVO_API int cvSheetCopyCellW(cvSheetW sheet, int rowSrc, int colSrc, int rowDst, int colDst);
 
@@ -803,7 +816,7 @@ CELVO_API void cvSheetSetPrintGridlinesW(cvSheetW sheet, int printGridlines);
 CELVO_API int cvSheetZoomA(cvSheetA sheet);
 CELVO_API int cvSheetZoomW(cvSheetW sheet);
 
-/** Sets that zoom; applications take 10 to 400 percent. */
+/** Sets the zoom on the screen, unchecked; applications take 10 to 400 percent. */
 CELVO_API void cvSheetSetZoomA(cvSheetA sheet, int percent);
 CELVO_API void cvSheetSetZoomW(cvSheetW sheet, int percent);
 
@@ -816,7 +829,7 @@ CELVO_API void cvSheetSetZoomW(cvSheetW sheet, int percent);
 CELVO_API int cvSheetPrintZoomA(cvSheetA sheet);
 CELVO_API int cvSheetPrintZoomW(cvSheetW sheet);
 
-/** Sets that scale, and ends fitting to pages. */
+/** Sets the scale on paper in percent, and ends fitting to pages. */
 CELVO_API void cvSheetSetPrintZoomA(cvSheetA sheet, int percent);
 CELVO_API void cvSheetSetPrintZoomW(cvSheetW sheet, int percent);
 
@@ -848,8 +861,8 @@ CELVO_API void cvSheetSetPaperW(cvSheetW sheet, int paper);
 CELVO_API const char* cvSheetHeaderA(cvSheetA sheet);
 CELVO_API const wchar_t* cvSheetHeaderW(cvSheetW sheet);
 
-/** Sets the page header, which may hold codes such as &L, &C, &R and &P, and its distance from the edge in inches.
- * Returns 0 on failure. */
+/** Sets the page header, which may hold codes such as &L, &C, &R and &P, and its distance from the edge in inches. A
+ * null text keeps a binary sheet's header, and empties an XML sheet's. Returns 0 on failure. */
 CELVO_API int cvSheetSetHeaderA(cvSheetA sheet, const char* text, double margin);
 CELVO_API int cvSheetSetHeaderW(cvSheetW sheet, const wchar_t* text, double margin);
 
@@ -968,18 +981,19 @@ CELVO_API int cvSheetGetNamedRangeA(cvSheetA sheet, const char* name, int* rowFi
 CELVO_API int cvSheetGetNamedRangeW(cvSheetW sheet, const wchar_t* name, int* rowFirst, int* rowLast, int* colFirst,
                                     int* colLast, int scope, int* hidden);
 
-/** Lets a new or existing name stand for a range of this sheet; the #Scope SCOPE_UNDEFINED makes a new one local to
- * the sheet. On an XML sheet a pair of bounds of -1 means whole columns or rows. Returns 0 on failure. */
+/** Lets a new or existing name of a #Scope stand for a range of this sheet. SCOPE_UNDEFINED means this sheet, but on a
+ * binary sheet it also finds an existing name of the whole book. On an XML sheet a pair of bounds of -1 means whole
+ * columns or rows. Returns 0 on failure. */
 CELVO_API int cvSheetSetNamedRangeA(cvSheetA sheet, const char* name, int rowFirst, int rowLast, int colFirst,
                                     int colLast, int scope);
 CELVO_API int cvSheetSetNamedRangeW(cvSheetW sheet, const wchar_t* name, int rowFirst, int rowLast, int colFirst,
                                     int colLast, int scope);
 
-/** Deletes a name of a #Scope; returns 0 when there is none. */
+/** Deletes a name of a #Scope, which an XML sheet must be given in its exact case; returns 0 when there is none. */
 CELVO_API int cvSheetDelNamedRangeA(cvSheetA sheet, const char* name, int scope);
 CELVO_API int cvSheetDelNamedRangeW(cvSheetW sheet, const wchar_t* name, int scope);
 
-/** The number of names that stand for ranges of this sheet. */
+/** The number of names that stand for ranges of this sheet, its print area included. */
 CELVO_API int cvSheetNamedRangeSizeA(cvSheetA sheet);
 CELVO_API int cvSheetNamedRangeSizeW(cvSheetW sheet);
 
@@ -1069,8 +1083,9 @@ CELVO_API int cvSheetProtectW(cvSheetW sheet);
 CELVO_API void cvSheetSetProtectA(cvSheetA sheet, int protect);
 CELVO_API void cvSheetSetProtectW(cvSheetW sheet, int protect);
 
-/** Switches the protection, with a password unless that is null, and with the #EnhancedProtection flags of what
- * stays allowed. Only a weak 16-bit verifier is stored: this guards against mistakes, not against attackers. */
+/** Switches the protection, with a password unless that is null, and with the #EnhancedProtection flags of what stays
+ * allowed. Only a weak 16-bit verifier is stored: this guards against mistakes, not against attackers. The library
+ * itself enforces no protection. */
 CELVO_API void cvSheetSetProtectExA(cvSheetA sheet, int protect, const char* password, int enhancedProtection);
 CELVO_API void cvSheetSetProtectExW(cvSheetW sheet, int protect, const wchar_t* password, int enhancedProtection);
 
@@ -1119,7 +1134,7 @@ CELVO_API void cvSheetAddrToRowColA(cvSheetA sheet, const char* address, int* ro
 CELVO_API void cvSheetAddrToRowColW(cvSheetW sheet, const wchar_t* address, int* row, int* col, int* rowRelative,
                                     int* colRelative);
 
-/** The address of a cell, with "$" before a part whose flag is not above 0; null outside the sheet. */
+/** The address of a cell, such as "$B3", with "$" before a part whose flag is not above 0; null beyond the sheet. */
 CELVO_API const char* cvSheetRowColToAddrA(cvSheetA sheet, int row, int col, int rowRelative, int colRelative);
 CELVO_API const wchar_t* cvSheetRowColToAddrW(cvSheetW sheet, int row, int col, int rowRelative, int colRelative);
 
@@ -1128,7 +1143,8 @@ CELVO_API const wchar_t* cvSheetRowColToAddrW(cvSheetW sheet, int row, int col, 
 /** @name Tab colour
  * @{ */
 
-/** The #Color of the sheet's tab. */
+/** The #Color of the sheet's tab; a value that is no palette index when it has none, or an RGB one outside the RGB
+ * mode. */
 CELVO_API int cvSheetTabColorA(cvSheetA sheet);
 CELVO_API int cvSheetTabColorW(cvSheetW sheet);
 
@@ -1136,7 +1152,7 @@ CELVO_API int cvSheetTabColorW(cvSheetW sheet);
 CELVO_API void cvSheetSetTabColorA(cvSheetA sheet, int color);
 CELVO_API void cvSheetSetTabColorW(cvSheetW sheet, int color);
 
-/** The components of the tab's colour; returns 0 when it has none in that form. */
+/** The components of the tab's colour. Returns 0 when it has none, and on a binary sheet for a palette colour. */
 CELVO_API int cvSheetGetTabRgbColorA(cvSheetA sheet, int* red, int* green, int* blue);
 CELVO_API int cvSheetGetTabRgbColorW(cvSheetW sheet, int* red, int* green, int* blue);
 
@@ -1296,7 +1312,7 @@ CELVO_API int cvFormatSetRotationW(cvFormatW format, int degrees);
 CELVO_API int cvFormatIndentA(cvFormatA format);
 CELVO_API int cvFormatIndentW(cvFormatW format);
 
-/** Sets the level of indentation; a binary format holds 0 to 15. */
+/** Sets the level of indentation; a binary format holds 0 to 15, and keeps the remainder by 16 of any other. */
 CELVO_API void cvFormatSetIndentA(cvFormatA format, int indent);
 CELVO_API void cvFormatSetIndentW(cvFormatW format, int indent);
 
@@ -1454,7 +1470,7 @@ CELVO_API void cvFormatSetHiddenW(cvFormatW format, int hidden);
 CELVO_API int cvFontSizeA(cvFontA font);
 CELVO_API int cvFontSizeW(cvFontW font);
 
-/** Sets the size in points. */
+/** Sets the size in points; a binary font holds at most 409. */
 CELVO_API void cvFontSetSizeA(cvFontA font, int size);
 CELVO_API void cvFontSetSizeW(cvFontW font, int size);
 
@@ -1510,7 +1526,8 @@ CELVO_API void cvFontSetUnderlineW(cvFontW font, int underline);
 CELVO_API const char* cvFontNameA(cvFontA font);
 CELVO_API const wchar_t* cvFontNameW(cvFontW font);
 
-/** Sets the name of the typeface. Returns 0 for one that does not convert, or that is too long for a binary book. */
+/** Sets the name of the typeface. Returns 0 for one that does not convert, and in a binary book for more than 255
+ * characters. */
 CELVO_API int cvFontSetNameA(cvFontA font, const char* name);
 CELVO_API int cvFontSetNameW(cvFontW font, const wchar_t* name);
 
@@ -1524,11 +1541,12 @@ CELVO_API int cvFontSetNameW(cvFontW font, const wchar_t* name);
 CELVO_API cvFontA cvRichStringAddFontA(cvRichStringA richString, cvFontA initFont);
 CELVO_API cvFontW cvRichStringAddFontW(cvRichStringW richString, cvFontW initFont);
 
-/** Appends a run; `font` may be null. Set the font's properties before this call. */
+/** Appends a run; `font` may be null. An XML book copies the font, so set its properties before this call. */
 CELVO_API void cvRichStringAddTextA(cvRichStringA richString, const char* text, cvFontA font);
 CELVO_API void cvRichStringAddTextW(cvRichStringW richString, const wchar_t* text, cvFontW font);
 
-/** The text and the font of the run at `index`. The text is valid until the next call. */
+/** The text and the font of the run at `index`. The text is valid until the next call. For a bad index a binary book
+ * gives null, an XML book the empty text. */
 CELVO_API const char* cvRichStringGetTextA(cvRichStringA richString, int index, cvFontA* font);
 CELVO_API const wchar_t* cvRichStringGetTextW(cvRichStringW richString, int index, cvFontW* font);
 

@@ -18,15 +18,15 @@ inline namespace enums {
 
 /* clang-format off */
 
-/** What a cell holds; a formula cell reports the type of its cached result. Only an XML sheet holds a date as text. */
+/** What a cell holds; a formula cell reports the type of its cached result. */
 enum CellType CELVO_INT_SIZED {
-  CELLTYPE_EMPTY = 0,
-  CELLTYPE_NUMBER = 1,
+  CELLTYPE_EMPTY = 0, /**< no cell */
+  CELLTYPE_NUMBER = 1, /**< a number, or a date as its serial number */
   CELLTYPE_STRING = 2,
   CELLTYPE_BOOLEAN = 3,
-  CELLTYPE_BLANK = 4,
+  CELLTYPE_BLANK = 4, /**< a format without a value */
   CELLTYPE_ERROR = 5,
-  CELLTYPE_DATE = 6
+  CELLTYPE_DATE = 6 /**< a date stored as ISO 8601 text, in XML sheets only */
 };
 
 /** The error value of a cell. */
@@ -38,7 +38,7 @@ enum ErrorType CELVO_INT_SIZED {
   ERRORTYPE_NAME = 0x1D,
   ERRORTYPE_NUM = 0x24,
   ERRORTYPE_NA = 0x2A,
-  ERRORTYPE_NOERROR = 0xFF
+  ERRORTYPE_NOERROR = 0xFF /**< the cell holds no error */
 };
 
 /** A palette index, named after the default palette, or a packed value 0x00RRGGBB in an XML book whose RGB mode is on. */
@@ -209,7 +209,7 @@ enum SheetState CELVO_INT_SIZED {
 enum CalcModeType CELVO_INT_SIZED {
   CALCMODETYPE_MANUAL = 0,
   CALCMODETYPE_AUTO = 1,
-  CALCMODETYPE_AUTONOTABLE = 2
+  CALCMODETYPE_AUTONOTABLE = 2 /**< automatic, but for data tables */
 };
 
 /** Common paper sizes; any code of ECMA-376 18.3.1.63 passes unchanged. */
@@ -232,11 +232,11 @@ enum Paper CELVO_INT_SIZED {
   PAPER_QUARTO = 15
 };
 
-/** How a picture follows its cells: it moves and sizes with them, only moves, or stays. */
+/** How a picture follows its cells in an application. */
 enum Position CELVO_INT_SIZED {
-  POSITION_TWOCELL = 0,
-  POSITION_ONECELL = 1,
-  POSITION_ABSOLUTE = 2
+  POSITION_TWOCELL = 0, /**< moves and sizes with them */
+  POSITION_ONECELL = 1, /**< moves with them */
+  POSITION_ABSOLUTE = 2 /**< stays in place */
 };
 
 /** The file format of a picture. */
@@ -245,23 +245,23 @@ enum PictureType CELVO_INT_SIZED {
   PICTURETYPE_JPEG = 1,
   PICTURETYPE_GIF = 2,
   PICTURETYPE_WMF = 3,
-  PICTURETYPE_DIB = 4,
+  PICTURETYPE_DIB = 4, /**< a Windows bitmap (BMP) */
   PICTURETYPE_EMF = 5,
   PICTURETYPE_PICT = 6,
   PICTURETYPE_TIFF = 7,
-  PICTURETYPE_ERROR = 0xFF
+  PICTURETYPE_ERROR = 0xFF /**< no picture */
 };
 
 /** The scope of a defined name; 0 and up stand for the sheet of that index. */
 enum Scope CELVO_INT_SIZED {
-  SCOPE_UNDEFINED = -2,
-  SCOPE_WORKBOOK = -1
+  SCOPE_UNDEFINED = -2, /**< any scope when looking a name up, the sheet at hand when making one */
+  SCOPE_WORKBOOK = -1 /**< the whole book */
 };
 
 /** Bit flags: the actions that stay allowed on a protected sheet. */
 enum EnhancedProtection CELVO_INT_SIZED {
-  ENHANCEDPROTECTION_DEFAULT = -1,
-  ENHANCEDPROTECTION_ALL = 0,
+  ENHANCEDPROTECTION_DEFAULT = -1, /**< sets none of the flags: what is allowed stays as the file or the application has it */
+  ENHANCEDPROTECTION_ALL = 0, /**< everything is protected */
   ENHANCEDPROTECTION_OBJECTS = 0x0001,
   ENHANCEDPROTECTION_SCENARIOS = 0x0002,
   ENHANCEDPROTECTION_FORMATCELLS = 0x0004,
@@ -396,7 +396,7 @@ enum FilterType CELVO_INT_SIZED {
   FILTERTYPE_COLOR = 4,
   FILTERTYPE_ICON = 5,
   FILTERTYPE_EXT = 6,
-  FILTERTYPE_NOTSET = 7
+  FILTERTYPE_NOTSET = 7 /**< no criterion */
 };
 
 /** The kind of a form control. */
@@ -404,8 +404,8 @@ enum ObjectType CELVO_INT_SIZED {
   OBJECTTYPE_UNKNOWN = 0,
   OBJECTTYPE_BUTTON = 1,
   OBJECTTYPE_CHECKBOX = 2,
-  OBJECTTYPE_DROP = 3,
-  OBJECTTYPE_GBOX = 4,
+  OBJECTTYPE_DROP = 3, /**< a drop-down list */
+  OBJECTTYPE_GBOX = 4, /**< a group box */
   OBJECTTYPE_LABEL = 5,
   OBJECTTYPE_LIST = 6,
   OBJECTTYPE_RADIO = 7,
