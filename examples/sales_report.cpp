@@ -23,17 +23,23 @@ static int writeTable(Book* book, Sheet* sheet) {
   celvo::IFormatT<char>* heading = book->addFormat();
   heading->setFont(book->addFont(book->font(0)));
   heading->font()->setBold(true);
-  heading->setAlignH(celvo::ALIGNH_CENTER);
-  heading->setBorderBottom(celvo::BORDERSTYLE_MEDIUM);
+  heading->font()->setColor(book->colorPack(255, 255, 255));
+  heading->setFillPattern(celvo::FILLPATTERN_SOLID);
+  heading->setPatternForegroundColor(book->colorPack(31, 56, 100));
+  celvo::IFormatT<char>* centredHeading = book->addFormat(heading);
+  centredHeading->setAlignH(celvo::ALIGNH_CENTER);
   celvo::IFormatT<char>* thousands = book->addFormat();
   thousands->setNumFormat(celvo::NUMFORMAT_THOUSANDS);
-  celvo::IFormatT<char>* percent = book->addFormat();
-  percent->setNumFormat(celvo::NUMFORMAT_PERCENT);
+  thousands->setAlignH(celvo::ALIGNH_RIGHT);
+  thousands->setIndent(2);
+  celvo::IFormatT<char>* percent = book->addFormat(thousands);
+  percent->setNumFormat(book->addCustomNumFormat("+0%;-0%;0%"));
   celvo::IFormatT<char>* centred = book->addFormat();
   centred->setAlignH(celvo::ALIGNH_CENTER);
 
-  int col = 0;
-  for (const char* title : {"Shop", "Sales", "Growth", "Status"}) sheet->writeStr(0, col++, title, heading);
+  sheet->writeStr(0, 0, "Shop", heading);
+  int col = 1;
+  for (const char* title : {"Sales", "Growth", "Status"}) sheet->writeStr(0, col++, title, centredHeading);
   int row = 0;
   for (const Shop& shop : shops) {
     sheet->writeStr(++row, 0, shop.city);
