@@ -113,15 +113,8 @@ TEST_F(SettingsMarkup, AnAddedRangeReplacesThoseItEnclosesInTheActivePane) {
   EXPECT_TRUE(contains(xml(), R"(sqref="F6 A1:D4" activeCellId="1"/>)"));
   sheet->removeSelection();
   EXPECT_STREQ(sheet->selectionRange(), "C3");
-}
 
-TEST_F(SettingsMarkup, TheActivePaneGetsASelectionOfItsOwn) {
-  sheet->setActiveCell(0, 0);
   sheet->split(3, 2);
-  sheet->setActiveCell(4, 1);
-  EXPECT_TRUE(contains(xml(), R"(sqref="A1"/><selection pane="bottomLeft" activeCell="B5" sqref="B5"/>)"));
-
-  loadView(R"(<pane activePane="topRight"/><selection/><selection/><selection/><selection/>)");
   sheet->setActiveCell(0, 0);
   EXPECT_EQ(message(), "setActiveCell error");
 }

@@ -5,7 +5,6 @@
 
 #include "common/excel_util.h"
 #include "common/range_text.h"
-#include "ooxml/pending_element.h"
 
 namespace celvo::xlsx {
 namespace {
@@ -43,14 +42,10 @@ ooxml::Element Selection::find() const {
 }
 
 ooxml::Element Selection::ensure(const char* failure) const {
-  constexpr size_t paneCount = 4;
-  if (const ooxml::Element selection = find()) return selection;
-  const ooxml::Element view = view_.ensure();
-  if (view.count("selection") >= paneCount) throw cverror(failure);
-  ooxml::PendingElement selection(view.add("selection"));
-  if (const auto pane = view.child("pane").find("activePane")) selection->set("pane", *pane);
-  selection.keep();
-  return *selection;
+  view_.ensure().ensure("selection");
+  const ooxml::Element selection = find();
+  if (!selection) throw cverror(failure);
+  return selection;
 }
 
 std::optional<CellPosition> Selection::activeCell() const {

@@ -8,7 +8,7 @@
 namespace celvo::xlsx {
 
 /// The active cell and the selected ranges: a view of the `<selection>` that belongs to the active pane. The setters
-/// add one for that pane when there is none, and throw when the view has no room for it.
+/// throw when the view holds none for that pane.
 class Selection {
  public:
   explicit Selection(SheetView view) : view_(view) {}
