@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "harness.h"
+#include "support/exercise.h"
 #include "support/sample_book.h"
 
 using namespace celvo::test;
@@ -25,8 +26,9 @@ constexpr bool isHandle = std::is_pointer_v<T>&& std::is_class_v<std::remove_poi
 class Caller {
  public:
   explicit Caller(std::string_view input) : input_(reinterpret_cast<const uint8_t*>(input.data()), input.size()) {
+    if (input_.ConsumeIntegralInRange(0, 3) == 0) loadSamples();
     for (const BookPtr<>& book : books_) {
-      book->addSheet("Sheet1");
+      if (book->sheetCount() == 0) book->addSheet("Sheet1");
       book->addPicture2(samplePng().data(), static_cast<unsigned>(samplePng().size()));
     }
     findSheets();
@@ -49,6 +51,13 @@ class Caller {
     } else {
       std::apply(function, arguments);
     }
+  }
+
+  void loadSamples() {
+    static const std::string binary = savedBytes(*sampleBook(Family::xls));
+    static const std::string package = zipped(samplePackage());
+    books_[0] = loadedBook(Family::xls, binary);
+    books_[1] = loadedBook(Family::xlsx, package);
   }
 
   /// A deleted sheet takes the handles of what it owned with it.
@@ -116,6 +125,7 @@ void Caller::run() {
     pick(functions)(*this);
     if (books_[0]->sheetCount() + books_[1]->sheetCount() < sheetsBefore) findSheets();
   }
+  for (const BookPtr<>& book : books_) describe(*book, 50);
   saveAndReload(*books_[0], Family::xls);
   saveAndReload(*books_[1], Family::xlsx);
 }

@@ -17,6 +17,9 @@ void fuzz(std::string_view input) {
       book->setRefR1C1(row == 0);
       sheet->readFormula(row, 2);
     }
+    sheet->insertRow(0, 0);
+    sheet->copyCell(1, 2, 5, 0);
+    sheet->setName("New Name");
     if (family == Family::xls || input.size() % 16 == 0) saveAndReload(*book, family);
   }
 }

@@ -1,5 +1,7 @@
 #include "harness.h"
 
+#include <stdexcept>
+
 #include "support/exercise.h"
 #include "support/sample_book.h"
 
@@ -8,14 +10,20 @@ namespace celvo::test {
 void saveAndReload(IBookT<char>& book, Family family) {
   const char* data = nullptr;
   unsigned size = 0;
-  if (book.saveRaw(&data, &size)) loadedBook(family, {data, size});
+  if (book.saveRaw(&data, &size)) {
+    loadedBook(family, {data, size});
+  } else if (book.sheetCount() > 0) {
+    throw std::runtime_error(book.errorMessage());
+  }
 }
 
 void loadReadAndSave(Family family, std::string_view bytes) {
-  constexpr long cellLimit = 600;
+  constexpr long cellLimit = 200;
   constexpr std::size_t editCount = 3;
   const BookPtr<> book = newBook(family);
-  if (!book->loadRaw(bytes.data(), static_cast<unsigned>(bytes.size()))) return;
+  const auto size = static_cast<unsigned>(bytes.size());
+  if (size % 8 == 0 && book->loadRaw(bytes.data(), size, 0, 1, 3)) describe(*book, cellLimit);
+  if (!book->loadRaw(bytes.data(), size)) return;
   describe(*book, cellLimit);
   saveAndReload(*book, family);
 

@@ -14,6 +14,6 @@ void fuzz(std::string_view input) {
     const char* data = nullptr;
     unsigned size = 0;
     book->getPicture(picture, &data, &size);
-    saveAndReload(*book, family);
+    if (family == Family::xls || input.size() % 16 == 0) saveAndReload(*book, family);
   }
 }

@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "harness.h"
+#include "record_list.h"
 #include "support/files.h"
-#include "support/records.h"
 #include "support/sample_book.h"
 
 using namespace celvo;
@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t largestSeed = 16 * 1024;
+constexpr std::size_t largestSeed = 24 * 1024;
 
 void addSeed(const char* target, std::string_view bytes) {
   if (bytes.size() > largestSeed) return;
@@ -25,14 +25,7 @@ void addSeed(const char* target, std::string_view bytes) {
 
 void addBinary(std::string_view file) {
   addSeed("binary_file", file);
-  std::string stream;
-  for (const auto& [id, body] : recordsOfFile(file)) {
-    for (const std::size_t word : {static_cast<std::size_t>(id), body.size()}) {
-      stream += {static_cast<char>(word), static_cast<char>(word >> 8)};
-    }
-    stream.append(body.begin(), body.end());
-  }
-  addSeed("binary_file", stream);
+  addSeed("binary_file", joinRecords(recordsOfFile(file)));
 }
 
 void addParts(const Parts& parts) {
