@@ -7,9 +7,9 @@ using namespace celvo::test;
 
 namespace {
 
-constexpr const char* edgeValues[] = {"",        "0",          "-1",          "1",     "16384",          "1048576",
-                                      "1048577", "2147483647", "-2147483648", "1e308", "4294967295",     "NaN",
-                                      "A0",      "XFD1048576", "B2:A1",       "A:A",   "A1:XFD1048576",  "..",
+constexpr const char* edgeValues[] = {"",        "0",          "-1",          "1",     "16384",           "1048576",
+                                      "1048577", "2147483647", "-2147483648", "1e308", "4294967295",      "NaN",
+                                      "A0",      "XFD1048576", "B2:A1",       "A:A",   "A1:XFD1048576",   "..",
                                       "/",       "rId1",       "_xD800_",     "&#0;",  "/xl/workbook.xml"};
 
 bool isArchive(std::string_view input) { return input.empty() || input.starts_with("PK"); }

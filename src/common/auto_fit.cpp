@@ -29,16 +29,15 @@ double AutoFit::calcMinWidth(const CellAt& cellAt, int rowFirst, int rowLast, in
   const int last = rowLast == -1 ? usedEnd - 1 : std::min(rowLast, usedEnd - 1);
   double width = -1;
   for (int row = std::max(rowFirst, usedFirst); row <= last; ++row) {
-    const std::optional<FitCell> cell = cellAt(row);
-    if (!cell) continue;
-    if (!cell->number) {
-      width = std::max(width, getStringWidth(cell->text, cell->font));
-    } else if (const std::string sample = numberSample(*cell->number, cell->numFormat, cell->numFormatCode);
-               !sample.empty()) {
-      width = std::max(width, getStringWidth(sample, cell->font));
-    }
+    if (const std::optional<FitCell> cell = cellAt(row)) width = std::max(width, getCellWidth(*cell));
   }
   return width;
+}
+
+double AutoFit::getCellWidth(const FitCell& cell) const {
+  if (!cell.number) return getStringWidth(cell.text, cell.font);
+  const std::string sample = numberSample(*cell.number, cell.numFormat, cell.numFormatCode);
+  return sample.empty() ? -1 : getStringWidth(sample, cell.font);
 }
 
 double AutoFit::getStringWidth(std::string_view text, const FitFont& font) const {

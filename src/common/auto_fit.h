@@ -41,6 +41,9 @@ class AutoFit {
   /// sheet's used rows from `usedFirst` to before `usedEnd`; -1 when nothing was measured.
   double calcMinWidth(const CellAt& cellAt, int rowFirst, int rowLast, int usedFirst, int usedEnd) const;
 
+  /// The width in characters that one cell needs; -1 for a number that cannot be measured.
+  double getCellWidth(const FitCell& cell) const;
+
   /// The width in characters of the longest line of `text`, and a space.
   double getStringWidth(std::string_view text, const FitFont& font) const;
 

@@ -2,6 +2,7 @@
 
 #include "biff/book/book.h"
 #include "common/converter.h"
+#include "common/merge_limit.h"
 
 namespace celvo::biff {
 
@@ -65,7 +66,7 @@ void Cells::setFormat(int row, int col, uint16_t ixfe) {
 void Cells::spreadFormat(const CellRange& range) {
   const Cell* topLeft = find(range.rowFirst, range.colFirst);
   const uint16_t ixfe = topLeft ? topLeft->ixfe : defaultCellFormat;
-  index_.fill(range, Cell::blank());
+  if (placeCount(range) <= mostPlacesFilledByMerge) index_.fill(range, Cell::blank());
   index_.forEach(range, [&](int, Cell& cell) { cell.ixfe = ixfe; });
   bounds_.all.update(range.rowFirst, range.colFirst);
   bounds_.all.update(range.rowLast, range.colLast);

@@ -46,7 +46,7 @@ class Cells {
   /// An empty cell becomes a blank.
   void setFormat(int row, int col, uint16_t ixfe);
 
-  /// Gives all cells of a range the format of its top-left one; empty cells become blanks.
+  /// Gives all cells of a range the format of its top-left one; empty cells become blanks (see merge_limit.h).
   void spreadFormat(const CellRange& range);
 
   /// Copies value and format. The copy of a formula reads the same as its source.

@@ -3,6 +3,7 @@
 #include "biff/book/book.h"
 #include "biff/sheet/named_ranges.h"
 #include "biff/sheet/sheet.h"
+#include "common/merge_limit.h"
 #include "common/undo.h"
 
 namespace celvo::biff {
@@ -95,7 +96,11 @@ void Sheet::shift(const LineShift& shift, bool updateNamedRanges) {
   if (columns) columns_ = std::move(*columns);
   mergedRanges_ = std::move(mergedRanges);
   names.apply(std::move(nameChanges));
-  for (const CellRange& range : splitOff) cells_.spreadFormat(range);
+  std::int64_t places = 0;
+  for (const CellRange& range : splitOff) {
+    places += placeCount(range);
+    if (places <= mostPlacesFilledByMerge) cells_.spreadFormat(range);
+  }
 }
 
 void Sheet::merge(const CellRange& range) {

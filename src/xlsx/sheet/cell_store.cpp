@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "common/merge_limit.h"
 #include "common/undo.h"
 
 namespace celvo::xlsx {
@@ -78,7 +79,7 @@ void CellStore::reserveCells(const CellRange& range) {
 
 void CellStore::spreadStyle(const CellRange& range, std::optional<uint32_t> style) {
   const CellPosition corner{range.rowFirst, range.colFirst};
-  if (style) {
+  if (style && placeCount(range) <= mostPlacesFilledByMerge) {
     reserveCells(range);
     for (int row = range.rowFirst; row <= range.rowLast; ++row) {
       for (int col = range.colFirst + (row == corner.row ? 1 : 0); col <= range.colLast; ++col) {
@@ -87,7 +88,7 @@ void CellStore::spreadStyle(const CellRange& range, std::optional<uint32_t> styl
     }
   } else {
     forEachCell(rows_, range, [&](CellPosition position, Cell& cell) {
-      if (position != corner) cell.setStyle(std::nullopt);
+      if (position != corner) cell.setStyle(style);
     });
   }
   widen(corner);

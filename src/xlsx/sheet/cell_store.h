@@ -34,7 +34,7 @@ class CellStore {
   void write(CellPosition position, Cell cell);
   /// Changes the format alone. A missing cell is added, unless the format is removed.
   void setStyle(CellPosition position, std::optional<uint32_t> style);
-  /// The same for every cell of a range but its top-left one. The used range takes in the whole of it.
+  /// The same for every cell of a range but its top-left one (see merge_limit.h). The used range takes in all of it.
   void spreadStyle(const CellRange& range, std::optional<uint32_t> style);
 
   /// The stored text of `formula` for a cell at `position`: its own, or the one that it shares.

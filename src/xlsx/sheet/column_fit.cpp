@@ -25,51 +25,72 @@ bool isMeasurable(const Cell& cell) {
   return hasValue && (cell.cellType() == CELLTYPE_STRING || cell.cellType() == CELLTYPE_NUMBER);
 }
 
-}  // namespace
+/// The widths in characters that the strings and numbers of an area need, for the columns that have any. Merged cells
+/// do not count.
+class FittedWidths {
+ public:
+  FittedWidths(Sheet& sheet, const CellRange& area) : book_(sheet.book()), autoFit_(book_.autoFit()) {
+    sheet.cells().rows().forEach(area.rowFirst, area.rowLast, [&](int number, const Row& row) {
+      for (size_t i = row.placeOf(area.colFirst); i < row.cells.size() && row.cells[i].col() <= area.colLast; ++i) {
+        const Cell& cell = row.cells[i];
+        if (isMeasurable(cell) && !sheet.mergedRanges().find(number, cell.col())) measure(cell);
+      }
+    });
+  }
 
-std::optional<double> fittedWidth(Sheet& sheet, int col, int rowFirst, int rowLast) {
-  const Book& book = sheet.book();
-  Styles& styles = book.styles();
-  std::unordered_map<uint32_t, FitCell> formats;
-  std::string scratch;
-  const auto cellAt = [&](int row) -> std::optional<FitCell> {
-    const Cell* cell = sheet.cells().findCell(row, col);
-    if (!cell || !isMeasurable(*cell) || sheet.mergedRanges().find(row, col)) return std::nullopt;
-    const uint32_t style = cell->style().value_or(0);
-    if (style >= styles.formatSize()) return std::nullopt;
-    if (!formats.contains(style)) formats.emplace(style, formatOf(styles, style));
-    FitCell fit = formats[style];
-    if (cell->isNumeric()) {
-      fit.number = numberOf(*cell, book);
+  std::optional<double> of(int col) const {
+    const auto found = widths_.find(col);
+    return found == widths_.end() ? std::nullopt : std::optional(found->second);
+  }
+
+ private:
+  void measure(const Cell& cell) {
+    const uint32_t style = cell.style().value_or(0);
+    if (style >= book_.styles().formatSize()) return;
+    if (!formats_.contains(style)) formats_.emplace(style, formatOf(book_.styles(), style));
+    FitCell fit = formats_[style];
+    if (cell.isNumeric()) {
+      fit.number = numberOf(cell, book_);
     } else {
-      fit.text = stringOf(*cell, book, scratch);
+      fit.text = stringOf(cell, book_, scratch_);
     }
-    return fit;
-  };
-  const XMLDimensions& used = sheet.cells().dimensions();
-  if (col < used.firstCol || col >= used.colEnd) return std::nullopt;
-  const double width = book.autoFit().calcMinWidth(cellAt, rowFirst, rowLast, used.firstRow, used.rowEnd);
-  return width < 0 ? std::nullopt : std::optional(width);
-}
+    if (const double width = autoFit_.getCellWidth(fit); width >= 0) {
+      widths_[cell.col()] = std::max(widths_[cell.col()], width);
+    }
+  }
+
+  const Book& book_;
+  AutoFit autoFit_;
+  std::unordered_map<uint32_t, FitCell> formats_;
+  std::unordered_map<int, double> widths_;
+  std::string scratch_;
+};
+
+}  // namespace
 
 void setCol(Sheet& sheet, int colFirst, int colLast, double width, std::optional<uint32_t> style, bool hidden) {
   if (!(width < 0)) {
     sheet.columns().setCol(colFirst, colLast, {width >= 0 ? std::optional(width) : std::nullopt, style, hidden});
     return;
   }
-  std::vector<std::optional<double>> widths;
-  for (int col = colFirst; col <= colLast; ++col) widths.push_back(fittedWidth(sheet, col, -1, -1));
-  for (int col = colFirst; col <= colLast; ++col) {
-    sheet.columns().setCol(col, col, {widths[col - colFirst], style, hidden});
-  }
+  const FittedWidths widths(sheet, {0, wholeSheet.rowLast, colFirst, colLast});
+  for (int col = colFirst; col <= colLast; ++col) sheet.columns().setCol(col, col, {widths.of(col), style, hidden});
 }
 
 void fitColumns(Sheet& sheet, const CellRange& area) {
   const XMLDimensions used = sheet.cells().dimensions();
+  const int colFirst = std::max(area.colFirst, used.firstCol);
   const int colLast = std::min({area.colLast == -1 ? used.colEnd : area.colLast, used.colEnd, xmlLimits.cols - 1});
-  for (int col = std::max(area.colFirst, used.firstCol); col <= colLast; ++col) {
-    const std::optional<double> width = fittedWidth(sheet, col, area.rowFirst, area.rowLast);
-    sheet.columns().setCol(col, col, {.width = width ? width : fittedWidth(sheet, col, -1, -1)});
+  const FittedWidths inArea(sheet, {area.rowFirst, area.rowLast == -1 ? used.rowEnd : area.rowLast, colFirst, colLast});
+  const bool spansAllRows = area.rowFirst <= used.firstRow && area.rowLast == -1;
+  std::optional<FittedWidths> inAllRows;
+  for (int col = colFirst; col <= colLast; ++col) {
+    std::optional<double> width = inArea.of(col);
+    if (!width && !spansAllRows) {
+      if (!inAllRows) inAllRows.emplace(sheet, CellRange{0, used.rowEnd, col, colLast});
+      width = inAllRows->of(col);
+    }
+    sheet.columns().setCol(col, col, {.width = width});
   }
 }
 

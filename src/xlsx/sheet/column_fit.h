@@ -9,10 +9,6 @@ namespace celvo::xlsx {
 
 class Sheet;
 
-/// The width in characters that the strings and numbers of a column need from `rowFirst` to `rowLast`, both included
-/// (-1: no bound); nothing when there is none to measure. Merged cells do not count.
-std::optional<double> fittedWidth(Sheet& sheet, int col, int rowFirst, int rowLast);
-
 /// Sets the width, format and visibility of a span of columns inside the sheet. A negative width fits each column to
 /// its cells.
 void setCol(Sheet& sheet, int colFirst, int colLast, double width, std::optional<uint32_t> style, bool hidden);

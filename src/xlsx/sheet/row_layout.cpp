@@ -8,6 +8,8 @@ namespace {
 
 constexpr int pointsPerInch = 72;
 
+int toPixels(double points) { return truncateToInt(points * AutoFit::pxPerLogInchY / pointsPerInch); }
+
 }  // namespace
 
 double RowLayout::rowHeight(int row) const {
@@ -15,8 +17,17 @@ double RowLayout::rowHeight(int row) const {
   return found && found->height ? *found->height : defaultRowHeight();
 }
 
-int RowLayout::rowHeightPx(int row) const {
-  return truncateToInt(rowHeight(row) * AutoFit::pxPerLogInchY / pointsPerInch);
+int RowLayout::rowHeightPx(int row) const { return toPixels(rowHeight(row)); }
+
+int64_t RowLayout::heightPx(int first, int end) const {
+  first = std::clamp(first, 0, xmlLimits.rows);
+  end = std::clamp(end, first, xmlLimits.rows);
+  const int64_t usual = toPixels(defaultRowHeight());
+  int64_t sum = usual * (end - first);
+  cells_.rows().forEach(first, end - 1, [&](int, const Row& row) {
+    if (row.height) sum += toPixels(*row.height) - usual;
+  });
+  return sum;
 }
 
 bool RowLayout::rowHidden(int row) const {

@@ -19,6 +19,8 @@ class RowLayout {
 
   double rowHeight(int row) const;
   int rowHeightPx(int row) const;
+  /// Of those rows from `first` to before `end` that the sheet has.
+  int64_t heightPx(int first, int end) const;
   bool rowHidden(int row) const;
 
   /// A height that is not above 0 leaves the height as it is.

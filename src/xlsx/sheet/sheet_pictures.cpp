@@ -17,14 +17,6 @@ int clamped(int64_t value) { return truncateToInt(static_cast<double>(value)); }
 int toPixels(int64_t emu) { return clamped(emu / emuPerPixel); }
 int64_t toEmu(int64_t pixels) { return clamped(pixels) * emuPerPixel; }
 
-/// The pixels of those rows or columns from `first` to before `end` that the sheet has.
-template <class SizeOf>
-int64_t sumOfSizes(int first, int end, int lineCount, SizeOf sizeOf) {
-  int64_t sum = 0;
-  for (int line = std::max(first, 0); line < std::min(end, lineCount); ++line) sum += sizeOf(line);
-  return sum;
-}
-
 struct LineOffset {
   int line;
   int64_t pixels;
@@ -60,8 +52,9 @@ SheetPictures::Placement SheetPictures::placement(int index) const {
   if (!anchor.to) return {box, from.row, from.col};
 
   const Marker& to = *anchor.to;
-  const int64_t columns = sumOfSizes(from.col, to.col, xmlLimits.cols, [&](int col) { return colWidthPx(col); });
-  const int64_t rows = sumOfSizes(from.row, to.row, xmlLimits.rows, [&](int row) { return rowHeightPx(row); });
+  int64_t columns = 0;
+  for (int col = std::max(from.col, 0); col < std::min(to.col, xmlLimits.cols); ++col) columns += colWidthPx(col);
+  const int64_t rows = sheet_.rowLayout().heightPx(from.row, to.row);
   box.width = clamped(columns - box.offsetX + toPixels(to.colOffset));
   box.height = clamped(rows - box.offsetY + toPixels(to.rowOffset));
   return {box, to.row, to.col};
