@@ -104,4 +104,9 @@ RangeIndex::Key RangeIndex::keyOf(const Entry& entry) {
   return {heightBits, widthBits, tileOf(range.rowFirst, heightBits), tileOf(range.colFirst, widthBits), entry.serial};
 }
 
+bool RangeIndex::encloses(const CellRange& area) const {
+  const CellRange corner{area.rowFirst, area.rowFirst, area.colFirst, area.colFirst};
+  return std::ranges::any_of(findAllIntersecting(corner), [&](size_t at) { return (*this)[at].contains(area); });
+}
+
 }  // namespace celvo

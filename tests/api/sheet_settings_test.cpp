@@ -146,6 +146,7 @@ TEST_P(SheetSettings, BadPositionsAndIndexesChangeNothing) {
       {[&] { sheet->setActiveCell(0, 16384); }, colFailure()},
       {[&] { sheet->addHyperlink("a.xls", -1, 2, 0, 0); }, rowFailure()},
       {[&] { sheet->addHyperlink("a.xls", -1, -1, -1, -1); }, rowFailure()},
+      {[&] { sheet->addHyperlink(nullptr, 0, 0, 0, 0); }, "general failure"},
       {[&] { sheet->rowColToAddr(1048576, 0, true, true); }, rowFailure()},
       {[&] { sheet->merge(0, nullptr, nullptr, nullptr, nullptr); }, badIndex},
       {[&] { sheet->delMergeByIndex(-1); }, badIndex},

@@ -93,6 +93,7 @@ TEST_F(XlsCells, AFailedWriteLeavesTheCellAsItWas) {
   EXPECT_EQ(failure(sheet->writeStr(0, 0, tooLong.c_str())), "string is too long");
   EXPECT_EQ(failure(sheet->writeFormulaStr(0, 0, "1", tooLong.c_str())), "string is too long");
   EXPECT_EQ(failure(sheet->writeStr(0, 0, nullptr)), "general failure");
+  EXPECT_EQ(failure(sheet->writeFormula(0, 0, nullptr)), "general failure");
   EXPECT_EQ(failure(sheet->writeRichStr(0, 0, nullptr)), "richString can't be 0");
   EXPECT_EQ(failure(sheet->writeRichStr(0, 0, other->addRichString())), "richString is not found");
   EXPECT_EQ(failure(sheet->writeNum(0, 0, 1, foreign)), "format not found");

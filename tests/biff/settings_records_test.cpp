@@ -259,6 +259,11 @@ TEST_F(SettingsRecords, IgnoredErrorsAreGroupedByTheirBits) {
 
   for (int row = 0; row < 1024; ++row) sheet->addIgnoredError(row, 1, row, 1, IGNOREDERROR_NUMBERSTOREDASTEXT);
   EXPECT_EQ(savedSizes(Feat), (Sizes{8223, 39, 39}));
+
+  load(savedFrom(FeatHdr));
+  for (const int row : {0, 1023}) EXPECT_FALSE(sheet->addIgnoredError(row, 1, row, 1, IGNOREDERROR_NUMBERSTOREDASTEXT));
+  EXPECT_TRUE(sheet->addIgnoredError(0, 1, 0, 1, IGNOREDERROR_EVALERROR));
+  EXPECT_FALSE(sheet->addIgnoredError(0, 1, 0, 1, IGNOREDERROR_EVALERROR));
 }
 
 TEST_F(SettingsRecords, FeaturesAndTablesComeBackAsTheyWere) {

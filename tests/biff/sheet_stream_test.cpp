@@ -148,7 +148,7 @@ TEST_F(SheetStream, ADamagedRecordFailsTheLoadByName) {
       {{formula, hexRecord(String, "01")}, "String size is incorrect"},
       {{formula, shared, hexRecord(String, "0100 00 41"), hexRecord(Continue, "")}, "FormulaBlock: file is corrupt"},
       {{hexRecord(Row, "0000")}, "Row size is incorrect"},
-      {{hexRecord(ColInfo, "0000 0000 0000")}, "ColInfo size is incorrect"},
+      {{hexRecord(ColInfo, "0000 0000 0000 0000 0000")}, "ColInfo size is incorrect"},
       {{hexRecord(DefColWidth, "080000")}, "DefColWidth size is incorrect"},
       {{hexRecord(Dimensions, "0000 0000 0000 0000 0000")}, "Dimensions size is incorrect"},
       {{hexRecord(Index, "00000000 00000000")}, "Index size is incorrect"},

@@ -1,7 +1,5 @@
 #include "biff/records/feat.h"
 
-#include <algorithm>
-
 #include "formula/record_ranges.h"
 
 namespace celvo::biff {
@@ -56,10 +54,6 @@ Feat::Feat(const Record& record) {
 bool Feat::ignores(uint8_t ignoredError) const {
   if (isf_ != SharedFeatureType::ignoredErrors) return false;
   return ignoredError == (rgbFeat_.size() >= errorCheckSize ? rgbFeat_.front() : 0);
-}
-
-bool Feat::contains(const CellRange& range) const {
-  return std::any_of(refs_.begin(), refs_.end(), [&](const CellRange& ref) { return ref.contains(range); });
 }
 
 void Feat::write(XlsWriter& xls) const {

@@ -43,8 +43,7 @@ class Feat {
   /// Whether exactly these error checks are switched off.
   bool ignores(uint8_t ignoredError) const;
 
-  /// Whether one of the ranges encloses `range`.
-  bool contains(const CellRange& range) const;
+  const std::vector<CellRange>& refs() const { return refs_; }
 
   /// Whether one more range would pass the size of a record.
   bool isFull() const { return refs_.size() >= maxRefs; }

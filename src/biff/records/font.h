@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "biff/records/flags.h"
 #include "storage/record_string.h"
 #include "storage/xls_reader.h"
 
@@ -34,7 +35,7 @@ struct Font {
   void setBold(bool bold) { bls = bold ? boldWeight : normalWeight; }
 
   bool has(uint16_t flag) const { return grbit & flag; }
-  void set(uint16_t flag, bool on) { grbit = on ? grbit | flag : grbit & ~flag; }
+  void set(uint16_t flag, bool on) { setFlag(grbit, flag, on); }
 
   void read(const Record& record, bool biff5);
   void write(XlsWriter& xls) const;

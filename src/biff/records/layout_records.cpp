@@ -19,8 +19,8 @@ void Row::write(XlsWriter& xls, int rw, int colMic, int colMac) const {
 void ColInfo::read(const Record& record) {
   Cursor in = record.body("ColInfo");
   *this = {in.u16(), in.u16(), in.u16(), in.u16(), in.u16()};
-  // Some writers cut the last field short.
-  if (!in.empty()) unused2 = in.left() == 1 ? in.u8() : in.u16();
+  // Some writers cut the last field to one byte.
+  unused2 = in.left() == 1 ? in.u8() : in.u16();
 }
 
 void ColInfo::write(XlsWriter& xls) const {

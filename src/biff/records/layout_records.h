@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "biff/records/flags.h"
 #include "storage/xls_reader.h"
 #include "storage/xls_writer.h"
 
@@ -11,9 +12,6 @@ inline constexpr int maxOutlineLevel = 7;
 
 /// The format of a cell that was given none.
 inline constexpr uint16_t defaultCellFormat = 15;
-
-/// Sets or clears the bits of `mask`.
-inline void setFlag(uint16_t& flags, uint16_t mask, bool on) { flags = on ? flags | mask : flags & ~mask; }
 
 /// The settings of a row, [MS-XLS] 2.4.221. Its number and the span of its cells are the sheet's to know.
 struct Row {

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "biff/records/flags.h"
 #include "formula/parsed_formula.h"
 #include "storage/biff.h"
 #include "storage/record_string.h"
@@ -32,7 +33,7 @@ struct Lbl {
   static uint16_t itabOf(int sheet) { return static_cast<uint16_t>(sheet + 1); }
 
   bool hidden() const { return (flags & hiddenFlag) != 0; }
-  void setHidden(bool hidden) { flags = static_cast<uint16_t>(hidden ? flags | hiddenFlag : flags & ~hiddenFlag); }
+  void setHidden(bool hidden) { setFlag(flags, hiddenFlag, hidden); }
 
   bool builtin() const { return (flags & builtinFlag) != 0; }
   void setBuiltin(BuiltInName code);

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "biff/records/flags.h"
 #include "common/cell_range.h"
 #include "storage/xls_reader.h"
 #include "storage/xls_writer.h"
@@ -24,7 +25,7 @@ struct Window2 {
   uint32_t reserved2 = 0;
 
   bool has(Flag flag) const { return flags & flag; }
-  void set(Flag flag, bool on) { flags = on ? flags | flag : flags & ~flag; }
+  void set(Flag flag, bool on) { setFlag(flags, flag, on); }
 
   void read(const Record& record, bool biff5Layout);
   void write(XlsWriter& xls) const;

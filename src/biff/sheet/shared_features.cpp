@@ -1,5 +1,9 @@
 #include "biff/sheet/shared_features.h"
 
+#include <algorithm>
+
+#include "common/undo.h"
+
 namespace celvo::biff {
 
 SharedFeatures::FeatBlock* SharedFeatures::find(SharedFeatureType type) {
@@ -15,17 +19,29 @@ void SharedFeatures::addIgnoredError(const CellRange& range, uint8_t ignoredErro
     blocks_.push_back({FeatHdr(SharedFeatureType::ignoredErrors), {Feat(ignoredError, range)}});
     return;
   }
-  Feat* last = nullptr;
-  for (Feat& feat : block->feats) {
-    if (!feat.ignores(ignoredError)) continue;
-    if (feat.contains(range)) throw cverror("ignored error already exists");
-    last = &feat;
-  }
-  if (last && !last->isFull()) {
+  RangeIndex& ranges = rangesIgnoring(*block, ignoredError);
+  if (ranges.encloses(range)) throw cverror("ignored error already exists");
+  ranges.add(range);
+  Undo undo([&] { ranges.erase(ranges.size() - 1); });
+  std::vector<Feat>& feats = block->feats;
+  const auto last =
+      std::find_if(feats.rbegin(), feats.rend(), [&](const Feat& feat) { return feat.ignores(ignoredError); });
+  if (last != feats.rend() && !last->isFull()) {
     last->addRef(range);
   } else {
-    block->feats.emplace_back(ignoredError, range);
+    feats.emplace_back(ignoredError, range);
   }
+  undo.dismiss();
+}
+
+RangeIndex& SharedFeatures::rangesIgnoring(const FeatBlock& block, uint8_t ignoredError) {
+  if (const auto built = ignoredRanges_.find(ignoredError); built != ignoredRanges_.end()) return built->second;
+  RangeIndex ranges;
+  for (const Feat& feat : block.feats) {
+    if (!feat.ignores(ignoredError)) continue;
+    for (const CellRange& ref : feat.refs()) ranges.add(ref);
+  }
+  return ignoredRanges_.emplace(ignoredError, std::move(ranges)).first->second;
 }
 
 void SharedFeatures::setEnhancedProtection(uint16_t allowed) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "biff/records/feat.h"
+#include "common/range_index.h"
 
 namespace celvo::biff {
 
@@ -29,7 +31,11 @@ class SharedFeatures {
   /// The first block of that type, or null.
   FeatBlock* find(SharedFeatureType type);
 
+  /// The ranges of `block`, the first for ignored errors, in which exactly these checks are switched off.
+  RangeIndex& rangesIgnoring(const FeatBlock& block, uint8_t ignoredError);
+
   std::vector<FeatBlock> blocks_;
+  std::map<uint8_t, RangeIndex> ignoredRanges_;  ///< Each is built when it is first needed.
 };
 
 }  // namespace celvo::biff

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "biff/records/flags.h"
 #include "biff/records/word_record.h"
 
 namespace celvo::biff {
@@ -57,6 +58,9 @@ struct SheetOptions {
   /// [MS-XLS] 2.4.351.
   enum Flag : uint16_t { fRowSumsBelow = 0x0040, fColSumsRight = 0x0080, fFitToPage = 0x0100 };
 
+  /// [MS-XLS] 2.4.202.
+  static constexpr uint16_t fPrintGrid = 0x0001;
+
   WordRecord printRowCol{RecordId::PrintRowCol, "PrintRowCol", 0};
   WordRecord printGrid{RecordId::PrintGrid, "PrintGrid", 0};
   WordRecord gridSet{RecordId::GridSet, "GridSet", 1};
@@ -64,11 +68,10 @@ struct SheetOptions {
   WordRecord wsBool{RecordId::WsBool, "WsBool", 0x04C1};
 
   bool has(Flag flag) const { return wsBool.value & flag; }
-  void set(Flag flag, bool on) { wsBool.value = on ? wsBool.value | flag : wsBool.value & ~flag; }
+  void set(Flag flag, bool on) { setFlag(wsBool.value, flag, on); }
 
-  /// Bit 0 of PRINTGRID; the others stay.
-  bool printGridlines() const { return printGrid.value & 1; }
-  void setPrintGridlines(bool print) { printGrid.value = (printGrid.value & ~1) | print; }
+  bool printGridlines() const { return printGrid.value & fPrintGrid; }
+  void setPrintGridlines(bool print) { setFlag(printGrid.value, fPrintGrid, print); }
 
   /// Takes one of the records; false for any other.
   bool read(const Record& record);

@@ -23,11 +23,6 @@ int kindsOf(Element entry) {
 
 }  // namespace
 
-bool IgnoredErrors::Entry::covers(const CellRange& cells) const {
-  const CellRange corner{cells.rowFirst, cells.rowFirst, cells.colFirst, cells.colFirst};
-  return std::ranges::any_of(ranges.findAllIntersecting(corner), [&](size_t at) { return ranges[at].contains(cells); });
-}
-
 void IgnoredErrors::Entry::append(const CellRange& cells, std::string_view ref) {
   std::string sqref(element.get("sqref"));
   sqref.append(sqref.empty() ? "" : " ").append(ref);
@@ -46,7 +41,7 @@ void IgnoredErrors::add(const CellRange& range, int kinds) {
   const auto found = firstByKinds_.find(kinds);
   if (found == firstByKinds_.end()) return addEntry(ref, kinds);
   const CellRange cells = range.boundedBy(wholeSheet);
-  if (found->second.covers(cells)) throw cverror("ignored error already exists");
+  if (found->second.ranges.encloses(cells)) throw cverror("ignored error already exists");
   found->second.append(cells, ref);
 }
 

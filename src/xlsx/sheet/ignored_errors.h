@@ -22,7 +22,6 @@ class IgnoredErrors {
     ooxml::Element element;
     RangeIndex ranges;
 
-    bool covers(const CellRange& cells) const;
     void append(const CellRange& cells, std::string_view ref);
   };
 

@@ -5,6 +5,7 @@ template <class Result>
 bool SheetImplT<Ch>::writeFormulaCom(int row, int col, const Ch* formula, IFormatT<Ch>* format, Result result) {
   return message().report(false, [&] {
     const uint16_t ixfe = formatToWrite(row, col, format);
+    if (!formula) throw cverror(messages::generalFailure);
     sheet_.writeFormula(row, col, ixfe, context_.text(formula), result());
     return true;
   });
@@ -29,8 +30,9 @@ bool SheetImplT<Ch>::writeFormulaNum(int row, int col, const Ch* formula, double
 
 template <class Ch>
 bool SheetImplT<Ch>::writeFormulaStr(int row, int col, const Ch* formula, const Ch* value, IFormatT<Ch>* format) {
-  return writeFormulaCom(row, col, formula, format,
-                         [&] { return value ? std::optional(FormulaBlock(context_.wc(value))) : std::nullopt; });
+  return writeFormulaCom(row, col, formula, format, [&] {
+    return value ? std::optional(FormulaBlock(context_.wc(value, messages::stringTooLong))) : std::nullopt;
+  });
 }
 
 template <class Ch>

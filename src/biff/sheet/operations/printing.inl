@@ -1,17 +1,9 @@
-#include "common/multibyte.h"
-
 namespace celvo::biff {
 
 /// A caller's header or footer; nothing for null. One that the locale cannot decode counts as too long.
-inline std::optional<std::string> pageText(BookContext& context, const char* text) {
-  if (!text) return std::nullopt;
-  std::optional<std::string> decoded = fromNarrow(text, context.utf8());
-  if (!decoded) throw cverror(messages::stringTooLong);
-  return decoded;
-}
-
-inline std::optional<std::string> pageText(BookContext& context, const wchar_t* text) {
-  return context.optionalText(text);
+template <class Ch>
+std::optional<std::string> pageText(BookContext& context, const Ch* text) {
+  return text ? std::optional(context.wc(text, messages::stringTooLong)) : std::nullopt;
 }
 
 template <class Ch>

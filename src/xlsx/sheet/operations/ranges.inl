@@ -95,7 +95,10 @@ bool XMLSheetImplT<Ch>::delHyperlink(int index) {
 
 template <class Ch>
 void XMLSheetImplT<Ch>::addHyperlink(const Ch* target, int rowFirst, int rowLast, int colFirst, int colLast) {
-  message().report([&] { sheet_.hyperlinks().add({rowFirst, rowLast, colFirst, colLast}, context_.text(target)); });
+  message().report([&] {
+    if (!target) throw cverror(messages::generalFailure);
+    sheet_.hyperlinks().add({rowFirst, rowLast, colFirst, colLast}, context_.text(target));
+  });
 }
 
 template <class Ch>
