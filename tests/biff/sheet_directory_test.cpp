@@ -45,6 +45,31 @@ TEST_F(XlsSheets, NamesAreCutCheckedAndUnique) {
   EXPECT_NE(book->addSheet("äRGER"), nullptr);
 }
 
+TEST_F(XlsSheets, EveryWindowIsKeptWithItsViewOfEachSheet) {
+  const Biff shown = hexRecord(Window1, "0000 0000 0010 0010 3800 0100 0100 0100 5802");
+  const Biff hidden = hexRecord(Window1, "0000 0000 0010 0010 3900 0000 0000 0100 5802");
+  startWith("AB");
+  Records records = recordsOfFile(fileWith(Window1, {shown, hidden}));
+  const Records firstView = {hexRecord(Window2, "BE04 0000 0000 4000 0000 0000 0000 0000 0000"),
+                             hexRecord(Pane, "0000 0200 0200 0000 0200")};
+  records.insert(std::ranges::find(records, Window2, &Biff::id), firstView.begin(), firstView.end());
+  ASSERT_EQ(load(fileOfRecords(records)), "ok");
+  EXPECT_FALSE(sheet->splitInfo(nullptr, nullptr));
+
+  Records saved = recordsOfFile(savedBytes(*book));
+  ASSERT_EQ(only(Window1, saved).size(), 2U);
+  EXPECT_EQ(hexOf(only(Window1, saved)[0]), hexOf(shown));
+  EXPECT_EQ(only(Window2, saved).size(), 4U);
+  const auto view = std::ranges::find(saved, Window2, &Biff::id);
+  EXPECT_EQ(hexOf(view[0]) + hexOf(view[1]), hexOf(firstView[0]) + hexOf(firstView[1]));
+
+  // No window is left on a tab that is gone, or with another sheet selected than its active one.
+  ASSERT_TRUE(book->delSheet(1));
+  saved = recordsOfFile(savedBytes(*book));
+  EXPECT_EQ(hexOf(only(Window1, saved)[0]).substr(20, 8), "00000000");
+  EXPECT_EQ(only(Window2, saved)[0].data[1], 0x06);
+}
+
 TEST_F(XlsSheets, ASheetMovesBeforeTheDestination) {
   const std::tuple<int, int, const char*, const char*> cases[] = {
       {0, 2, "XWYZ", "ok"},

@@ -18,8 +18,8 @@ SETTING_RECORDS = {0x12, 0x13, 0x1D, *range(0x26, 0x2A), 0x41, 0x4D, 0x63, 0x83,
                    0x862, 0x867, 0x868, 0x871, 0x872, 0x877, 0x878, MERGECELLS, HLINK, SCL, *BREAKS, *HEADERS}
 SETTING_ELEMENTS = ["sheetPr", "sheetViews", "sheetProtection", "mergeCells", "hyperlinks", "printOptions",
                     "pageMargins", "pageSetup", "headerFooter", "rowBreaks", "colBreaks", "tableParts", "definedNames"]
-# Of these records a sheet holds one: the last, where a file repeats them for a second window or by mistake.
-SINGLE_RECORDS = {*range(0x26, 0x2A), 0x41, 0x83, 0x23E}
+# Of these records a sheet holds one: the last, where a file repeats them by mistake.
+SINGLE_RECORDS = {*range(0x26, 0x2A), 0x83}
 GETTERS = ["header", "footer", "selectionRange", "getTopLeftView", "tabColor", "name", "hidden", "printZoom", "protect"]
 LISTS = {"mergeSize": "merge", "hyperlinkSize": "hyperlink", "tableSize": "table", "namedRangeSize": "namedRange",
          "getHorPageBreakSize": "getHorPageBreak", "getVerPageBreakSize": "getVerPageBreak"}

@@ -22,7 +22,6 @@ REWRITTEN = {
 
 # The files with further records that do not come back as they were.
 NORMALISED = {
-    "poi-12843-1.xls": {0x003D, 0x023E, 0x0041},  # two windows, of which the last is kept
     "poi-43493.xls": {0x0026, 0x00A0},  # four left margins, and a zoom of 100/100
     "poi-47245_test.xls": {0x0201},  # blanks for cells that a later record fills
     "poi-52447.xls": {0x0201},

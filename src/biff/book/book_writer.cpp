@@ -22,8 +22,10 @@ void writeBookSettings(Book& book, XlsWriter& xls) {
   writeEach(xls, globals.writeAccess, globals.codePage, globals.dsf, book.sheets().rrTabId());
   book.keptRecords().write(xls, {RecordId::ObjProj, RecordId::ObNoMacros, RecordId::CodeName});
   writeEach(xls, globals.builtInFnGroupCount, globals.winProtect, globals.protect, globals.password, globals.prot4Rev,
-            globals.prot4RevPass, book.sheets().window1(), globals.backup, globals.hideObj, globals.date1904,
-            globals.calcPrecision, globals.refreshAll, globals.bookBool);
+            globals.prot4RevPass);
+  book.sheets().writeWindows(xls);
+  writeEach(xls, globals.backup, globals.hideObj, globals.date1904, globals.calcPrecision, globals.refreshAll,
+            globals.bookBool);
 }
 
 /// From the record after the directory to the EOF.

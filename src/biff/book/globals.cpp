@@ -9,20 +9,6 @@ void checkSize(const Record& record, const char* className, std::initializer_lis
   record.body(className).require(std::ranges::find(sizes, record.size()) != sizes.end());
 }
 
-bool readWordRecord(Globals& globals, const Record& record) {
-  for (WordRecord Globals::*member :
-       {&Globals::interfaceHdr, &Globals::mms, &Globals::codePage, &Globals::dsf, &Globals::builtInFnGroupCount,
-        &Globals::winProtect, &Globals::prot4Rev, &Globals::prot4RevPass, &Globals::backup, &Globals::hideObj,
-        &Globals::date1904, &Globals::calcPrecision, &Globals::refreshAll, &Globals::bookBool, &Globals::usesELFs}) {
-    WordRecord& word = globals.*member;
-    if (word.id != record.id) continue;
-    const bool mayBeEmpty = word.id == RecordId::InterfaceHdr || word.id == RecordId::Mms;
-    if (record.size() > 0 || !mayBeEmpty) word.read(record);
-    return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 bool Globals::read(const Record& record) {
@@ -63,8 +49,12 @@ bool Globals::read(const Record& record) {
     case RecordId::BookExt:
       checkSize(record, "BookExt", {20, 21, 22});
       return true;
+    case RecordId::InterfaceHdr:
+    case RecordId::Mms:
+      return record.size() == 0 || readOneOf(record, {&interfaceHdr, &mms});
     default:
-      return readWordRecord(*this, record);
+      return readOneOf(record, {&codePage, &dsf, &builtInFnGroupCount, &winProtect, &prot4Rev, &prot4RevPass, &backup,
+                                &hideObj, &date1904, &calcPrecision, &refreshAll, &bookBool, &usesELFs});
   }
 }
 

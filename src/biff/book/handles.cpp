@@ -84,7 +84,7 @@ IFormatT<Ch>* Handles<Ch>::makeFormat(size_t position) {
 template <class Ch>
 uint16_t Handles<Ch>::formatIndex(IFormatT<Ch>* handle) const {
   const auto* impl = implementation<FormatImplT<Ch>>(handle);
-  if (!impl || impl->xfe() >= book().styles().formatCount()) throw cverror("format not found");
+  if (!impl || impl->xfe() >= book().styles().formatCount()) throw cverror(formatNotFound);
   return static_cast<uint16_t>(impl->xfe());
 }
 

@@ -1,5 +1,7 @@
 #include "biff/book/sheet_directory.h"
 
+#include <utility>
+
 #include "biff/sheet/sheet.h"
 #include "common/excel_util.h"
 #include "common/reserve.h"
@@ -13,6 +15,9 @@ constexpr uint8_t stateMask = 0x03;
 
 /// Records hold a sheet's position in 16 bits.
 constexpr size_t maxSheets = UINT16_MAX;
+
+/// Every sheet is saved with a view for each window, so a file must not choose their number freely.
+constexpr size_t maxWindows = 32;
 
 bool isHidden(SheetState state) { return state == SHEETSTATE_HIDDEN || state == SHEETSTATE_VERYHIDDEN; }
 
@@ -93,13 +98,19 @@ void SheetDirectory::setState(int index, SheetState newState) {
   if (newState != SHEETSTATE_VISIBLE && !isHidden(newState)) throw cverror(messages::hiddenOutOfRange);
   if (isHidden(newState) && nextVisible(index + 1) == index) throw cverror(messages::lastVisibleSheet);
   entry(index).record.hsState = static_cast<uint8_t>(newState);
-  window1_.itabFirst = static_cast<uint16_t>(nextVisible(0).value_or(window1_.itabFirst));
-  const int active = activeSheet();
-  if (active < loadedCount() && isHidden(state(active))) setActiveSheet(nextVisible(active).value_or(active));
+  for (Window1& window : windows_) window.itabFirst = static_cast<uint16_t>(nextVisible(0).value_or(window.itabFirst));
+  const auto showsHidden = [&](const Window1& window) {
+    return window.itabCur < loadedCount() && isHidden(state(window.itabCur));
+  };
+  if (std::ranges::any_of(windows_, showsHidden)) {
+    const int active = std::min(activeSheet(), loadedCount() - 1);
+    setActiveSheet(nextVisible(active).value_or(active));
+  }
 }
 
 void SheetDirectory::setActiveSheet(int index) {
-  window1_.itabCur = static_cast<uint16_t>(checkedIndex(index, entryOfSheet_.size()));
+  const auto tab = static_cast<uint16_t>(checkedIndex(index, entryOfSheet_.size()));
+  for (Window1& window : windows_) window.itabCur = tab;
   for (int each = 0; each < loadedCount(); ++each) sheet(each).setSelected(each == index);
 }
 
@@ -116,7 +127,9 @@ Sheet& SheetDirectory::insert(int index, std::string name, std::unique_ptr<Sheet
   }
   slot->second->sheet = std::move(sheet);
   rrTabId_.renumber(entries_.size());
-  if (activeSheet() >= index) setActiveSheet(std::min(activeSheet() + 1, sheetCount() - 1));
+  if (std::ranges::any_of(windows_, [&](const Window1& window) { return window.itabCur >= index; })) {
+    setActiveSheet(std::min(activeSheet() + (activeSheet() >= index), sheetCount() - 1));
+  }
   return *slot->second->sheet;
 }
 
@@ -149,7 +162,8 @@ void SheetDirectory::remove(int index) noexcept {
   entries_.erase(entries_.begin() + index);
   renumberFrom(index);
   rrTabId_.renumber(entries_.size());
-  window1_.itabFirst = static_cast<uint16_t>(std::min<int>(window1_.itabFirst, sheetCount() - 1));
+  for (Window1& window : windows_)
+    window.itabFirst = std::min(window.itabFirst, static_cast<uint16_t>(sheetCount() - 1));
   reselect();
 }
 
@@ -166,7 +180,7 @@ bool SheetDirectory::read(const Record& record, bool biff5) {
       return true;
     }
     case RecordId::Window1:
-      window1_.read(record);
+      readWindow(record);
       return true;
     case RecordId::RRTabId:
       rrTabId_.read(record);
@@ -176,13 +190,20 @@ bool SheetDirectory::read(const Record& record, bool biff5) {
   }
 }
 
+void SheetDirectory::readWindow(const Record& record) {
+  if (std::exchange(windowRead_, true) && windows_.size() < maxWindows) windows_.emplace_back();
+  windows_.back().read(record);
+}
+
 void SheetDirectory::keepOnly(int index) {
   BoundSheet8 kept = entry(index).record;
   entriesOfKey_.clear();
   entries_.clear();
   insertEntry(0, std::move(kept));
-  window1_.itabCur = window1_.itabFirst = 0;
-  window1_.ctabSel = 1;
+  for (Window1& window : windows_) {
+    window.itabCur = window.itabFirst = 0;
+    window.ctabSel = 1;
+  }
   rrTabId_.renumber(1);
 }
 
@@ -190,6 +211,10 @@ void SheetDirectory::attach(std::unique_ptr<Sheet> sheet) {
   Entry& first = entry(loadedCount());
   entryOfSheet_.emplace(sheet.get(), &first);
   first.sheet = std::move(sheet);
+}
+
+void SheetDirectory::writeWindows(XlsWriter& xls) const {
+  for (const Window1& window : windows_) window.write(xls);
 }
 
 std::vector<uint32_t> SheetDirectory::write(XlsWriter& xls) const {

@@ -13,7 +13,7 @@ namespace celvo::biff {
 
 class Sheet;
 
-/// A book's sheets in tab order, with their names and states, and the tabs that its window shows. After a load that
+/// A book's sheets in tab order, with their names and states, and the tabs that its windows show. After a load that
 /// read no sheets, or broke off, the last entries have no sheet.
 class SheetDirectory final : public SheetNames {
  public:
@@ -46,9 +46,11 @@ class SheetDirectory final : public SheetNames {
   /// Refuses to hide the last visible sheet, and moves the active and the first tab off a hidden one.
   void setState(int index, SheetState state);
 
-  int activeSheet() const { return window1_.itabCur; }
+  /// A loaded book can have several windows, of which the last speaks for the book.
+  size_t windowCount() const { return windows_.size(); }
+  int activeSheet() const { return windows_.back().itabCur; }
 
-  /// Also makes it the only selected sheet.
+  /// Also makes it the only selected sheet, in every window.
   void setActiveSheet(int index);
 
   /// Puts `sheet` before the one at `index`, which keeps the same sheet active. `name` is a checked name, and `like`
@@ -69,7 +71,7 @@ class SheetDirectory final : public SheetNames {
   void attach(std::unique_ptr<Sheet> sheet);
 
   const RRTabId& rrTabId() const { return rrTabId_; }
-  const Window1& window1() const { return window1_; }
+  void writeWindows(XlsWriter& xls) const;
 
   /// Writes the BOUNDSHEET8 records, and returns for each the stream position where its sheet's offset belongs.
   std::vector<uint32_t> write(XlsWriter& xls) const;
@@ -81,6 +83,7 @@ class SheetDirectory final : public SheetNames {
   Entry& insertEntry(int index, BoundSheet8 record);
   void forgetName(const Entry& entry) noexcept;
   void renumberFrom(int index) noexcept;
+  void readWindow(const Record& record);
 
   /// Selects the sheet that now stands at the active tab, or the last one.
   void reselect() noexcept;
@@ -92,7 +95,8 @@ class SheetDirectory final : public SheetNames {
   std::vector<std::unique_ptr<Entry>> entries_;
   std::unordered_map<const Sheet*, Entry*> entryOfSheet_;
   std::unordered_multimap<std::string, Entry*> entriesOfKey_;  ///< A file can repeat a name.
-  Window1 window1_;
+  std::vector<Window1> windows_{Window1()};
+  bool windowRead_ = false;
   RRTabId rrTabId_;
 };
 

@@ -37,10 +37,10 @@ void Styles::init() {
   constexpr size_t newFontCount = 5;
   fonts_.resize(newFontCount);
 
-  xfs_.resize(defaultFormat + 1);
+  xfs_.resize(defaultCellFormat + 1);
   xfs_[1].fontIndex = xfs_[2].fontIndex = {1};
   xfs_[3].fontIndex = xfs_[4].fontIndex = {2};
-  xfs_[defaultFormat].protection = XF::lockedCell;
+  xfs_[defaultCellFormat].protection = XF::lockedCell;
 
   const auto addStyle = [&](const NumberStyle& style) {
     const size_t position = addFormat({.fontIndex = {1}, .formatIndex = style.numFormat, .alignment = style.alignment});

@@ -14,9 +14,6 @@ namespace celvo::biff {
 /// known by their positions, which never change.
 class Styles {
  public:
-  /// The position of the default cell format; those before it belong to styles.
-  static constexpr size_t defaultFormat = 15;
-
   /// Gives an empty list the fonts, formats and styles of a new book.
   void init();
 

@@ -3,15 +3,13 @@
 #include <algorithm>
 
 #include "biff/records/flags.h"
+#include "biff/records/xf.h"
 #include "storage/xls_reader.h"
 #include "storage/xls_writer.h"
 
 namespace celvo::biff {
 
 inline constexpr int maxOutlineLevel = 7;
-
-/// The format of a cell that was given none.
-inline constexpr uint16_t defaultCellFormat = 15;
 
 /// The settings of a row, [MS-XLS] 2.4.221. Its number and the span of its cells are the sheet's to know.
 struct Row {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "storage/xls_reader.h"
 #include "storage/xls_writer.h"
 
@@ -14,5 +16,15 @@ struct WordRecord {
   void read(const Record& record) { value = record.body(className, sizeof value).u16(); }
   void write(XlsWriter& xls) const { xls.record(id).u16(value); }
 };
+
+/// Reads `record` into the candidate that has its id; false when there is none.
+inline bool readOneOf(const Record& record, std::initializer_list<WordRecord*> candidates) {
+  for (WordRecord* candidate : candidates) {
+    if (candidate->id != record.id) continue;
+    candidate->read(record);
+    return true;
+  }
+  return false;
+}
 
 }  // namespace celvo::biff

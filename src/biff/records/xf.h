@@ -4,6 +4,9 @@
 
 namespace celvo::biff {
 
+/// The position of the format that a cell has when it was given none.
+inline constexpr uint16_t defaultCellFormat = 15;
+
 /// A cell format or the format of a style, [MS-XLS] 2.4.353. Its properties are the bit fields of `xf`, below.
 struct XF {
   /// Where a property lies, and the flag that tells that its group differs from the parent style's.

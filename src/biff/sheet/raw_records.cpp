@@ -33,7 +33,6 @@ void RawRecords::read(const Record& record) {
     case RecordId::AutoFilterInfo:
     case RecordId::EntExU2:
     case RecordId::DCon:
-    case RecordId::PLV:
     case RecordId::CodeName:
       return replace(record);
     case RecordId::AutoFilter:

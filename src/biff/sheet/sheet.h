@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "biff/messages.h"
 #include "biff/records/bof.h"
 #include "biff/records/sheet_ext.h"
 #include "biff/sheet/cell_reader.h"
@@ -21,8 +22,6 @@
 #include "biff/sheet/tables.h"
 
 namespace celvo::biff {
-
-inline constexpr char notSupported[] = "function is not supported for xls files";
 
 /// One sheet of a binary book: a class for each of its subjects, and the edits that concern several of them. A copy
 /// belongs to the same book and shares nothing else. Its name and state are the book's to know.
@@ -59,7 +58,7 @@ class Sheet {
   Drawing& drawing() { return drawing_; }
   Tables& tables() { return tables_; }
 
-  void setSelected(bool selected) { view_.window2().set(Window2::fSelected, selected); }
+  void setSelected(bool selected) { view_.setSelected(selected); }
 
   /// Fails for a sheet whose changes would not be saved.
   void checkWorksheet() const {
@@ -119,7 +118,7 @@ class Sheet {
   void writeSettings(XlsWriter& xls);
   void writeGrid(XlsWriter& xls) const;
   void writeObjects(XlsWriter& xls) const;
-  void writeView(XlsWriter& xls);
+  void writeView(XlsWriter& xls) const;
   void writeFeatures(XlsWriter& xls) const;
 
   Book& book_;

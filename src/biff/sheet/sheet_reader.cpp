@@ -56,8 +56,8 @@ void Sheet::readRecord(const Record& record, const RowWindow& window) {
       return tables_.read(record, biff5);
     default:
       const bool taken = calc_.read(record, biff5) || options_.read(record) || columns_.read(record) ||
-                         pageSetup_.read(record, biff5) || protection_.read(record) || view_.read(record, biff5) ||
-                         drawing_.read(record, biff5);
+                         pageSetup_.read(record, biff5) || protection_.read(record) ||
+                         view_.read(record, biff5, book_.sheets().windowCount()) || drawing_.read(record, biff5);
       if (!taken) rawRecords_.read(record);
   }
 }

@@ -1,20 +1,6 @@
 #include "biff/sheet/sheet_settings.h"
 
-#include <initializer_list>
-
 namespace celvo::biff {
-namespace {
-
-bool readOneOf(const Record& record, std::initializer_list<WordRecord*> candidates) {
-  for (WordRecord* candidate : candidates) {
-    if (candidate->id != record.id) continue;
-    candidate->read(record);
-    return true;
-  }
-  return false;
-}
-
-}  // namespace
 
 void CalcSettings::Index::read(const Record& record, bool biff5) {
   Cursor in = record.body("Index");

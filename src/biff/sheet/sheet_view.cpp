@@ -1,7 +1,9 @@
 #include "biff/sheet/sheet_view.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "biff/records/future_record.h"
 #include "common/range_text.h"
 
 namespace celvo::biff {
@@ -15,34 +17,39 @@ PaneType scrollingPane(int row, int col) {
 
 }  // namespace
 
+void SheetView::setSelected(bool selected) {
+  for (Window& window : earlierWindows_) window.window2.set(Window2::fSelected, selected);
+  window_.window2.set(Window2::fSelected, selected);
+}
+
 void SheetView::setTopLeft(int row, int col) {
   binaryLimits.check(row, col);
-  window2_.rwTop = static_cast<uint16_t>(row);
-  window2_.colLeft = static_cast<uint16_t>(col);
+  window_.window2.rwTop = static_cast<uint16_t>(row);
+  window_.window2.colLeft = static_cast<uint16_t>(col);
 }
 
 CellPosition SheetView::splitInfo() const {
-  if (!pane_) throw cverror(messages::notSplit);
-  return {pane_->y, pane_->x};
+  if (!window_.pane) throw cverror(messages::notSplit);
+  return {window_.pane->y, window_.pane->x};
 }
 
 void SheetView::split(int row, int col) {
   binaryLimits.check(row, col);
   const auto x = static_cast<uint16_t>(col);
   const auto y = static_cast<uint16_t>(row);
-  pane_ = Pane{.x = x, .y = y, .rwTop = y, .colLeft = x, .pnnAcct = scrollingPane(row, col)};
-  window2_.set(Window2::fFrozenRt, true);
+  window_.pane = Pane{.x = x, .y = y, .rwTop = y, .colLeft = x, .pnnAcct = scrollingPane(row, col)};
+  window_.window2.set(Window2::fFrozenRt, true);
 }
 
 size_t SheetView::activeSelection() const {
-  if (!pane_) return 0;
-  const auto found = std::ranges::find(selections_, pane_->pnnAcct, &Selection::pnn);
-  return found == selections_.end() ? 0 : static_cast<size_t>(found - selections_.begin());
+  if (!window_.pane) return 0;
+  const auto found = std::ranges::find(window_.selections, window_.pane->pnnAcct, &Selection::pnn);
+  return found == window_.selections.end() ? 0 : static_cast<size_t>(found - window_.selections.begin());
 }
 
 std::optional<CellPosition> SheetView::activeCell() const {
-  if (selections_.empty()) return std::nullopt;
-  const Selection& selection = selections_[activeSelection()];
+  if (window_.selections.empty()) return std::nullopt;
+  const Selection& selection = window_.selections[activeSelection()];
   return CellPosition{selection.rwAct, selection.colAct};
 }
 
@@ -50,19 +57,19 @@ void SheetView::setActiveCell(int row, int col) {
   binaryLimits.check(row, col);
   Selection cell{
       .rwAct = static_cast<uint16_t>(row), .colAct = static_cast<uint16_t>(col), .ranges = {{row, row, col, col}}};
-  if (selections_.empty()) {
-    selections_.push_back(std::move(cell));
+  if (window_.selections.empty()) {
+    window_.selections.push_back(std::move(cell));
     return;
   }
-  Selection& selection = selections_[activeSelection()];
+  Selection& selection = window_.selections[activeSelection()];
   cell.pnn = selection.pnn;
   selection = std::move(cell);
 }
 
 std::string SheetView::selectionRange() const {
   std::string text;
-  if (!selections_.empty()) {
-    for (const CellRange& range : selections_[activeSelection()].ranges) {
+  if (!window_.selections.empty()) {
+    for (const CellRange& range : window_.selections[activeSelection()].ranges) {
       if (!text.empty()) text += ' ';
       text += rangeToAddr(range);
     }
@@ -70,29 +77,43 @@ std::string SheetView::selectionRange() const {
   return text.empty() ? "A1" : text;
 }
 
-bool SheetView::read(const Record& record, bool biff5Layout) {
+bool SheetView::read(const Record& record, bool biff5Layout, size_t windowCount) {
   switch (record.id) {
     case RecordId::Window2:
-      window2_.read(record, biff5Layout);
+      if (std::exchange(windowRead_, true) && earlierWindows_.size() + 1 < windowCount) {
+        earlierWindows_.push_back(std::exchange(window_, {}));
+      }
+      window_.window2.read(record, biff5Layout);
+      return true;
+    case RecordId::PLV:
+      window_.plv.clear();
+      keepContinued(record, window_.plv);
       return true;
     case RecordId::Scl:
-      scl_.read(record);
+      window_.scl.read(record);
       return true;
     case RecordId::Pane:
-      pane_.emplace().read(record);
+      window_.pane.emplace().read(record);
       return true;
     case RecordId::Selection:
-      selections_.emplace_back().read(record);
+      window_.selections.emplace_back().read(record);
       return true;
     default:
       return false;
   }
 }
 
-void SheetView::writePanes(XlsWriter& xls) const {
-  scl_.write(xls);
-  if (pane_) pane_->write(xls);
-  for (const Selection& selection : selections_) selection.write(xls);
+void SheetView::write(XlsWriter& xls, size_t windowCount) const {
+  for (const Window& window : earlierWindows_) window.write(xls);
+  for (size_t written = earlierWindows_.size(); written < windowCount; ++written) window_.write(xls);
+}
+
+void SheetView::Window::write(XlsWriter& xls) const {
+  window2.write(xls);
+  writeAll(xls, plv);
+  scl.write(xls);
+  if (pane) pane->write(xls);
+  for (const Selection& selection : selections) selection.write(xls);
 }
 
 }  // namespace celvo::biff

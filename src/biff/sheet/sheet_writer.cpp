@@ -1,5 +1,6 @@
 // The order of a worksheet's records, after [MS-XLS] 2.1.7.20.5.
 
+#include "biff/book/book.h"
 #include "biff/sheet/sheet.h"
 
 namespace celvo::biff {
@@ -43,10 +44,8 @@ void Sheet::writeObjects(XlsWriter& xls) const {
   rawRecords_.write(xls, {RecordId::DCon});
 }
 
-void Sheet::writeView(XlsWriter& xls) {
-  view_.window2().write(xls);
-  rawRecords_.write(xls, {RecordId::PLV});
-  view_.writePanes(xls);
+void Sheet::writeView(XlsWriter& xls) const {
+  view_.write(xls, book_.sheets().windowCount());
   columns_.writeDxGCol(xls);
 }
 

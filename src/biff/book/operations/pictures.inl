@@ -1,6 +1,7 @@
 // The pictures of the book.
 
 #include "biff/book/book_impl.h"
+#include "biff/messages.h"
 #include "common/file_util.h"
 
 namespace celvo::biff {
@@ -40,7 +41,7 @@ int BookImplT<Ch>::addPicture2(const char* data, unsigned int size) {
 
 template <class Ch>
 int BookImplT<Ch>::addPictureAsLink(const Ch* /*filename*/, bool /*insert*/) {
-  message().set("function is not supported for xls files");
+  message().set(notSupported);
   return -1;
 }
 

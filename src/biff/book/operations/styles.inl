@@ -18,8 +18,8 @@ IFontT<Ch>* BookImplT<Ch>::addFont(IFontT<Ch>* initFont) {
 template <class Ch>
 IRichStringT<Ch>* BookImplT<Ch>::addRichString() {
   return message().report(nullptr, [&] {
-    checkedIndex(Styles::defaultFormat, book_->styles().formatCount());
-    return handles_.richString(book_->sst().addRichString(), Styles::defaultFormat);
+    checkedIndex(defaultCellFormat, book_->styles().formatCount());
+    return handles_.richString(book_->sst().addRichString(), defaultCellFormat);
   });
 }
 
