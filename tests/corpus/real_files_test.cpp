@@ -1,9 +1,6 @@
-// Every real workbook, by every route in and out. The folders "xls" and "xlsx" lie in CELVO_CORPUS.
+// Every real workbook, by every route in and out.
 
-#include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-
+#include "corpus/corpus.h"
 #include "support/exercise.h"
 #include "support/files.h"
 #include "support/packages.h"
@@ -16,20 +13,7 @@ using Book = IBookT<char>;
 /// How many places of a sheet are read.
 constexpr long cellLimit = 20'000;
 
-std::vector<std::filesystem::path> realFiles() {
-  std::vector<std::filesystem::path> paths;
-  if (const char* corpus = std::getenv("CELVO_CORPUS")) {
-    for (const char* folder : {"xls", "xlsx"}) {
-      for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(corpus) / folder)) {
-        paths.push_back(entry.path());
-      }
-    }
-  }
-  std::sort(paths.begin(), paths.end());
-  return paths;
-}
-
-class RealFile : public testing::TestWithParam<std::filesystem::path> {
+class RealFile : public CorpusTest {
  protected:
   template <class Load>
   BookPtr<> loadedBy(Load load) const {
@@ -119,14 +103,8 @@ TEST_P(RealFile, SurvivesEveryRoute) {
   checkPartialLoads(*book);
 }
 
-std::string nameOf(const testing::TestParamInfo<std::filesystem::path>& test) {
-  std::string name = test.param.filename().string() + '_' + std::to_string(test.index);
-  std::ranges::replace_if(
-      name, [](unsigned char c) { return !std::isalnum(c); }, '_');
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Corpus, RealFile, testing::ValuesIn(realFiles()), nameOf);
+FOR_EACH_FILE(xls, RealFile);
+FOR_EACH_FILE(xlsx, RealFile);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RealFile);
 
 }  // namespace

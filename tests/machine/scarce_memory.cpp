@@ -14,7 +14,7 @@ void* __libc_calloc(size_t, size_t);
 }
 
 // The sanitizer allocates before it is ready to check anything.
-#define UNCHECKED [[gnu::no_sanitize("address", "undefined")]]
+#define UNCHECKED __attribute__((no_sanitize("address", "undefined")))
 
 namespace celvo::test {
 namespace {
