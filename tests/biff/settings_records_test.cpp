@@ -91,7 +91,7 @@ TEST_F(SettingsRecords, MalformedOnesAreRefusedByName) {
       {{tables, table(Feature11, "41"), hexRecord(List12, zeros(17))}, "List12 size is incorrect"},
       {{tables, table(Feature11, "41"), hexRecord(SortData, zeros(37))}, "SortData size is incorrect"},
   };
-  for (const auto& [records, failure] : cases) EXPECT_EQ(failureOf([&] { load(records); }), failure);
+  for (const auto& [records, failure] : cases) EXPECT_EQ(failureOf([&, &stream = records] { load(stream); }), failure);
 }
 
 TEST_F(SettingsRecords, SurplusBytesAreSkipped) {

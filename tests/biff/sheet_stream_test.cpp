@@ -18,7 +18,8 @@ std::vector<RecordId> idsOf(const Records& records) {
 
 bool holdsRun(const Records& records, const Records& run) {
   const std::vector<std::string> all = describe(records);
-  return !std::ranges::search(all, describe(run)).empty();
+  const auto wanted = describe(run);
+  return std::search(all.begin(), all.end(), wanted.begin(), wanted.end()) != all.end();
 }
 
 TEST_F(SheetStream, ANewSheetHasItsDefaults) {
