@@ -24,7 +24,8 @@ inline std::vector<std::filesystem::path> corpusFiles(const char* folder) {
 
 inline std::string testNameOf(const testing::TestParamInfo<std::filesystem::path>& test) {
   std::string name = test.param.filename().string() + '_' + std::to_string(test.index);
-  std::ranges::replace_if(name, [](unsigned char c) { return !std::isalnum(c); }, '_');
+  std::ranges::replace_if(
+      name, [](unsigned char c) { return !std::isalnum(c); }, '_');
   return name;
 }
 

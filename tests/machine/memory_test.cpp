@@ -2,6 +2,8 @@
 
 #include <celvo/celvo.h>
 
+#include <cstdlib>
+
 #include "machine/calls.h"
 #include "machine/scarce_memory.h"
 #include "machine/small_book.h"
@@ -56,6 +58,7 @@ class Memory : public testing::TestWithParam<Family> {
 FOR_BOTH_FAMILIES(Memory);
 
 TEST_P(Memory, FactoryGivesNull) {
+  setenv("LC_ALL", "C", 1);  // glibc itself leaks when it finds no memory to load a locale.
   forEachShortage([&](Shortage shortage) {
     const cvBookA book = under(shortage, family == Family::xls ? cvCreateBookA : cvCreateXMLBookA);
     EXPECT_TRUE(book || ScarceMemory::hasRefused());

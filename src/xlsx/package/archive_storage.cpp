@@ -72,6 +72,9 @@ class MemoryWriteStorage final : public ArchiveStorage {
     target_.replace(position, bytes.size(), bytes);
     return true;
   }
+  void reserve(size_t count) override {
+    if (target_.capacity() - target_.size() < count) target_.reserve(2 * target_.size() + count);
+  }
 
  private:
   std::string& target_;

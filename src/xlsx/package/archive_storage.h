@@ -18,6 +18,8 @@ class ArchiveStorage {
   virtual size_t read(uint64_t position, char* buffer, size_t count) = 0;
   /// False on failure.
   virtual bool write(uint64_t position, std::string_view bytes) = 0;
+  /// Takes now the memory that appending `count` bytes would take.
+  virtual void reserve(size_t /*count*/) {}
   /// False when something that was written could not be stored.
   virtual bool close() { return true; }
 };

@@ -22,6 +22,8 @@ constexpr char cannotOpenEntry[] = "can't open zip stream for writing";
 constexpr size_t minDeflatedSize = 5;
 constexpr size_t maxChunk = size_t{1} << 30;
 constexpr size_t maxNameLength = 0xFFFF;
+/// With a ZIP64 record, but without the name.
+constexpr size_t maxLocalHeaderSize = 50;
 constexpr int storedMethod = 0;
 constexpr uLong archiveAttribute = 0x20;
 constexpr uLong utf8NameFlag = 1 << 11;
@@ -161,6 +163,7 @@ class ZipWriter::Archive final : public ooxml::ByteSink {
 
   void writeHeader(int method) {
     const zip_fileinfo info = entryInfoForNow();
+    cursor_.storage().reserve(maxLocalHeaderSize + name_.size());
     requireMemoryForEntry();
     const int result = zipOpenNewFileInZip4_64(file_, name_.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, method,
                                                Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
