@@ -10,9 +10,11 @@ namespace celvo::test {
 void saveAndReload(IBookT<char>& book, Family family) {
   const char* data = nullptr;
   unsigned size = 0;
+  constexpr int biff8 = 0x600;
+  const bool isSavable = book.sheetCount() > 0 && (family == Family::xlsx || book.biffVersion() == biff8);
   if (book.saveRaw(&data, &size)) {
     loadedBook(family, {data, size});
-  } else if (book.sheetCount() > 0) {
+  } else if (isSavable) {
     throw std::runtime_error(book.errorMessage());
   }
 }
