@@ -120,10 +120,11 @@ SheetTarget DefinedNames::sheetTarget(uint16_t ixti) const {
 }
 
 std::optional<uint32_t> DefinedNames::useName(std::string_view name, int sheet) {
-  const auto found = lbls_.find(name, [&](const Lbl& lbl) { return lbl.isContains(name) && belongsTo(lbl, sheet); });
-  if (found.empty()) return std::nullopt;
-  lbls_.pin(found[0]);
-  return static_cast<uint32_t>(found[0] + 1);
+  const auto found =
+      lbls_.findFirst(name, [&](const Lbl& lbl) { return lbl.isContains(name) && belongsTo(lbl, sheet); });
+  if (!found) return std::nullopt;
+  lbls_.pin(*found);
+  return static_cast<uint32_t>(*found + 1);
 }
 
 std::optional<std::string> DefinedNames::nameText(uint32_t number) const {

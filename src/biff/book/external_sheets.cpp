@@ -38,13 +38,13 @@ void ExternalSheets::readSupBook(const Record& record) {
 void ExternalSheets::readExternSheet(const Record& record) {
   if (record.size() < sizeof(uint16_t)) throw cverror("error in record ExternSheet");
   Cursor in = record.continuedOr("error in XTI");
-  const auto earlier = std::ssize(rgXTI_);
+  std::vector<XTI> list;
   for (size_t cXTI = in.u16(); cXTI > 0; --cXTI) {
-    in.require(rgXTI_.size() < maxEntries);
-    rgXTI_.push_back(in.checkContinue() ? XTI{in.u16(), in.i16(), in.i16()} : XTI{});
+    in.require(rgXTI_.size() + list.size() < maxEntries);
+    list.push_back(in.checkContinue() ? XTI{in.u16(), in.i16(), in.i16()} : XTI{});
   }
   // Some writers emit several lists. Their tokens count the entries of a later list before those of an earlier one.
-  std::rotate(rgXTI_.begin(), rgXTI_.begin() + earlier, rgXTI_.end());
+  rgXTI_.insert(rgXTI_.begin(), list.begin(), list.end());
   hasExternSheet_ = true;
 }
 

@@ -56,6 +56,15 @@ class NameList {
     return found;
   }
 
+  /// The first of these.
+  template <class Accepts>
+  std::optional<size_t> findFirst(std::string_view text, Accepts accepts) const {
+    for (const size_t position : candidates(text)) {
+      if (!entries_[position].removed && accepts(entries_[position].lbl)) return position;
+    }
+    return std::nullopt;
+  }
+
   /// What a token that holds this position prints.
   std::optional<std::string> textAt(size_t position) const;
 

@@ -48,11 +48,11 @@ bool follow(const LineShift& shift, Reference3d& reference) {
 }  // namespace
 
 NamedRange NamedRanges::get(std::string_view name, int scope) const {
-  const auto found = lbls_.find(name, [&](const Lbl& lbl) {
+  const auto found = lbls_.findFirst(name, [&](const Lbl& lbl) {
     return isInScope(lbl, scope) && lbl.isContains(name) && names_.belongsTo(lbl, sheet_);
   });
-  if (found.empty()) throw cverror(notFound);
-  return describe(lbls_[found[0]]);
+  if (!found) throw cverror(notFound);
+  return describe(lbls_[*found]);
 }
 
 void NamedRanges::checkDefinition(std::string_view name, const CellRange& range, int scope) const {
@@ -66,7 +66,7 @@ void NamedRanges::checkDefinition(std::string_view name, const CellRange& range,
 void NamedRanges::set(std::string_view name, const CellRange& range, int scope, bool hidden) {
   checkDefinition(name, range, scope);
   const int newScope = scope == SCOPE_UNDEFINED ? sheet_ : scope;
-  const auto found = lbls_.find(name, [&](const Lbl& lbl) {
+  const auto found = lbls_.findFirst(name, [&](const Lbl& lbl) {
     return scopeOf(lbl) == newScope ||
            (scope == SCOPE_UNDEFINED && scopeOf(lbl) == SCOPE_WORKBOOK && names_.belongsTo(lbl, sheet_));
   });
@@ -79,7 +79,7 @@ void NamedRanges::set(std::string_view name, const CellRange& range, int scope, 
     added.name.setString(name);
     return lbls_.add(std::move(added));
   };
-  Lbl& lbl = lbls_.edit(found.empty() ? addName() : found[0]);
+  Lbl& lbl = lbls_.edit(found ? *found : addName());
   lbl.formula = tokens;
   lbl.setHidden(hidden);
 }
