@@ -124,7 +124,8 @@ class Describer {
     };
     each("merge", sheet.mergeSize(), &Sheet::merge);
     each("link", sheet.hyperlinkSize(), &Sheet::hyperlink);
-    each("table", sheet.tableSize(), &Sheet::table);
+    // The number of tables is whatever the file states.
+    each("table", static_cast<int>(std::min<long>(sheet.tableSize(), cellLimit_)), &Sheet::table);
     each("row break", sheet.getHorPageBreakSize(), &Sheet::getHorPageBreak);
     each("column break", sheet.getVerPageBreakSize(), &Sheet::getVerPageBreak);
     std::array<int, 8> n{};

@@ -186,6 +186,16 @@ TEST_F(Filters, ALoadedRangeFollowsItsCells) {
   EXPECT_FALSE(sheet->isAutoFilter());
 }
 
+TEST_F(Filters, ListsAsManyColumnsAsASheetHas) {
+  std::string columns;
+  for (int col = 16383; col > 0; --col) columns += "<filterColumn colId=\"" + std::to_string(col) + "\"/>";
+  load(R"(<sheetData/><autoFilter ref="A1:XFD9">)" + columns + "</autoFilter>");
+  IAutoFilterT<char>* filter = sheet->autoFilter();
+  ASSERT_NE(filter->column(0), nullptr);
+  ASSERT_EQ(filter->columnSize(), 16384);
+  for (int i = 0; i < 16384; ++i) ASSERT_EQ(filter->columnByIndex(i)->index(), i);
+}
+
 TEST_F(Filters, HandlesOutliveTheirElements) {
   IAutoFilterT<char>* filter = fill({"1"});
   Column* column = filter->column(0);

@@ -1,6 +1,8 @@
 #include "xlsx/sheet/auto_filter.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <map>
 
 #include "common/excel_util.h"
 #include "common/range_text.h"
@@ -50,20 +52,21 @@ void AutoFilter::shift(const LineShift& shift) const {
   }
 }
 
-std::map<int, FilterColumn> AutoFilter::columns() const {
-  std::map<int, FilterColumn> all;
-  for (const Element column : element().children("filterColumn")) {
-    all.insert_or_assign(column.get("colId", 0), FilterColumn(column));
-  }
-  return all;
+const AutoFilter::Columns& AutoFilter::columns() const {
+  // Without an element, whatever was listed went with a filter that has been removed.
+  if (!element().child("filterColumn")) columns_.clear();
+  if (!columns_.empty()) return columns_;
+  std::map<int, Element> all;
+  for (const Element column : element().children("filterColumn")) all.insert_or_assign(column.get("colId", 0), column);
+  columns_.reserve(all.size());
+  for (const auto& [colId, column] : all) columns_.push_back({colId, FilterColumn(column)});
+  return columns_;
 }
 
 FilterColumn AutoFilter::findColumn(int colId) const {
-  Element found;
-  for (const Element column : element().children("filterColumn")) {
-    if (column.get("colId", 0) == colId) found = column;
-  }
-  return FilterColumn(found);
+  const Columns& all = columns();
+  const auto found = std::ranges::lower_bound(all, colId, {}, &Column::colId);
+  return found != all.end() && found->colId == colId ? found->criterion : FilterColumn(Element());
 }
 
 bool AutoFilter::addColumn(int colId) const {
@@ -73,6 +76,7 @@ bool AutoFilter::addColumn(int colId) const {
   if (findColumn(colId).exists()) return false;
   ooxml::PendingElement column(element().add("filterColumn"));
   column->set("colId", colId);
+  columns_.insert(std::ranges::lower_bound(columns_, colId, {}, &Column::colId), {colId, FilterColumn(*column)});
   column.keep();
   return true;
 }

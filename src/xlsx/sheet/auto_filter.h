@@ -1,7 +1,7 @@
 #pragma once
 
-#include <map>
 #include <optional>
+#include <vector>
 
 #include "common/cell_range.h"
 #include "common/line_shift.h"
@@ -27,6 +27,12 @@ struct SortKey {
 /// call, so it stays usable whatever happens to that. Columns are counted from the first one of the filter's range.
 class AutoFilter {
  public:
+  struct Column {
+    int colId;
+    FilterColumn criterion;
+  };
+  using Columns = std::vector<Column>;
+
   explicit AutoFilter(ooxml::Element worksheet) : worksheet_(worksheet) {}
 
   bool exists() const { return static_cast<bool>(element()); }
@@ -42,8 +48,9 @@ class AutoFilter {
   /// Lets the range follow its cells; a filter that loses them all is removed. Its columns keep their numbers.
   void shift(const LineShift& shift) const;
 
-  /// The columns that have an element, by their number.
-  std::map<int, FilterColumn> columns() const;
+  /// The columns that have an element, in ascending order. The list is kept, so while this view lives, no other one may
+  /// add columns.
+  const Columns& columns() const;
   FilterColumn findColumn(int colId) const;
   /// Adds the column's element and returns true, unless there is one. Throws for a column outside the range.
   bool addColumn(int colId) const;
@@ -59,6 +66,7 @@ class AutoFilter {
   ooxml::Element element() const { return worksheet_.child("autoFilter"); }
 
   ooxml::Element worksheet_;
+  mutable Columns columns_;
 };
 
 }  // namespace celvo::xlsx

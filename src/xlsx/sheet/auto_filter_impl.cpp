@@ -130,8 +130,8 @@ int XMLAutoFilterT<Ch>::columnSize() const {
 template <class Ch>
 IFilterColumnT<Ch>* XMLAutoFilterT<Ch>::columnByIndex(int index) {
   return message().report(nullptr, [&] {
-    const std::map<int, FilterColumn> columns = autoFilter_.columns();
-    return handleOf(std::next(columns.begin(), checkedIndex(index, columns.size()))->first);
+    const AutoFilter::Columns& columns = autoFilter_.columns();
+    return handleOf(columns[checkedIndex(index, columns.size())].colId);
   });
 }
 

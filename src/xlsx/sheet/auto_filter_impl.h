@@ -13,7 +13,7 @@ namespace celvo::xlsx {
 template <class Ch>
 class XMLFilterColumnT final : public IFilterColumnT<Ch> {
  public:
-  XMLFilterColumnT(BookContext& context, AutoFilter autoFilter, int colId)
+  XMLFilterColumnT(BookContext& context, const AutoFilter& autoFilter, int colId)
       : context_(context), autoFilter_(autoFilter), colId_(colId) {}
 
   int index() const override;
@@ -40,7 +40,7 @@ class XMLFilterColumnT final : public IFilterColumnT<Ch> {
   const FilterColumn::Values& values() const;
 
   BookContext& context_;
-  AutoFilter autoFilter_;
+  const AutoFilter& autoFilter_;
   int colId_;
   bool wasCleared_ = false;
   /// Listed on first use, for reading by index.

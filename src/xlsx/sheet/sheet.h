@@ -64,7 +64,7 @@ class Sheet final : public XmlFile {
   PageBreaks& pageBreaks(Axis axis);
   SheetProtection protection() const { return SheetProtection(root()); }
   TabColor tabColor() const;
-  Tables tables() const { return {book_.package(), *this, root()}; }
+  const Tables& tables() { return tables_ ? *tables_ : tables_.emplace(book_.package(), *this, root()); }
   NamedRanges namedRanges() const { return {book_, index_}; }
   /// Null when the sheet has no comments part.
   const Comments* comments();
@@ -125,6 +125,7 @@ class Sheet final : public XmlFile {
   std::optional<IgnoredErrors> ignoredErrors_;
   std::optional<PageBreaks> rowBreaks_;
   std::optional<PageBreaks> colBreaks_;
+  std::optional<Tables> tables_;
 };
 
 }  // namespace celvo::xlsx

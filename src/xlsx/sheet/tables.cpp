@@ -10,10 +10,16 @@ TableInfo Table::info() const {
           table.get("totalsRowCount", 0)};
 }
 
-int Tables::size() const { return tableParts_.get("count", static_cast<int>(tableParts_.count("tablePart"))); }
+Tables::Tables(const Package& package, const XFile& sheet, ooxml::Element worksheet)
+    : package_(package),
+      sheet_(sheet),
+      tableParts_(worksheet.child("tableParts")),
+      entries_(tableParts_.children("tablePart").toVector()) {}
+
+int Tables::size() const { return tableParts_.get("count", static_cast<int>(entries_.size())); }
 
 TableInfo Tables::at(int index) const {
-  const ooxml::Element part = tableParts_.childAt("tablePart", checkedIndex(index, tableParts_.count("tablePart")));
+  const ooxml::Element part = entries_[checkedIndex(index, entries_.size())];
   if (!package_.getRelationships(sheet_)) throw cverror("sheet relationships is not found");
   const Table* table = package_.related<Table>(sheet_, part.get("r:id"));
   if (!table) throw cverror("table is not found");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "common/table_info.h"
 #include "xlsx/package/package.h"
 
@@ -13,11 +15,10 @@ class Table final : public XmlFile {
   TableInfo info() const;
 };
 
-/// The tables of a loaded worksheet: a view of its `<tableParts>`.
+/// The tables of a loaded worksheet, as listed by its `<tableParts>`.
 class Tables {
  public:
-  Tables(const Package& package, const XFile& sheet, ooxml::Element worksheet)
-      : package_(package), sheet_(sheet), tableParts_(worksheet.child("tableParts")) {}
+  Tables(const Package& package, const XFile& sheet, ooxml::Element worksheet);
 
   /// The number that the file states, else the number that it holds.
   int size() const;
@@ -29,6 +30,7 @@ class Tables {
   const Package& package_;
   const XFile& sheet_;
   ooxml::Element tableParts_;
+  std::vector<ooxml::Element> entries_;
 };
 
 }  // namespace celvo::xlsx
