@@ -8,6 +8,7 @@
 #include "machine/scarce_memory.h"
 #include "machine/small_book.h"
 #include "support/exercise.h"
+#include "support/failures.h"
 #include "support/files.h"
 #include "support/sample_book.h"
 
@@ -114,6 +115,17 @@ TEST_P(Loading, Memory) {
 
 TEST_P(Loading, Information) {
   checkRoute([&](Book& book) { return book.loadInfo(path.c_str()); });
+}
+
+/// Indexes, handles and parsed parts are made at their first use.
+TEST_P(Memory, ReadingLeavesNothingHalfMade) {
+  constexpr long cellLimit = 12;
+  const std::string expected = describe(*loadedBook(family, bytes), cellLimit);
+  forEachShortage([&](Shortage shortage) {
+    const BookPtr<> book = loadedBook(family, bytes);
+    failureOf([&] { under(shortage, [&] { describe(*book, cellLimit); }); });  // Describing needs memory too.
+    EXPECT_TRUE(sameLines(describe(*book, cellLimit), expected));
+  });
 }
 
 class Saving : public Memory {

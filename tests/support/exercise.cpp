@@ -185,7 +185,9 @@ class Describer {
     line("sort", filter->getSort(&key, &flags[0]));
     add(key);
     for (int i = 0, count = filter->columnSize(); i < count; ++i) {
-      IFilterColumnT<Ch>& column = *filter->columnByIndex(i);
+      IFilterColumnT<Ch>* found = filter->columnByIndex(i);
+      if (!found) continue;
+      IFilterColumnT<Ch>& column = *found;
       double limit = 0;
       std::array<Operator, 2> operators{};
       std::array<const Ch*, 2> values{};
