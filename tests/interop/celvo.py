@@ -35,12 +35,12 @@ def _is_handle(type_name):
     return type_name.startswith("cv") and not type_name.endswith("*")
 
 
-def _is_output(type_name):
+def is_output(type_name):
     return type_name.endswith("*") and type_name not in _SCALARS
 
 
 def _ctype(type_name):
-    if _is_output(type_name):
+    if is_output(type_name):
         return ctypes.POINTER(_ctype(type_name[:-1]))
     return ctypes.c_void_p if _is_handle(type_name) else _SCALARS[type_name]
 
@@ -95,7 +95,7 @@ class Handle:
         function, result, types = self._bound(operation)
         given, arguments, outputs = [self, *given], [], []
         for type_name in types:
-            if with_outputs and _is_output(type_name):
+            if with_outputs and is_output(type_name):
                 outputs.append((type_name[:-1], _ctype(type_name[:-1])()))
                 arguments.append(ctypes.byref(outputs[-1][1]))
             elif given:
