@@ -37,6 +37,19 @@ inline constexpr char numberFormatNotFound[] = "custom number format not found";
 inline constexpr char groupsOverlap[] = "detect overlap";
 inline constexpr char exceededOutlineLevel[] = "exceeded outline level";
 inline constexpr char notConverted[] = "warning: some characters have not been converted properly";
+inline constexpr char rowsReversed[] = "must be rowFirst <= rowLast";
+inline constexpr char colsReversed[] = "must be colFirst <= colLast";
+inline constexpr char unknownPictureFormat[] = "unknown picture format";
+inline constexpr char encrypted[] = "workbook is encrypted";
+inline constexpr char spaceInName[] = "space symbol isn't allowed";
+inline constexpr char nullSheetName[] = "sheet name can't be 0";
+inline constexpr char nullFileName[] = "file name can't be 0";
+inline constexpr char noFormats[] = "formats are not found";
+inline constexpr char notABool[] = "this cell doesn't contain a bool";
+inline constexpr char notANumber[] = "this cell doesn't contain a number";
+inline constexpr char notAString[] = "this cell doesn't contain a string";
+inline constexpr char tooManyNumberFormats[] = "maximum number of custom formats is exceeded";
+inline constexpr char lastSheet[] = "can't remove the last sheet in workbook";
 
 }  // namespace messages
 

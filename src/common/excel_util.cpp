@@ -164,6 +164,14 @@ void checkSheetName(std::string_view name) {
   }
 }
 
+int indexAfterMove(int srcIndex, int dstIndex, int count) {
+  if (srcIndex < 0 || srcIndex >= count) throw cverror("srcIndex is out of range");
+  if (dstIndex < 0 || dstIndex > count) throw cverror("dstIndex is out of range");
+  if (dstIndex == srcIndex) throw cverror("there is no sense: srcIndex is equal to dstIndex");
+  if (dstIndex == srcIndex + 1) throw cverror("there is no sense: srcIndex is equal to dstIndex - 1");
+  return dstIndex > srcIndex ? dstIndex - 1 : dstIndex;
+}
+
 bool subtractRange(int first, int last, int delFirst, int delLast, int* newFirst, int* newLast) {
   if (delLast < delFirst) throw cverror("colLast must be greater than or equal to colFirst");
   if (first > last || (first >= delFirst && last <= delLast)) return false;

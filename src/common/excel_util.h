@@ -64,6 +64,10 @@ std::optional<Area> parseArea(std::string_view text);
 /// Throws for an empty name and for characters that a sheet's name must not hold; the length is not tested.
 void checkSheetName(std::string_view name);
 
+/// Where one of `count` sheets stands once it has moved in front of the one at `dstIndex`, or to the end. Throws for a
+/// bad index, and for a move that changes nothing.
+int indexAfterMove(int srcIndex, int dstIndex, int count);
+
 /// What is left of `first`..`last` once `delFirst`..`delLast` are removed and the rest has moved up. False, with the
 /// outputs unchanged, when nothing is left.
 bool subtractRange(int first, int last, int delFirst, int delLast, int* newFirst, int* newLast);

@@ -14,21 +14,6 @@ std::string_view getExtension(std::string_view path) {
   return dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
 }
 
-void pathSplit(std::string_view path, std::string_view& dir, std::string_view& file) {
-  std::size_t separator = path.rfind('/');
-  if (separator == std::string_view::npos) separator = path.rfind('\\');
-  const bool hasDir = separator != std::string_view::npos;
-  dir = path.substr(0, hasDir ? separator : 0);
-  file = path.substr(hasDir ? separator + 1 : 0);
-}
-
-std::string_view getDir(std::string_view path) {
-  std::string_view dir;
-  std::string_view file;
-  pathSplit(path, dir, file);
-  return dir;
-}
-
 std::string normalize(std::string_view path) {
   std::string normal(path);
   std::replace(normal.begin(), normal.end(), '\\', '/');

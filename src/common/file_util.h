@@ -10,12 +10,6 @@ namespace celvo::FileUtil {
 /// The text after the last '.'; empty when there is none.
 std::string_view getExtension(std::string_view path);
 
-/// Splits at the last '/' or, when there is none, at the last '\'. Without either, `dir` is empty.
-void pathSplit(std::string_view path, std::string_view& dir, std::string_view& file);
-
-/// The `dir` of `pathSplit`.
-std::string_view getDir(std::string_view path);
-
 /// `path` with '/' for each '\', and with a leading '/' unless it is empty.
 std::string normalize(std::string_view path);
 

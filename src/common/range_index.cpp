@@ -21,10 +21,6 @@ int firstTileReaching(int line, int bits) { return tileOf(line - ((std::int64_t{
 
 }  // namespace
 
-RangeIndex::RangeIndex(const std::vector<CellRange>& ranges) {
-  for (const CellRange& range : ranges) add(range);
-}
-
 std::vector<CellRange> RangeIndex::ranges() const {
   std::vector<CellRange> all;
   all.reserve(list_.size());

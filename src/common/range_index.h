@@ -15,9 +15,6 @@ namespace celvo {
 /// Ranges may overlap.
 class RangeIndex {
  public:
-  RangeIndex() = default;
-  explicit RangeIndex(const std::vector<CellRange>& ranges);
-
   bool empty() const { return list_.empty(); }
   std::size_t size() const { return list_.size(); }
   const CellRange& operator[](std::size_t position) const { return list_[position].range; }

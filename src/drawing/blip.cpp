@@ -70,7 +70,7 @@ ArtType recognize(ByteView file) {
     if (start.starts_with("\x01\x00"sv)) return ArtType::BlipEMF;
     if (start.starts_with(bitmapSignature) || std::ranges::count(dibHeaderSizes, file[0])) return ArtType::BlipDIB;
   }
-  throw cverror("unknown picture format");
+  throw cverror(messages::unknownPictureFormat);
 }
 
 ByteView withoutHeader(ByteView file, std::string_view signature, size_t headerSize) {

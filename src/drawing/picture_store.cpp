@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/error.h"
+#include "common/reserve.h"
 
 namespace celvo::drawing {
 namespace {
@@ -13,12 +14,6 @@ constexpr uint16_t internalTag = 0x00FF;
 
 /// Readers go by the length of a store, not by its instance.
 constexpr OfficeArtRecordHeader newStoreHeader{OfficeArtRecordHeader::containerVer, 2, ArtType::BStoreContainer};
-
-/// Makes the next `push_back` unable to fail.
-template <class T>
-void makeRoom(std::vector<T>& list) {
-  if (list.size() == list.capacity()) list.reserve(2 * list.size() + 1);
-}
 
 }  // namespace
 
@@ -83,8 +78,8 @@ size_t OfficeArtBStoreContainer::size() const { return (header_ ? OfficeArtRecor
 int OfficeArtBStoreContainer::addPicture2(ByteView file) {
   Entry entry;
   entry.fbse.emplace(entry.blip.emplace(file));
-  makeRoom(entries_);
-  makeRoom(pictureEntries_);
+  reserveOneMore(entries_);
+  reserveOneMore(pictureEntries_);
 
   recordsSize_ += entry.fbse->size() + entry.blip->size();
   if (!header_) header_ = newStoreHeader;

@@ -161,7 +161,7 @@ size_t CompoundReader::findWorkbook() const {
   }
   const bool encrypted =
       std::ranges::any_of(dir, [](const DirEntry& entry) { return entry.isNamed("EncryptionInfo"); });
-  throw cverror(encrypted ? "workbook is encrypted" : "Xls::read(): EncryptionInfo section is not found");
+  throw cverror(encrypted ? messages::encrypted : "Xls::read(): EncryptionInfo section is not found");
 }
 
 std::vector<size_t> CompoundReader::rootStreams() const {

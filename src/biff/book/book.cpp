@@ -1,6 +1,7 @@
 #include "biff/book/book.h"
 
 #include "biff/sheet/sheet.h"
+#include "common/excel_util.h"
 
 namespace celvo::biff {
 namespace {
@@ -58,19 +59,15 @@ void Book::insertSheet(int index, std::string name, std::unique_ptr<Sheet> sheet
 
 void Book::moveSheet(int srcIndex, int dstIndex) {
   const int count = sheets_.sheetCount();
-  if (srcIndex < 0 || srcIndex >= count) throw cverror("srcIndex is out of range");
-  if (dstIndex < 0 || dstIndex > count) throw cverror("dstIndex is out of range");
-  if (dstIndex == srcIndex) throw cverror("there is no sense: srcIndex is equal to dstIndex");
-  if (dstIndex == srcIndex + 1) throw cverror("there is no sense: srcIndex is equal to dstIndex - 1");
+  const int target = ExcelUtil::indexAfterMove(srcIndex, dstIndex, count);
   sheets_.checkComplete();
-  const int target = dstIndex > srcIndex ? dstIndex - 1 : dstIndex;
   names_.sheetsMoved(positionsAfterMove(count, srcIndex, target));
   sheets_.move(srcIndex, target);
 }
 
 void Book::delSheet(int index) {
   checkedIndex(index, static_cast<size_t>(sheets_.loadedCount()));
-  if (sheets_.loadedCount() == 1) throw cverror("can't remove the last sheet in workbook");
+  if (sheets_.loadedCount() == 1) throw cverror(messages::lastSheet);
   names_.sheetRemoved(index);
   sheets_.remove(index);
 }

@@ -18,7 +18,7 @@ bool Globals::read(const Record& record) {
       if (bof.vers != Bof::biff5 && bof.vers != Bof::biff8) throw cverror(unsupportedFormat);
       return true;
     case RecordId::FilePass:
-      throw cverror("workbook is encrypted");
+      throw cverror(messages::encrypted);
     case RecordId::WriteProtect:
       writeProtected = true;
       return true;

@@ -39,7 +39,7 @@ int NumberFormats::add(std::string_view code) {
   Format format{firstCustomId, XLUnicodeString(code)};
   if (sizeof format.ifmt + format.stFormat.size() > maxRecordSize) throw cverror(messages::stringTooLong);
   while (positionOfId_.contains(format.ifmt) && format.ifmt <= lastCustomId) ++format.ifmt;
-  if (format.ifmt > lastCustomId) throw cverror("maximum number of custom formats is exceeded");
+  if (format.ifmt > lastCustomId) throw cverror(messages::tooManyNumberFormats);
   return append(std::move(format));
 }
 

@@ -58,7 +58,7 @@ NamedRange NamedRanges::get(std::string_view name, int scope) const {
 void NamedRanges::checkDefinition(std::string_view name, const CellRange& range, int scope) const {
   range.checkCorners(binaryLimits);
   if (name.empty()) throw cverror(messages::generalFailure);
-  if (name.find(' ') != std::string_view::npos) throw cverror("space symbol isn't allowed");
+  if (name.find(' ') != std::string_view::npos) throw cverror(messages::spaceInName);
   if (utf16Length(name) > Lbl::maxNameLength) throw cverror(messages::stringTooLong);
   if (scope < SCOPE_UNDEFINED || scope >= names_.sheetCount()) throw cverror(messages::indexOutOfRange);
 }

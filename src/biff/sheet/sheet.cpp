@@ -21,7 +21,7 @@ uint16_t Sheet::emptyCellFormat(int row, int col) const {
   const Row* settings = rows_.find(row);
   if (settings && settings->isFormatted()) return existing(settings->xfe(), formatNotFound);
   const ColInfo* column = columns_.find(col);
-  return column ? existing(column->ixfe, formatNotFound) : existing(0, "formats are not found");
+  return column ? existing(column->ixfe, formatNotFound) : existing(0, messages::noFormats);
 }
 
 void Sheet::writeFormula(int row, int col, uint16_t ixfe, std::string_view text, std::optional<FormulaBlock> result) {

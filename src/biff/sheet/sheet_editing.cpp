@@ -51,14 +51,14 @@ LineShift checkedShift(Axis axis, int first, int last, bool insert) {
 
 void Sheet::groupRows(int rowFirst, int rowLast, bool collapsed) {
   checkBlock(Axis::rows, rowFirst, rowLast);
-  if (rowFirst > rowLast) throw cverror("must be rowFirst <= rowLast");
+  if (rowFirst > rowLast) throw cverror(messages::rowsReversed);
   const int summary = options_.has(SheetOptions::fRowSumsBelow) ? rowLast + 1 : rowFirst - 1;
   raiseLevelMac(options_.guts.iLevelRwMac, rows_.group(rowFirst, rowLast, summary, collapsed));
 }
 
 void Sheet::groupCols(int colFirst, int colLast, bool collapsed) {
   checkBlock(Axis::cols, colFirst, colLast);
-  if (colFirst > colLast) throw cverror("must be colFirst <= colLast");
+  if (colFirst > colLast) throw cverror(messages::colsReversed);
   const int summary = options_.has(SheetOptions::fColSumsRight) ? colLast + 1 : colFirst - 1;
   raiseLevelMac(options_.guts.iLevelColMac, columns_.group(colFirst, colLast, summary, collapsed));
 }

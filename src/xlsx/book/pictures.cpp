@@ -49,7 +49,7 @@ void Pictures::clear() noexcept {
 int Pictures::add(std::string bytes, std::string linkPath, bool insert) {
   auto image = std::make_unique<BinaryFile>(std::move(bytes));
   const std::string_view extension = image->ext();
-  if (extension.empty()) throw cverror("unknown picture format");
+  if (extension.empty()) throw cverror(messages::unknownPictureFormat);
   PicInfo picture(*image);
   if (picture.damage) throw cverror(picture.damage);
   picture.linkPath = std::move(linkPath);

@@ -107,12 +107,7 @@ void SheetList::insertSheet(int index, std::string_view name, std::optional<int>
 }
 
 void SheetList::moveSheet(int srcIndex, int dstIndex) {
-  if (srcIndex < 0 || srcIndex >= count()) throw cverror("srcIndex is out of range");
-  if (dstIndex < 0 || dstIndex > count()) throw cverror("dstIndex is out of range");
-  if (srcIndex == dstIndex) throw cverror("there is no sense: srcIndex is equal to dstIndex");
-  if (srcIndex == dstIndex - 1) throw cverror("there is no sense: srcIndex is equal to dstIndex - 1");
-
-  const int newIndex = dstIndex < srcIndex ? dstIndex : dstIndex - 1;
+  const int newIndex = ExcelUtil::indexAfterMove(srcIndex, dstIndex, count());
   const auto position = [&](int index) { return entries_.begin() + index; };
   if (newIndex < srcIndex) {
     at(srcIndex).element.moveBefore(at(newIndex).element);
@@ -127,7 +122,7 @@ void SheetList::moveSheet(int srcIndex, int dstIndex) {
 
 void SheetList::delSheet(int index) {
   const Entry& entry = at(index);
-  if (count() == 1) throw cverror("can't remove the last sheet in workbook");
+  if (count() == 1) throw cverror(messages::lastSheet);
   Relationships& relationships = book_.workbookRels();
   const XFile* part = entry.part;
   if (!part) throw cverror(messages::noSheetPart);

@@ -56,7 +56,7 @@ std::string_view stringOf(const Cell& cell, const Book& book, std::string& scrat
     return scratch = StrUtil::xmlUnEsc(cell.text());
   }
   if (hasV(cell) && cell.isNumeric()) return scratch = Converter::doubleToString15(numericValue(cell));
-  throw cverror("this cell doesn't contain a string");
+  throw cverror(messages::notAString);
 }
 
 double numberOf(const Cell& cell, const Book& book) {
@@ -65,11 +65,11 @@ double numberOf(const Cell& cell, const Book& book) {
     if (cell.type() == Type::formulaString && Converter::isDouble(text)) return Converter::stringToDouble(text);
     if (cell.type() == Type::date) return Converter::dateToDouble(text, book.isDate1904());
   }
-  throw cverror("this cell doesn't contain a number");
+  throw cverror(messages::notANumber);
 }
 
 bool boolOf(const Cell& cell) {
-  if (cell.type() != Type::boolean) throw cverror("this cell doesn't contain a bool");
+  if (cell.type() != Type::boolean) throw cverror(messages::notABool);
   return integerOf(cell) != 0;
 }
 

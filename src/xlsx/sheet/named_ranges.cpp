@@ -45,7 +45,7 @@ NamedRange NamedRanges::get(std::string_view name, int scope) const {
 
 void NamedRanges::set(std::string_view name, const CellRange& range, int scope, bool hidden) const {
   if (name.empty()) throw cverror(messages::generalFailure);
-  if (name.find(' ') != name.npos) throw cverror("space symbol isn't allowed");
+  if (name.find(' ') != name.npos) throw cverror(messages::spaceInName);
   const std::string text = reference(range);
   if (scope < SCOPE_UNDEFINED || scope >= book_.sheets().count()) throw cverror(messages::indexOutOfRange);
   names_.define(name, scope == SCOPE_UNDEFINED ? sheet_ : scope, text).setOrUnset("hidden", hidden, false);

@@ -21,7 +21,7 @@ uint8_t raisedLevel(const std::vector<int>& levels) {
 }  // namespace
 
 void Outline::groupRows(int rowFirst, int rowLast, bool collapsed) const {
-  if (rowLast < rowFirst) throw cverror("must be rowFirst <= rowLast");
+  if (rowLast < rowFirst) throw cverror(messages::rowsReversed);
   xmlLimits.checkRow(rowFirst);
   xmlLimits.checkRow(rowLast);
 
@@ -47,7 +47,7 @@ void Outline::groupRows(int rowFirst, int rowLast, bool collapsed) const {
 }
 
 void Outline::groupCols(int colFirst, int colLast, bool collapsed) const {
-  if (colLast < colFirst) throw cverror("must be colFirst <= colLast");
+  if (colLast < colFirst) throw cverror(messages::colsReversed);
   xmlLimits.checkCol(colFirst);
   xmlLimits.checkCol(colLast);
   const uint8_t level = raisedLevel(columns_.outlineLevels(colFirst, colLast));

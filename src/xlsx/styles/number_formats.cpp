@@ -32,7 +32,7 @@ int NumberFormats::addCustomNumFormat(std::string_view code) {
   if (const auto found = idOfCode_.find(code); found != idOfCode_.end()) return static_cast<int>(found->second);
   uint32_t id = firstAddedId;
   while (id <= lastAddedId && isTaken(id)) ++id;
-  if (id > lastAddedId) throw cverror("maximum number of custom formats is exceeded");
+  if (id > lastAddedId) throw cverror(messages::tooManyNumberFormats);
   enter(list_.appendCounted().set("numFmtId", id).set("formatCode", code));
   return static_cast<int>(id);
 }

@@ -53,7 +53,7 @@ bool BookImplT<Ch>::loadRaw(const char* data, unsigned int size, int sheetIndex,
 template <class Ch>
 bool BookImplT<Ch>::save(const Ch* filename, bool /*useTempFile*/) {
   return message().report(false, [&] {
-    if (!filename) throw cverror("file name can't be 0");
+    if (!filename) throw cverror(messages::nullFileName);
     const std::string name = context_.utf8() ? context_.wc(filename) : context_.fileName(filename);
     saveFile(*book_, name.c_str());
     return true;

@@ -27,7 +27,7 @@ int BookImplT<Ch>::getPicture(int index, const char** data, unsigned int* size) 
 template <class Ch>
 int BookImplT<Ch>::addPicture(const Ch* filename) {
   return message().report(-1, [&] {
-    if (!filename) throw cverror("file name can't be 0");
+    if (!filename) throw cverror(messages::nullFileName);
     const Bytes file = FileUtil::readWholeFile(context_.fileName(filename));
     if (file.empty()) throw cverror("picture is empty");
     return book_->msoDrawingGroup().addPicture2(file);

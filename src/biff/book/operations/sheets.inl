@@ -17,7 +17,7 @@ ISheetT<Ch>* BookImplT<Ch>::insertSheet(int index, const Ch* name, ISheetT<Ch>* 
   return message().report(nullptr, [&] {
     if (index < 0 || index > book_->sheets().loadedCount()) throw cverror(messages::indexOutOfRange);
     book_->sheets().checkComplete();
-    if (!name) throw cverror("sheet name can't be 0");
+    if (!name) throw cverror(messages::nullSheetName);
     const Sheet* source = initSheet ? &handles_.sheetOf(initSheet) : nullptr;
     return handles_.insertSheet(index, book_->sheets().checkedName(context_.text(name)), source);
   });

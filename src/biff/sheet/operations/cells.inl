@@ -2,8 +2,6 @@
 
 namespace celvo::biff {
 
-inline constexpr char notAString[] = "this cell doesn't contain a string";
-
 template <class Ch>
 const Cell* SheetImplT<Ch>::cellAt(int row, int col) const {
   binaryLimits.check(row, col);
@@ -99,7 +97,7 @@ const Ch* SheetImplT<Ch>::readStr(int row, int col, IFormatT<Ch>** format) {
     const CellType type = cells.type(&cell);
     return !cell.is(CellKind::boolErr) && type != CELLTYPE_BLANK && type != CELLTYPE_EMPTY;
   };
-  return readCell(row, col, format, notAString, hasText, [&](const Cell& cell) {
+  return readCell(row, col, format, messages::notAString, hasText, [&](const Cell& cell) {
     if (cell.is(CellKind::labelSst)) return textBuffer_.assign<Ch>(cells.text(cell));
     if (cells.type(&cell) == CELLTYPE_STRING) return keep(cells.text(cell));
     return textBuffer_.assign<Ch>(cells.valueAsText(cell));
@@ -122,7 +120,7 @@ bool SheetImplT<Ch>::writeStr(int row, int col, const Ch* text, IFormatT<Ch>* fo
 template <class Ch>
 IRichStringT<Ch>* SheetImplT<Ch>::readRichStr(int row, int col, IFormatT<Ch>** format) {
   const auto isShared = [](const Cell& cell) { return cell.is(CellKind::labelSst); };
-  return readCell(row, col, format, notAString, isShared, [&](const Cell& cell) {
+  return readCell(row, col, format, messages::notAString, isShared, [&](const Cell& cell) {
     checkedIndex(cell.ixfe, sheet_.book().styles().formatCount());
     return handles_.richString(cell.isst(), cell.ixfe);
   });
@@ -140,7 +138,7 @@ bool SheetImplT<Ch>::writeRichStr(int row, int col, IRichStringT<Ch>* richString
 
 template <class Ch>
 double SheetImplT<Ch>::readNum(int row, int col, IFormatT<Ch>** format) const {
-  return readCellOfType(row, col, format, "this cell doesn't contain a number", CELLTYPE_NUMBER,
+  return readCellOfType(row, col, format, messages::notANumber, CELLTYPE_NUMBER,
                         [&](const Cell& cell) { return sheet_.cells().number(cell); });
 }
 
@@ -151,7 +149,7 @@ bool SheetImplT<Ch>::writeNum(int row, int col, double value, IFormatT<Ch>* form
 
 template <class Ch>
 bool SheetImplT<Ch>::readBool(int row, int col, IFormatT<Ch>** format) const {
-  return readCellOfType(row, col, format, "this cell doesn't contain a bool", CELLTYPE_BOOLEAN,
+  return readCellOfType(row, col, format, messages::notABool, CELLTYPE_BOOLEAN,
                         [&](const Cell& cell) { return sheet_.cells().boolean(cell); });
 }
 

@@ -6,7 +6,7 @@ namespace {
 
 template <class Ch>
 std::string pictureFileName(const Ch* filename) {
-  if (!filename) throw cverror("file name can't be 0");
+  if (!filename) throw cverror(messages::nullFileName);
   return fileNameOf(filename);
 }
 

@@ -13,7 +13,7 @@ ISheetT<Ch>* XMLBookImplT<Ch>::insertSheet(int index, const Ch* name, ISheetT<Ch
   return message().report(nullptr, [&]() -> ISheetT<Ch>* {
     SheetList& sheets = book_.sheets();
     sheets.checkInsertionPoint(index);
-    if (!name) throw cverror("sheet name can't be 0");
+    if (!name) throw cverror(messages::nullSheetName);
     const std::optional<int> source = initSheet ? sheets.indexOfHandle<XMLSheetImplT<Ch>>(initSheet) : std::nullopt;
     if (initSheet && !source) throw cverror(messages::noSheetPart);
     return &sheets.insertSheet<XMLSheetImplT<Ch>>(index, context_.text(name), source);

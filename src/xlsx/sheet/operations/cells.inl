@@ -55,7 +55,7 @@ template <class Ch>
 IFormatT<Ch>* XMLSheetImplT<Ch>::cellFormat(int row, int col) const {
   return message().report(nullptr, [&] {
     const std::optional<uint32_t> style = sheet_.styleAt(row, col);
-    if (!style && book().styles().formatSize() == 0) throw cverror("formats are not found");
+    if (!style && book().styles().formatSize() == 0) throw cverror(messages::noFormats);
     return formatHandle<Ch>(book().styles(), style.value_or(0));
   });
 }
