@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "support/books.h"
+#include "support/packages.h"
 
 namespace celvo::test {
 namespace {
@@ -163,7 +164,7 @@ TEST_P(SheetSettings, BadPositionsAndIndexesChangeNothing) {
     call();
     EXPECT_EQ(message(), failure);
   }
-  EXPECT_TRUE(savedBytes(*book) == before);
+  EXPECT_TRUE(isXls() ? savedBytes(*book) == before : savedParts(*book) == unzipped(before));
 }
 
 TEST_P(SheetSettings, MergingSpreadsTheFirstCellsFormatAndKeepsValues) {
