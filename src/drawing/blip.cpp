@@ -141,10 +141,12 @@ OfficeArtBlip::OfficeArtBlip(const OfficeArtRecordHeader& header, Cursor& in, co
   const size_t size = header.len - fixedSize();
   stored_.reserve(size);
   while (stored_.size() < size) {
+    if (!in.checkContinue()) in.alsoContinueIn(RecordId::MsoDrawingGroup);
     if (!in.checkContinue()) throw cverror(corrupted);
     const ByteView part = in.view(std::min(size - stored_.size(), in.left()));
     stored_.insert(stored_.end(), part.begin(), part.end());
   }
+  if (kind_->pictureType == PICTURETYPE_JPEG) imageSize_ = measure();
 }
 
 void OfficeArtBlip::write(XlsWriter& out) const {

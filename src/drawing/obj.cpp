@@ -65,9 +65,10 @@ void require(bool condition, const char* name) {
   if (!condition) throw cverror(std::string("error in record ") + name);
 }
 
-void finishPicture(ByteWriter& out) {
-  ftPioGrbit.begin(out).u16(fAutoPict);
-  ftEnd.begin(out);
+/// Whether `body` is that of a picture and ends behind a field of its FtCf.
+bool isUnfinishedPicture(ByteView body) {
+  if (body.size() <= ftCmo.size() || body.size() > ftCmo.size() + ftCf.size() || body.size() % 2 != 0) return false;
+  return loadLittleEndian<uint16_t>(&body[objectTypeOffset]) == otPicture && body[ftCmo.size()] == ftCf.ft;
 }
 
 /// Walks the subrecords of a loaded record in the order that its object type gives them.
@@ -170,7 +171,8 @@ Obj Obj::picture(uint16_t id) {
   Obj obj(otPicture, id, pictureFlags);
   ByteWriter out(obj.body_);
   ftCf.begin(out).u16(anyClipboardFormat);
-  finishPicture(out);
+  ftPioGrbit.begin(out).u16(fAutoPict);
+  ftEnd.begin(out);
   return obj;
 }
 
@@ -183,12 +185,8 @@ Obj Obj::note(uint16_t id) {
 }
 
 Obj::Obj(const Record& record) : body_(toBytes(record.data)) {
+  if (isUnfinishedPicture(body_)) ByteWriter(body_).bytes(ByteView(picture(0).body_).subspan(body_.size()));
   SubrecordCheck(body_).run();
-  const bool isPicture = loadLittleEndian<uint16_t>(&body_[objectTypeOffset]) == otPicture;
-  if (isPicture && body_.size() == ftCmo.size() + ftCf.size() && body_[ftCmo.size()] == ftCf.ft) {
-    ByteWriter out(body_);
-    finishPicture(out);
-  }
 }
 
 uint16_t Obj::id() const { return loadLittleEndian<uint16_t>(&body_[idOffset]); }

@@ -52,7 +52,7 @@ class FragmentWriter {
 }  // namespace
 
 void Objects::write(XlsWriter& xls) const {
-  if (edited_ && objIds_.empty() && items_.size() <= itemsOfEmptyDrawing) return;
+  if (edited_ && isEmpty()) return;
   FragmentWriter fragments(xls);
   for (const auto& [key, item] : items_) {
     ByteView bytes = item.bytes;
@@ -129,6 +129,11 @@ void Objects::removeComment(MsoDrawingGroup& group, uint16_t objId) noexcept {
 
 void Objects::reserveObjId(uint16_t objId) {
   if (!objIds_.contains(objId)) objIds_.insert(objId);
+}
+
+bool Objects::isEmpty() const {
+  const bool hasFrame = container_ && drawingRecord_ && patriarch_;
+  return items_.empty() || (hasFrame && objIds_.empty() && items_.size() <= itemsOfEmptyDrawing);
 }
 
 uint16_t Objects::nextObjId() const {

@@ -61,7 +61,7 @@ class Objects {
   /// The body of the OfficeArtFDG record: the number of shapes and the last shape id.
   static constexpr uint32_t fdgSize = 8;
 
-  /// The end of an MSODRAWING record that no object follows.
+  /// The end of an MSODRAWING record, which needs no object behind it.
   struct Cut {
     void write(XlsWriter&) const {}
   };
@@ -80,6 +80,9 @@ class Objects {
     std::vector<Attachment> objects;
     std::optional<ItemKey> group;  ///< The header of the innermost group around it.
   };
+
+  /// Whether there is no shape, or only the patriarch.
+  bool isEmpty() const;
 
   uint16_t nextObjId() const;
   ItemKey nextKey() const { return {lastInGroup_.first, lastInGroup_.second + 1}; }

@@ -154,7 +154,6 @@ class Objects::Reader {
     bof.body("Bof").require(std::ranges::count(bofSizes, bof.size()) > 0);
     std::vector<Biff> chart = {Biff(bof)};
     readSubstream(xls_, chart);
-    if (chart.back().id != RecordId::Eof) chart.emplace_back(RecordId::Eof, ByteView());
     for (Biff& record : chart) attach(std::move(record));
   }
 
@@ -173,23 +172,43 @@ class Objects::Reader {
   void readFragment(const Record& record) {
     const Bytes fragment = joinFragment(record);
     fragmentStart_ = offset_;
-    if (!objects_.items_.empty() && !endsWithObject(last())) last().objects.push_back({last().bytes.size(), Cut()});
+    if (!objects_.items_.empty()) cut();
     Cursor in(fragment, nullptr);
-    while (!in.empty()) {
+    bool isCutOff = false;
+    while (in.left() >= Header::size) {
       const ByteView start = in.peek();
-      const Header header = in.left() >= Header::size ? Header::read(in) : Header{.len = UINT32_MAX};
-      if (!spansFragments(header)) skipBody(header, in);
+      const Header header = Header::read(in);
+      if (!spansFragments(header)) {
+        isCutOff = header.len > in.left();
+        skipBody(header, in);
+      }
       addRecord(header, start.first(start.size() - in.left()));
     }
+    isCutOff |= !in.empty();
+    append(in.rest());
+    // A shape added later must not be taken for the rest of a record or of an inner group.
+    if (isCutOff || (!groups_.empty() && groups_.back().key != objects_.patriarch_)) cut();
+  }
+
+  /// Keeps whatever comes next out of the fragment that ends here.
+  void cut() {
+    if (!endsWithObject(last())) last().objects.push_back({last().bytes.size(), Cut()});
+  }
+
+  void append(ByteView bytes) {
+    ByteWriter(last().bytes).bytes(bytes);
+    offset_ += bytes.size();
+  }
+
+  /// Only a group that began in this fragment is held to its length.
+  bool overrunsGroup() const {
+    return !groups_.empty() && groups_.back().start >= fragmentStart_ && offset_ > groups_.back().end;
   }
 
   void addRecord(const Header& header, ByteView bytes) {
     if (!belongsToLastShape(header)) beginItem(header);
-    ByteWriter(last().bytes).bytes(bytes);
-    offset_ += bytes.size();
-    if (!groups_.empty() && groups_.back().start >= fragmentStart_ && offset_ > groups_.back().end) {
-      throw cverror(badGroup);
-    }
+    append(bytes);
+    if ((spansFragments(header) || isShapeMember(header.type)) && overrunsGroup()) throw cverror(badGroup);
     if (header.type == FDG && header.len == fdgSize && !objects_.drawingRecord_) readDrawingRecord(bytes);
     if (header.isLike(Header::container(SpgrContainer))) openGroup(header);
   }

@@ -9,8 +9,8 @@ Bytes joinContinued(const Record& record) {
 }
 
 void readSubstream(XlsReader& xls, std::vector<Biff>& records) {
-  for (size_t depth = 1; depth > 0 && !xls.eof();) {
-    const RecordId id = records.emplace_back(xls.next()).id;
+  for (size_t depth = 1; depth > 0;) {
+    const RecordId id = records.emplace_back(xls.eof() ? Biff(RecordId::Eof, {}) : Biff(xls.next())).id;
     if (id == RecordId::Bof) ++depth;
     if (id == RecordId::Eof) --depth;
   }

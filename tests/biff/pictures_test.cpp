@@ -115,6 +115,8 @@ TEST_F(XlsPictures, AnImpossiblePlaceChangesNothing) {
     sheet->setPicture(0, 0, picture, scale, 0, 0, POSITION_TWOCELL);
     EXPECT_EQ(message(), "incorrect picture position");
   }
+  sheet->setPicture(0, 0, 0, -1, 0, -1, POSITION_TWOCELL);
+  EXPECT_EQ(message(), "incorrect picture position");
   place(0, 0, 2, 10, 10);
   EXPECT_EQ(message(), "pictureId is out of range");
   place(0, 256, 0, 10, 10);

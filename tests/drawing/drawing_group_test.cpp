@@ -79,7 +79,7 @@ TEST(DrawingGroup, ANewOneHoldsItsDefaultsAndThePicture) {
 
 TEST(DrawingGroup, IsReadWhereverItIsCutAndWrittenBackWhole) {
   const std::string tiff = artRecord(0x6E50, 0xF029, uid + uid + "\xFFtiff");
-  const std::string cmyk = artRecord(0x6E20, 0xF02A, uid + "\xFFjpeg");
+  const std::string cmyk = artRecord(0x6E20, 0xF02A, uid + "\xFFsome jpeg");
   const std::string bytes =
       group(ids + store(entry("", "x") + entry(tiff, le16('n') + le16(0)) + entry(cmyk)) +
             artRecord(0x13, 0xF122, "propercomplex") + ownColors + artRecord(0, 0xF0FF, "unknown") + "odd");
@@ -93,7 +93,7 @@ TEST(DrawingGroup, IsReadWhereverItIsCutAndWrittenBackWhole) {
   auto read = loaded(bytes);
   auto& pictures = read.blipStore();
   EXPECT_EQ(pictures.picture(0).pictureType(), PICTURETYPE_TIFF);
-  EXPECT_EQ(asChars(pictures.picture(1).data()), "jpeg");
+  EXPECT_EQ(asChars(pictures.picture(1).data()), "some jpeg");
   EXPECT_EQ(read.addPicture2(asBytes(pngBytes(1, 1))), 2);
   EXPECT_EQ(pictures.pibOf(2), 4u);
   EXPECT_EQ(pictures.indexOf(2), 0);
@@ -131,6 +131,8 @@ TEST(DrawingGroup, LengthsThatLieFailTheLoad) {
       {group(ids + store(artRecord(0x6E00, 0xF01E, uid))), "OfficeArtBlip: data is corrupted"},
       {group(ids + store(artHeader(0x6E00, 0xF01E, UINT32_MAX) + uid + uid)), "OfficeArtBlip: data is corrupted"},
       {group(ids + store(artRecord(0x1230, 0xF01E, uid + uid))), "error in record OfficeArtBlipPNG"},
+      {group(ids + store(artRecord(0x46A0, 0xF01D, uid + "\xFF\xFF\xD8\xFF\xD9"))),
+       "error in record OfficeArtBlipJPEG (2)"},
       {group(ids + artHeader(0x13, 0xF00B, UINT32_MAX) + uid), "readWithContinueRecords: CONTINUE record not found"},
       {group(ids + artRecord(0x93, 0xF00B, uid)), "error in record OfficeArtFOPT"},
   };

@@ -96,6 +96,7 @@ TEST(Objects, WhatOtherReadersWouldRefuseIsCompleted) {
   EXPECT_TRUE(recordsOf(loaded({first, obj(8, 1, ftCf), recordOf(Continue, picture(1026, 1)),
                                 obj(7, 2, fromHex("0400 4000 414243"))})) ==
               (Records{first, pictureObj(1), fragment(picture(1026, 1)), obj(7, 2, fromHex("0400 0200 4142"))}));
+  EXPECT_TRUE(recordsOf(loaded({first, obj(8, 1, ftCf.substr(0, 4))})) == (Records{first, pictureObj(1)}));
 }
 
 TEST(Objects, APictureLeavesItsGroupWithNothingElse) {
@@ -132,6 +133,29 @@ TEST(Objects, ANewShapeGoesBeforeWhatFollowsTheGroup) {
       "000010F0 12000000 0300 0100 0200 0300 0400 0500 0600 0700 0800  000011F0 00000000");
   EXPECT_TRUE(recordsOf(objects) == (Records{fragment(head(3, 1027, old.size() + added.size(), tail.size()) + old),
                                              pictureObj(1), fragment(added), pictureObj(2), fragment(tail)}));
+}
+
+TEST(Objects, AShapeAddedToADamagedDrawingCanBeLoadedAgain) {
+  const std::string start = head(1, 1024, 0, 0);
+  const std::string damaged[] = {
+      start + "odd",       start + artHeader(0, 0xF0FF, 50) + "cut off",
+      start.substr(0, 47), head(1, 1024, 30, 0) + artHeader(0xF, 0xF003, 22) + artHeader(0xF, 0xF004, 0),
+      start + start,
+  };
+  for (const std::string& bytes : damaged) {
+    Objects objects = loaded({fragment(bytes)});
+    drawing::MsoDrawingGroup group;
+    objects.addPicture(group, 4, {}, POSITION_TWOCELL);
+    EXPECT_EQ(loaded(recordsOf(objects)).pictures().size(), 1u);
+  }
+}
+
+TEST(Objects, ADrawingWithoutAContainerKeepsItsOtherShapes) {
+  const Biff other = fragment(picture(1026, 2));
+  Objects objects = loaded({fragment(picture(1025, 1)), pictureObj(1), other});
+  drawing::MsoDrawingGroup group;
+  objects.removePicture(group, 0);
+  EXPECT_TRUE(recordsOf(objects) == Records{other});
 }
 
 TEST(Objects, DamageIsReported) {

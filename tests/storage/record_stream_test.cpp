@@ -111,6 +111,11 @@ TEST(RecordStream, ASubstreamEndsAtItsOwnEof) {
     EXPECT_EQ(substream.size(), 4u);
     EXPECT_EQ(xls.peekId(), Window2);
   });
+  readRecords({{Bof, {}}, {Bof, {}}, {Eof, {}}}, [](XlsReader& xls) {
+    Records unclosed;
+    readSubstream(xls, unclosed);
+    EXPECT_EQ(only(Eof, unclosed).size(), 3u);
+  });
 }
 
 TEST(RecordStrings, AreWrittenBackInTheFormTheyWereRead) {

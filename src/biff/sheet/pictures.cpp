@@ -34,8 +34,9 @@ const char* Pictures::add(int pictureIndex, PictureBox box, Position position) {
 
 const char* Pictures::addScaled(int pictureIndex, const PictureBox& box, double scale, Position position) {
   binaryLimits.check(box.row, box.col);
-  const auto scaled =
-      scaledPictureBox(grid_, imageSize(pictureIndex), box.row, box.col, scale, box.offsetX, box.offsetY);
+  const ImageSize image = imageSize(pictureIndex);
+  if (box.offsetX < 0 || box.offsetY < 0) throw cverror(messages::incorrectPicturePosition);
+  const auto scaled = scaledPictureBox(grid_, image, box.row, box.col, scale, box.offsetX, box.offsetY);
   const bool reachesLastRow = scaled && scaled->row > box.row && scaled->row == binaryLimits.rows - 1;
   if (!scaled || reachesLastRow) throw cverror(messages::incorrectPicturePosition);
   return add(pictureIndex, *scaled, position);

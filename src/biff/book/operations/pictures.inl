@@ -15,10 +15,10 @@ template <class Ch>
 int BookImplT<Ch>::getPicture(int index, const char** data, unsigned int* size) const {
   return message().report(PICTURETYPE_ERROR, [&] {
     drawing::OfficeArtBlip& picture = book_->msoDrawingGroup().blipStore().picture(index);
-    if (data || size) {
+    if (data && size) {
       const std::string_view bytes = asChars(picture.data());
-      setOutput(data, bytes.empty() ? nullptr : bytes.data());
-      setOutput(size, static_cast<unsigned int>(bytes.size()));
+      *data = bytes.empty() ? nullptr : bytes.data();
+      *size = static_cast<unsigned int>(bytes.size());
     }
     return picture.pictureType();
   });
