@@ -103,6 +103,15 @@ TEST(RecordStream, ALongBodyGoesOnInContinueRecords) {
   EXPECT_EQ(records[1].data.front(), 0xBB);
 }
 
+TEST(RecordStream, SubstreamsThatAreCutShortAreClosed) {
+  const Biff bof = hexRecord(RecordId::Bof, "00");
+  const Biff eof = hexRecord(RecordId::Eof, "");
+  const Biff filler(RecordId::Continue, Bytes(9));
+  Records substream;
+  readRecords({bof, filler}, [&](XlsReader& xls) { readSubstream(xls, substream); });
+  EXPECT_EQ(substream, (Records{bof, filler, eof, eof}));
+}
+
 TEST(RecordStream, ASubstreamEndsAtItsOwnEof) {
   const Records records = {{Bof, {}}, {Eof, {}}, {Number, {}}, {Eof, {}}, {Window2, {}}};
   readRecords(records, [](XlsReader& xls) {
