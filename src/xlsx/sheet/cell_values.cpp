@@ -14,7 +14,6 @@ namespace {
 using Type = Cell::Type;
 using Value = Cell::Value;
 
-constexpr char unknownError[] = "unknown error value";
 
 bool hasV(const Cell& cell) { return cell.holdsNumber() || cell.value() == Value::text; }
 
@@ -75,7 +74,7 @@ bool boolOf(const Cell& cell) {
 
 ErrorType errorOf(const Cell& cell) {
   if (cell.type() != Type::error) throw cverror("this cell doesn't contain an error");
-  if (!cell.holdsNumber()) throw cverror(unknownError);
+  if (!cell.holdsNumber()) throw cverror(messages::unknownErrorValue);
   return static_cast<ErrorType>(integerOf(cell));
 }
 
@@ -102,7 +101,7 @@ Cell cellOfText(std::string_view text, CellType type, Book& book) {
 
 Cell cellOfBool(bool value, int errorCode) {
   if (errorCode == ERRORTYPE_NOERROR) return Cell::ofBool(value);
-  if (Converter::errorToString(errorCode).empty()) throw cverror(unknownError);
+  if (Converter::errorToString(errorCode).empty()) throw cverror(messages::unknownErrorValue);
   return Cell::ofError(static_cast<ErrorType>(errorCode));
 }
 
