@@ -36,11 +36,11 @@ TEST_F(XlsLayout, ARowCannotHoldAFormatBeyondTwelveBits) {
 TEST_F(XlsLayout, ColumnsSplitRunsAndKeepTheirOwnFormats) {
   sheet->setCol(3, 9, 10, book->format(16));
   sheet->setCol(1, 4, 300);
-  sheet->setCol(9, 9, NAN);
+  EXPECT_EQ(failure(sheet->setCol(9, 9, NAN)), "number must be finite");
   sheet->setColHidden(6, true);
   expectSaved(ColInfo,
               {"0100 0200 B7FF 0000 0200 0000", "0300 0400 B7FF 1000 0200 0000", "0500 0500 B70A 1000 0200 0000",
-               "0600 0600 B70A 1000 0300 0000", "0700 0800 B70A 1000 0200 0000", "0900 0900 0000 1000 0200 0000"});
+               "0600 0600 B70A 1000 0300 0000", "0700 0900 B70A 1000 0200 0000"});
   EXPECT_EQ(sheet->colWidthPx(6), 0);
   sheet->setColHidden(6, false);
   EXPECT_EQ(sheet->colWidth(6), 10);

@@ -1,5 +1,7 @@
 #include "biff/records/setup.h"
 
+#include "biff/records/view_records.h"
+
 namespace celvo::biff {
 
 void SetupBIFF::setPaperSize(uint16_t paperSize) {
@@ -7,9 +9,10 @@ void SetupBIFF::setPaperSize(uint16_t paperSize) {
   iPaperSize_ = paperSize;
 }
 
-void SetupBIFF::setScale(uint16_t scale) {
+void SetupBIFF::setScale(int scale) {
+  const auto checked = static_cast<uint16_t>(checkedZoom(scale));
   clearNoPls();
-  iScale_ = scale;
+  iScale_ = checked;
 }
 
 void SetupBIFF::setLandscape(bool landscape) {

@@ -18,7 +18,8 @@ class SetupBIFF {
   void setPaperSize(uint16_t paperSize);
 
   uint16_t scale() const { return noPls() ? fullScale : iScale_; }
-  void setScale(uint16_t scale);
+  /// Throws for a scale outside the range of `checkedZoom`.
+  void setScale(int scale);
 
   bool landscape() const { return !noPls() && !(flags_ & fPortrait); }
   void setLandscape(bool landscape);

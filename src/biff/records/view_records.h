@@ -31,6 +31,15 @@ struct Window2 {
   void write(XlsWriter& xls) const;
 };
 
+/// A zoom of a window or of a printout, in percent; throws for one that applications refuse ([MS-XLS] 2.4.247,
+/// 2.4.257).
+inline int checkedZoom(int percent) {
+  constexpr int least = 10;
+  constexpr int most = 400;
+  if (percent < least || percent > most) throw cverror(messages::zoomOutOfRange);
+  return percent;
+}
+
 /// The zoom as a fraction, [MS-XLS] 2.4.247. At 100 percent it is not written.
 struct Scl {
   static constexpr int16_t percent = 100;
@@ -39,7 +48,7 @@ struct Scl {
   int16_t dscl = percent;
 
   int zoom() const { return dscl < 1 ? 0 : nscl * percent / dscl; }
-  void setZoom(int zoom) { *this = {static_cast<int16_t>(zoom), percent}; }
+  void setZoom(int zoom) { *this = {static_cast<int16_t>(checkedZoom(zoom)), percent}; }
 
   void read(const Record& record);
   void write(XlsWriter& xls) const;

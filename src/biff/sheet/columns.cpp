@@ -1,5 +1,7 @@
 #include "biff/sheet/columns.h"
 
+#include <cmath>
+
 #include "common/auto_fit.h"
 #include "common/units.h"
 
@@ -75,6 +77,7 @@ bool Columns::hidden(int col) const {
 }
 
 void Columns::set(int colFirst, int colLast, double width, std::optional<uint16_t> format, bool hidden) {
+  if (std::isnan(width)) throw cverror(messages::notFinite);
   Runs runs = colInfos_;
   for (ColInfo& run : isolate(runs, {colFirst, colLast})) {
     run.coldx = charsToUnits(width);

@@ -20,7 +20,7 @@ class Columns {
   int widthPx(int col) const { return hidden(col) ? 0 : storedWidthPx(col); }
   bool hidden(int col) const;
 
-  /// Without a format each column keeps its own.
+  /// Without a format each column keeps its own. A width that is not a number throws; one above 255 is cut to 255.
   void set(int colFirst, int colLast, double width, std::optional<uint16_t> format, bool hidden);
   void setHidden(int col, bool hidden);
 

@@ -1,5 +1,7 @@
 #include "biff/sheet/page_setup.h"
 
+#include <cmath>
+
 #include "common/error.h"
 #include "storage/biff.h"
 
@@ -9,6 +11,11 @@ namespace {
 constexpr double defaultSideMargin = 0.75;
 constexpr double defaultEndMargin = 1.0;
 constexpr auto firstMarginId = static_cast<size_t>(RecordId::LeftMargin);
+
+double checkedMargin(double inches) {
+  if (!std::isfinite(inches)) throw cverror(messages::notFinite);
+  return inches;
+}
 
 void setText(std::optional<XLUnicodeString>& target, std::string_view text) {
   XLUnicodeString stored(text);
@@ -31,14 +38,18 @@ void writeText(XlsWriter& xls, RecordId id, const std::optional<XLUnicodeString>
 }  // namespace
 
 void PageSetup::setHeader(const std::optional<std::string>& text, double margin) {
+  checkedMargin(margin);
   if (text) setText(header_, *text);
   setup_.numHdr = margin;
 }
 
 void PageSetup::setFooter(const std::optional<std::string>& text, double margin) {
+  checkedMargin(margin);
   if (text) setText(footer_, *text);
   setup_.numFtr = margin;
 }
+
+void PageSetup::setMargin(Margin side, double inches) { margins_[static_cast<size_t>(side)] = checkedMargin(inches); }
 
 double PageSetup::margin(Margin side) const {
   const bool atSide = side == Margin::left || side == Margin::right;

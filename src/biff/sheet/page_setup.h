@@ -22,6 +22,7 @@ class PageSetup {
   const std::optional<XLUnicodeString>& footer() const { return footer_; }
 
   /// Without a text only the margin changes. A text that does not fit in one record throws "string is too long".
+  /// Margins that are not finite throw, here and in `setMargin`.
   void setHeader(const std::optional<std::string>& text, double margin);
   void setFooter(const std::optional<std::string>& text, double margin);
 
@@ -31,7 +32,7 @@ class PageSetup {
   void setVCenter(bool center) { vCenter_ = center; }
 
   double margin(Margin side) const;
-  void setMargin(Margin side, double inches) { margins_[static_cast<size_t>(side)] = inches; }
+  void setMargin(Margin side, double inches);
 
   /// Takes a record of the group, wherever it stands in the sheet; false for any other.
   bool read(const Record& record, bool biff5Layout);

@@ -219,6 +219,12 @@ class SheetImplT final : public ISheetT<Ch> {
  private:
   Message& message() const { return context_.message(); }
 
+  /// The sheet, for a change that its save keeps. A chart or macro sheet is saved as it was loaded, so it throws.
+  Sheet& worksheet() const {
+    sheet_.checkWorksheet();
+    return sheet_;
+  }
+
   /// A text in the book's mode, valid until the next such text.
   const Ch* keep(std::string_view text) const { return stringKeeper_.template assignInMode<Ch>(text, context_.utf8()); }
 

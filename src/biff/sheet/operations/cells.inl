@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include "common/converter.h"
+
 namespace celvo::biff {
 
 template <class Ch>
@@ -155,8 +157,13 @@ bool SheetImplT<Ch>::readBool(int row, int col, IFormatT<Ch>** format) const {
 
 template <class Ch>
 bool SheetImplT<Ch>::writeBool(int row, int col, bool value, IFormatT<Ch>* format, int errorCode) {
-  const bool isError = errorCode != ERRORTYPE_NOERROR;
-  return writeCell(row, col, format, isError ? Cell::error(static_cast<uint8_t>(errorCode)) : Cell::boolean(value));
+  if (errorCode == ERRORTYPE_NOERROR) return writeCell(row, col, format, Cell::boolean(value));
+  // A BOOLERR holds one of the seven codes of [MS-XLS] 2.5.10; readers show any other as a damaged cell.
+  if (Converter::errorToString(errorCode).empty()) {
+    message().set(messages::unknownErrorValue);
+    return false;
+  }
+  return writeCell(row, col, format, Cell::error(static_cast<uint8_t>(errorCode)));
 }
 
 template <class Ch>

@@ -6,7 +6,7 @@ bool SheetImplT<Ch>::shift(Axis axis, int first, int last, bool insert, bool upd
     const LineShift block = checkedShift(axis, first, last, insert);
     // The removal of columns reports success only where it changes a width.
     const bool reports = insert || block.movesRows() || sheet_.columns().changesLook(block);
-    sheet_.shift(block, updateNamedRanges);
+    worksheet().shift(block, updateNamedRanges);
     if (reports) message().setOk();
     return true;
   });
@@ -15,7 +15,7 @@ bool SheetImplT<Ch>::shift(Axis axis, int first, int last, bool insert, bool upd
 template <class Ch>
 bool SheetImplT<Ch>::clear(int rowFirst, int rowLast, int colFirst, int colLast) {
   return message().report(false, [&] {
-    sheet_.clear({rowFirst, rowLast, colFirst, colLast});
+    worksheet().clear({rowFirst, rowLast, colFirst, colLast});
     return true;
   });
 }

@@ -35,7 +35,7 @@ bool SheetImplT<Ch>::setCol(int colFirst, int colLast, double width, IFormatT<Ch
     const CellRange columns{0, 0, colFirst, colLast};
     columns.checkCorners(binaryLimits);
     columns.checkOrder();
-    sheet_.setCol(colFirst, colLast, width, formatIndex(format), hidden);
+    worksheet().setCol(colFirst, colLast, width, formatIndex(format), hidden);
     return true;
   });
 }
@@ -44,7 +44,7 @@ template <class Ch>
 bool SheetImplT<Ch>::setRow(int row, double height, IFormatT<Ch>* format, bool hidden) {
   return message().report(false, [&] {
     binaryLimits.checkRow(row);
-    sheet_.setRow(row, height, formatIndex(format), hidden);
+    worksheet().setRow(row, height, formatIndex(format), hidden);
     return true;
   });
 }
@@ -61,7 +61,7 @@ template <class Ch>
 bool SheetImplT<Ch>::setRowHidden(int row, bool hidden) {
   return message().guard(false, [&] {
     binaryLimits.checkRow(row);
-    sheet_.rows().setHidden(row, hidden);
+    worksheet().rows().setHidden(row, hidden);
     return true;
   });
 }
@@ -78,7 +78,7 @@ template <class Ch>
 bool SheetImplT<Ch>::setColHidden(int col, bool hidden) {
   return message().report(false, [&] {
     binaryLimits.checkCol(col);
-    sheet_.columns().setHidden(col, hidden);
+    worksheet().columns().setHidden(col, hidden);
     return true;
   });
 }
@@ -90,13 +90,13 @@ double SheetImplT<Ch>::defaultRowHeight() const {
 
 template <class Ch>
 void SheetImplT<Ch>::setDefaultRowHeight(double height) {
-  message().guard([&] { sheet_.rows().setDefaultHeight(height); });
+  message().guard([&] { worksheet().rows().setDefaultHeight(height); });
 }
 
 template <class Ch>
 bool SheetImplT<Ch>::groupRows(int rowFirst, int rowLast, bool collapsed) {
   return message().report(false, [&] {
-    sheet_.groupRows(rowFirst, rowLast, collapsed);
+    worksheet().groupRows(rowFirst, rowLast, collapsed);
     return true;
   });
 }
@@ -104,7 +104,7 @@ bool SheetImplT<Ch>::groupRows(int rowFirst, int rowLast, bool collapsed) {
 template <class Ch>
 bool SheetImplT<Ch>::groupCols(int colFirst, int colLast, bool collapsed) {
   return message().guard(false, [&] {
-    sheet_.groupCols(colFirst, colLast, collapsed);
+    worksheet().groupCols(colFirst, colLast, collapsed);
     return true;
   });
 }
@@ -116,7 +116,7 @@ bool SheetImplT<Ch>::groupSummaryBelow() const {
 
 template <class Ch>
 void SheetImplT<Ch>::setGroupSummaryBelow(bool groupSummaryBelow) {
-  sheet_.options().set(SheetOptions::fRowSumsBelow, groupSummaryBelow);
+  message().guard([&] { worksheet().options().set(SheetOptions::fRowSumsBelow, groupSummaryBelow); });
 }
 
 template <class Ch>
@@ -126,7 +126,7 @@ bool SheetImplT<Ch>::groupSummaryRight() const {
 
 template <class Ch>
 void SheetImplT<Ch>::setGroupSummaryRight(bool groupSummaryRight) {
-  sheet_.options().set(SheetOptions::fColSumsRight, groupSummaryRight);
+  message().guard([&] { worksheet().options().set(SheetOptions::fColSumsRight, groupSummaryRight); });
 }
 
 template <class Ch>
@@ -171,7 +171,7 @@ int SheetImplT<Ch>::lastFilledCol() const {
 
 template <class Ch>
 void SheetImplT<Ch>::setAutoFitArea(int rowFirst, int colFirst, int rowLast, int colLast) {
-  message().report([&] { fitColumns(sheet_, {rowFirst, rowLast, colFirst, colLast}); });
+  message().report([&] { fitColumns(worksheet(), {rowFirst, rowLast, colFirst, colLast}); });
 }
 
 }  // namespace celvo::biff

@@ -29,7 +29,7 @@ int SheetImplT<Ch>::getVerPageBreakSize() const {
 template <class Ch>
 bool SheetImplT<Ch>::setHorPageBreak(int row, bool pageBreak) {
   return message().report(false, [&] {
-    sheet_.rowBreaks().set(row, pageBreak);
+    worksheet().rowBreaks().set(row, pageBreak);
     return true;
   });
 }
@@ -37,7 +37,7 @@ bool SheetImplT<Ch>::setHorPageBreak(int row, bool pageBreak) {
 template <class Ch>
 bool SheetImplT<Ch>::setVerPageBreak(int col, bool pageBreak) {
   return message().report(false, [&] {
-    sheet_.colBreaks().set(col, pageBreak);
+    worksheet().colBreaks().set(col, pageBreak);
     return true;
   });
 }
@@ -49,7 +49,7 @@ bool SheetImplT<Ch>::printGridlines() const {
 
 template <class Ch>
 void SheetImplT<Ch>::setPrintGridlines(bool printGridlines) {
-  sheet_.options().setPrintGridlines(printGridlines);
+  message().guard([&] { worksheet().options().setPrintGridlines(printGridlines); });
 }
 
 template <class Ch>
@@ -59,8 +59,11 @@ int SheetImplT<Ch>::printZoom() const {
 
 template <class Ch>
 void SheetImplT<Ch>::setPrintZoom(int percent) {
-  sheet_.pageSetup().setup().setScale(static_cast<uint16_t>(percent));
-  sheet_.options().set(SheetOptions::fFitToPage, false);
+  message().guard([&] {
+    Sheet& sheet = worksheet();
+    sheet.pageSetup().setup().setScale(percent);
+    sheet.options().set(SheetOptions::fFitToPage, false);
+  });
 }
 
 template <class Ch>
@@ -72,9 +75,12 @@ bool SheetImplT<Ch>::getPrintFit(int* pagesWide, int* pagesHigh) const {
 
 template <class Ch>
 void SheetImplT<Ch>::setPrintFit(int pagesWide, int pagesHigh) {
-  sheet_.pageSetup().setup().iFitWidth = static_cast<uint16_t>(pagesWide);
-  sheet_.pageSetup().setup().iFitHeight = static_cast<uint16_t>(pagesHigh);
-  sheet_.options().set(SheetOptions::fFitToPage, true);
+  message().guard([&] {
+    Sheet& sheet = worksheet();
+    sheet.pageSetup().setup().iFitWidth = static_cast<uint16_t>(pagesWide);
+    sheet.pageSetup().setup().iFitHeight = static_cast<uint16_t>(pagesHigh);
+    sheet.options().set(SheetOptions::fFitToPage, true);
+  });
 }
 
 template <class Ch>
@@ -84,7 +90,7 @@ bool SheetImplT<Ch>::landscape() const {
 
 template <class Ch>
 void SheetImplT<Ch>::setLandscape(bool landscape) {
-  sheet_.pageSetup().setup().setLandscape(landscape);
+  message().guard([&] { worksheet().pageSetup().setup().setLandscape(landscape); });
 }
 
 template <class Ch>
@@ -94,7 +100,7 @@ Paper SheetImplT<Ch>::paper() const {
 
 template <class Ch>
 void SheetImplT<Ch>::setPaper(Paper paper) {
-  sheet_.pageSetup().setup().setPaperSize(static_cast<uint16_t>(paper));
+  message().guard([&] { worksheet().pageSetup().setup().setPaperSize(static_cast<uint16_t>(paper)); });
 }
 
 template <class Ch>
@@ -106,7 +112,7 @@ const Ch* SheetImplT<Ch>::header() const {
 template <class Ch>
 bool SheetImplT<Ch>::setHeader(const Ch* text, double margin) {
   return message().report(false, [&] {
-    sheet_.pageSetup().setHeader(pageText(context_, text), margin);
+    worksheet().pageSetup().setHeader(pageText(context_, text), margin);
     return true;
   });
 }
@@ -125,7 +131,7 @@ const Ch* SheetImplT<Ch>::footer() const {
 template <class Ch>
 bool SheetImplT<Ch>::setFooter(const Ch* text, double margin) {
   return message().report(false, [&] {
-    sheet_.pageSetup().setFooter(pageText(context_, text), margin);
+    worksheet().pageSetup().setFooter(pageText(context_, text), margin);
     return true;
   });
 }
@@ -142,7 +148,7 @@ bool SheetImplT<Ch>::hCenter() const {
 
 template <class Ch>
 void SheetImplT<Ch>::setHCenter(bool hCenter) {
-  sheet_.pageSetup().setHCenter(hCenter);
+  message().guard([&] { worksheet().pageSetup().setHCenter(hCenter); });
 }
 
 template <class Ch>
@@ -152,7 +158,7 @@ bool SheetImplT<Ch>::vCenter() const {
 
 template <class Ch>
 void SheetImplT<Ch>::setVCenter(bool vCenter) {
-  sheet_.pageSetup().setVCenter(vCenter);
+  message().guard([&] { worksheet().pageSetup().setVCenter(vCenter); });
 }
 
 template <class Ch>
@@ -162,7 +168,7 @@ double SheetImplT<Ch>::marginLeft() const {
 
 template <class Ch>
 void SheetImplT<Ch>::setMarginLeft(double margin) {
-  sheet_.pageSetup().setMargin(Margin::left, margin);
+  message().guard([&] { worksheet().pageSetup().setMargin(Margin::left, margin); });
 }
 
 template <class Ch>
@@ -172,7 +178,7 @@ double SheetImplT<Ch>::marginRight() const {
 
 template <class Ch>
 void SheetImplT<Ch>::setMarginRight(double margin) {
-  sheet_.pageSetup().setMargin(Margin::right, margin);
+  message().guard([&] { worksheet().pageSetup().setMargin(Margin::right, margin); });
 }
 
 template <class Ch>
@@ -182,7 +188,7 @@ double SheetImplT<Ch>::marginTop() const {
 
 template <class Ch>
 void SheetImplT<Ch>::setMarginTop(double margin) {
-  sheet_.pageSetup().setMargin(Margin::top, margin);
+  message().guard([&] { worksheet().pageSetup().setMargin(Margin::top, margin); });
 }
 
 template <class Ch>
@@ -192,7 +198,7 @@ double SheetImplT<Ch>::marginBottom() const {
 
 template <class Ch>
 void SheetImplT<Ch>::setMarginBottom(double margin) {
-  sheet_.pageSetup().setMargin(Margin::bottom, margin);
+  message().guard([&] { worksheet().pageSetup().setMargin(Margin::bottom, margin); });
 }
 
 template <class Ch>
@@ -202,7 +208,7 @@ bool SheetImplT<Ch>::printRowCol() const {
 
 template <class Ch>
 void SheetImplT<Ch>::setPrintRowCol(bool printRowCol) {
-  sheet_.options().printRowCol.value = printRowCol;
+  message().guard([&] { worksheet().options().printRowCol.value = printRowCol; });
 }
 
 }  // namespace celvo::biff

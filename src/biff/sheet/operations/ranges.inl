@@ -94,7 +94,7 @@ void SheetImplT<Ch>::addHyperlink(const Ch* target, int rowFirst, int rowLast, i
     const CellRange range{rowFirst, rowLast, colFirst, colLast};
     range.checkCorners(binaryLimits);
     if (!target) throw cverror(messages::generalFailure);
-    sheet_.hyperlinks().add(range, context_.text(target));
+    worksheet().hyperlinks().add(range.ordered(), context_.text(target));
   });
 }
 

@@ -29,7 +29,7 @@ bool SheetImplT<Ch>::addIgnoredError(int rowFirst, int colFirst, int rowLast, in
   return message().report(false, [&] {
     const CellRange range{rowFirst, rowLast, colFirst, colLast};
     range.checkCorners(binaryLimits);
-    sheet_.sharedFeatures().addIgnoredError(range.ordered(), static_cast<uint8_t>(errors));
+    worksheet().sharedFeatures().addIgnoredError(range.ordered(), static_cast<uint8_t>(errors));
     return true;
   });
 }

@@ -24,7 +24,7 @@ bool SheetImplT<Ch>::protect() const {
 
 template <class Ch>
 void SheetImplT<Ch>::setProtect(bool protect, const Ch* password, EnhancedProtection enhancedProtection) {
-  message().report([&] { sheet_.setProtect(protect, ExcelUtil::verifierOf(password), enhancedProtection); });
+  message().report([&] { worksheet().setProtect(protect, ExcelUtil::verifierOf(password), enhancedProtection); });
 }
 
 template <class Ch>
@@ -50,8 +50,7 @@ Color SheetImplT<Ch>::tabColor() const {
 
 template <class Ch>
 void SheetImplT<Ch>::setTabColor(Color color) {
-  message().setOk();
-  sheet_.sheetExt().setColor(static_cast<int>(color));
+  message().report([&] { worksheet().sheetExt().setColor(static_cast<int>(color)); });
 }
 
 template <class Ch>
@@ -67,8 +66,9 @@ bool SheetImplT<Ch>::getTabColor(int* red, int* green, int* blue) const {
 
 template <class Ch>
 void SheetImplT<Ch>::setTabColor(int red, int green, int blue) {
-  message().setOk();
-  sheet_.sheetExt().setColor(static_cast<uint8_t>(red), static_cast<uint8_t>(green), static_cast<uint8_t>(blue));
+  message().report([&] {
+    worksheet().sheetExt().setColor(static_cast<uint8_t>(red), static_cast<uint8_t>(green), static_cast<uint8_t>(blue));
+  });
 }
 
 }  // namespace celvo::biff

@@ -2,7 +2,7 @@ namespace celvo::biff {
 
 template <class Ch>
 void SheetImplT<Ch>::split(int row, int col) {
-  message().report([&] { sheet_.view().split(row, col); });
+  message().report([&] { worksheet().view().split(row, col); });
 }
 
 template <class Ch>
@@ -20,7 +20,7 @@ bool SheetImplT<Ch>::displayGridlines() const {
 
 template <class Ch>
 void SheetImplT<Ch>::setDisplayGridlines(bool displayGridlines) {
-  sheet_.view().window2().set(Window2::fDspGridRt, displayGridlines);
+  message().guard([&] { worksheet().view().window2().set(Window2::fDspGridRt, displayGridlines); });
 }
 
 template <class Ch>
@@ -30,7 +30,7 @@ int SheetImplT<Ch>::zoom() const {
 
 template <class Ch>
 void SheetImplT<Ch>::setZoom(int percent) {
-  sheet_.view().scl().setZoom(percent);
+  message().guard([&] { worksheet().view().scl().setZoom(percent); });
 }
 
 template <class Ch>
@@ -40,7 +40,7 @@ void SheetImplT<Ch>::getTopLeftView(int* row, int* col) const {
 
 template <class Ch>
 void SheetImplT<Ch>::setTopLeftView(int row, int col) {
-  message().report([&] { sheet_.view().setTopLeft(row, col); });
+  message().report([&] { worksheet().view().setTopLeft(row, col); });
 }
 
 template <class Ch>
@@ -51,8 +51,7 @@ bool SheetImplT<Ch>::rightToLeft() const {
 
 template <class Ch>
 void SheetImplT<Ch>::setRightToLeft(bool rightToLeft) {
-  message().setOk();
-  sheet_.view().window2().set(Window2::fRightToLeft, rightToLeft);
+  message().report([&] { worksheet().view().window2().set(Window2::fRightToLeft, rightToLeft); });
 }
 
 template <class Ch>
@@ -66,7 +65,7 @@ bool SheetImplT<Ch>::getActiveCell(int* row, int* col) const {
 
 template <class Ch>
 void SheetImplT<Ch>::setActiveCell(int row, int col) {
-  message().report([&] { sheet_.view().setActiveCell(row, col); });
+  message().report([&] { worksheet().view().setActiveCell(row, col); });
 }
 
 template <class Ch>
