@@ -133,7 +133,9 @@ CELVO_API cvSheetW cvBookGetSheetW(cvBookW book, int index);
 CELVO_API const char* cvBookGetSheetNameA(cvBookA book, int index);
 CELVO_API const wchar_t* cvBookGetSheetNameW(cvBookW book, int index);
 
-/** The #SheetType of the sheet at `index`; SHEETTYPE_UNKNOWN when there is none. */
+/** The #SheetType of the sheet at `index`; SHEETTYPE_UNKNOWN when there is none. A binary book saves a chart or macro
+ * sheet as it was loaded: such a sheet takes a new name, state and defined names, and refuses any other change with
+ * "function is not supported for xls files". */
 CELVO_API int cvBookSheetTypeA(cvBookA book, int index);
 CELVO_API int cvBookSheetTypeW(cvBookW book, int index);
 
@@ -504,7 +506,7 @@ CELVO_API int cvSheetIsRichStrW(cvSheetW sheet, int row, int col);
 CELVO_API int cvSheetReadErrorA(cvSheetA sheet, int row, int col);
 CELVO_API int cvSheetReadErrorW(cvSheetW sheet, int row, int col);
 
-/** Writes an #ErrorType. Returns 0 on failure, on an XML sheet also for any other value. */
+/** Writes an #ErrorType. Returns 0 on failure, also for a value that is none, and leaves the cell as it was. */
 CELVO_API int cvSheetWriteErrorA(cvSheetA sheet, int row, int col, int error, cvFormatA format);
 CELVO_API int cvSheetWriteErrorW(cvSheetW sheet, int row, int col, int error, cvFormatW format);
 
@@ -816,7 +818,7 @@ CELVO_API void cvSheetSetPrintGridlinesW(cvSheetW sheet, int printGridlines);
 CELVO_API int cvSheetZoomA(cvSheetA sheet);
 CELVO_API int cvSheetZoomW(cvSheetW sheet);
 
-/** Sets the zoom on the screen, unchecked; applications take 10 to 400 percent. */
+/** Sets the zoom on the screen, from 10 to 400 percent; another leaves it as it is, with a message. */
 CELVO_API void cvSheetSetZoomA(cvSheetA sheet, int percent);
 CELVO_API void cvSheetSetZoomW(cvSheetW sheet, int percent);
 
@@ -829,7 +831,8 @@ CELVO_API void cvSheetSetZoomW(cvSheetW sheet, int percent);
 CELVO_API int cvSheetPrintZoomA(cvSheetA sheet);
 CELVO_API int cvSheetPrintZoomW(cvSheetW sheet);
 
-/** Sets the scale on paper in percent, and ends fitting to pages. */
+/** Sets the scale on paper, from 10 to 400 percent, and ends fitting to pages; another changes nothing, with a
+ * message. */
 CELVO_API void cvSheetSetPrintZoomA(cvSheetA sheet, int percent);
 CELVO_API void cvSheetSetPrintZoomW(cvSheetW sheet, int percent);
 
