@@ -43,8 +43,8 @@ std::string settingsOf(ISheetT<char>& sheet) {
 /// An edit that is to be refused; `call` returns what the operation returns, and false for one without a result.
 struct Refused {
   const char* name;
-  std::function<bool(ISheetT<char>&)> call;
   std::string message;
+  std::function<bool(ISheetT<char>&)> call;
 };
 
 class RefusedEdits : public SheetRecordsTest {
@@ -64,8 +64,8 @@ class RefusedEdits : public SheetRecordsTest {
 };
 
 template <class Setter>
-Refused refusedValue(const char* name, Setter setter, const char* message) {
-  return {name, [setter](ISheetT<char>& sheet) { return (setter(sheet), false); }, message};
+Refused refusedValue(const char* name, const char* message, Setter setter) {
+  return {name, message, [setter](ISheetT<char>& sheet) { return (setter(sheet), false); }};
 }
 
 TEST_F(RefusedEdits, ValuesThatNoReaderTakesChangeNothing) {
@@ -81,28 +81,22 @@ TEST_F(RefusedEdits, ValuesThatNoReaderTakesChangeNothing) {
   std::vector<Refused> edits;
   for (const int code : {0x63, 300, -5, 0x2B, 0x100 + ERRORTYPE_NA}) {
     edits.push_back(
-        {"writeError", [=](auto& s) { return s.writeError(0, 0, static_cast<ErrorType>(code)); }, errorValue});
-    edits.push_back({"writeBool", [=](auto& s) { return s.writeBool(0, 0, true, nullptr, code); }, errorValue});
+        {"writeError", errorValue, [=](auto& s) { return s.writeError(0, 0, static_cast<ErrorType>(code)); }});
+    edits.push_back({"writeBool", errorValue, [=](auto& s) { return s.writeBool(0, 0, true, nullptr, code); }});
   }
   for (const int percent : {0, -5, 9, 401, 65536 + 100}) {
-    edits.push_back(refusedValue(
-        "setZoom", [=](auto& s) { s.setZoom(percent); }, zoom));
-    edits.push_back(refusedValue(
-        "setPrintZoom", [=](auto& s) { s.setPrintZoom(percent); }, zoom));
+    edits.push_back(refusedValue("setZoom", zoom, [=](auto& s) { s.setZoom(percent); }));
+    edits.push_back(refusedValue("setPrintZoom", zoom, [=](auto& s) { s.setPrintZoom(percent); }));
   }
   for (const double value : {nan, inf, -inf}) {
-    edits.push_back(refusedValue(
-        "setMarginLeft", [=](auto& s) { s.setMarginLeft(value); }, finite));
-    edits.push_back(refusedValue(
-        "setMarginRight", [=](auto& s) { s.setMarginRight(value); }, finite));
-    edits.push_back(refusedValue(
-        "setMarginTop", [=](auto& s) { s.setMarginTop(value); }, finite));
-    edits.push_back(refusedValue(
-        "setMarginBottom", [=](auto& s) { s.setMarginBottom(value); }, finite));
-    edits.push_back({"setHeader", [=](auto& s) { return s.setHeader("new", value); }, finite});
-    edits.push_back({"setFooter", [=](auto& s) { return s.setFooter(nullptr, value); }, finite});
+    edits.push_back(refusedValue("setMarginLeft", finite, [=](auto& s) { s.setMarginLeft(value); }));
+    edits.push_back(refusedValue("setMarginRight", finite, [=](auto& s) { s.setMarginRight(value); }));
+    edits.push_back(refusedValue("setMarginTop", finite, [=](auto& s) { s.setMarginTop(value); }));
+    edits.push_back(refusedValue("setMarginBottom", finite, [=](auto& s) { s.setMarginBottom(value); }));
+    edits.push_back({"setHeader", finite, [=](auto& s) { return s.setHeader("new", value); }});
+    edits.push_back({"setFooter", finite, [=](auto& s) { return s.setFooter(nullptr, value); }});
   }
-  edits.push_back({"setCol", [](auto& s) { return s.setCol(1, 2, nan); }, finite});
+  edits.push_back({"setCol", finite, [](auto& s) { return s.setCol(1, 2, nan); }});
   expectRefused(edits);
 }
 
@@ -130,9 +124,9 @@ TEST_F(RefusedEdits, ALinksCornersAreOrdered) {
 /// What a chart or macro sheet refuses: every change that its save would drop.
 std::vector<Refused> sheetEdits() {
   const auto edit = [](const char* name, auto call) {
-    return Refused{name, [call](ISheetT<char>& sheet) { return call(sheet); }, notSupported};
+    return Refused{name, notSupported, [call](ISheetT<char>& sheet) { return call(sheet); }};
   };
-  const auto voidEdit = [](const char* name, auto call) { return refusedValue(name, call, notSupported); };
+  const auto voidEdit = [](const char* name, auto call) { return refusedValue(name, notSupported, call); };
   return {
       edit("writeNum", [](auto& s) { return s.writeNum(0, 0, 1); }),
       edit("writeStr", [](auto& s) { return s.writeStr(0, 0, "a"); }),
@@ -201,8 +195,13 @@ INSTANTIATE_TEST_SUITE_P(, KeptSubstreams, testing::Values("0006 2000 0000 0000"
 
 TEST_P(KeptSubstreams, RefuseEveryChangeThatTheirSaveWouldDrop) { expectRefused(sheetEdits()); }
 
+/// The records of the first sheet, from its BOF to its EOF.
+Records firstSubstream(const Records& records) {
+  return {records.begin(), std::ranges::find(records, RecordId::Eof, &Biff::id) + 1};
+}
+
 TEST_P(KeptSubstreams, TakeWhatTheBookSaves) {
-  const std::string substream = describe(saved()).front();
+  const std::vector<std::string> substream = describe(firstSubstream(saved()));
   sheet->setName("Renamed");
   EXPECT_TRUE(sheet->setHidden(SHEETSTATE_HIDDEN));
   EXPECT_TRUE(sheet->setNamedRange("Place", 0, 1, 0, 1, SCOPE_WORKBOOK, false));
@@ -213,7 +212,7 @@ TEST_P(KeptSubstreams, TakeWhatTheBookSaves) {
   EXPECT_EQ(sheet->hidden(), SHEETSTATE_HIDDEN);
   EXPECT_TRUE(sheet->getNamedRange("Place", nullptr, nullptr, nullptr, nullptr, SCOPE_WORKBOOK, nullptr));
   EXPECT_TRUE(sheet->printArea(nullptr, nullptr, nullptr, nullptr));
-  EXPECT_EQ(describe(saved()).front(), substream);
+  EXPECT_EQ(describe(firstSubstream(saved())), substream);
 }
 
 }  // namespace

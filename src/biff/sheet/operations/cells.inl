@@ -158,7 +158,7 @@ bool SheetImplT<Ch>::readBool(int row, int col, IFormatT<Ch>** format) const {
 template <class Ch>
 bool SheetImplT<Ch>::writeBool(int row, int col, bool value, IFormatT<Ch>* format, int errorCode) {
   if (errorCode == ERRORTYPE_NOERROR) return writeCell(row, col, format, Cell::boolean(value));
-  // A BOOLERR holds one of the seven codes of [MS-XLS] 2.5.10; readers show any other as a damaged cell.
+  // A BOOLERR holds one of the seven codes of [MS-XLS] 2.5.10; readers show any other as a fault of their own.
   if (Converter::errorToString(errorCode).empty()) {
     message().set(messages::unknownErrorValue);
     return false;
