@@ -8,8 +8,6 @@
 namespace celvo::formula {
 namespace {
 
-constexpr size_t maxArguments = 127;
-
 /// Follows a text character by character; inside one kind of quotes the other kind is an ordinary character.
 class QuoteState {
  public:
@@ -179,7 +177,7 @@ class Parser {
       emit(Ptg::paren);
     } else {
       if (bracket.argumentIndex > 0 || !argumentIsEmpty()) endArgument();
-      require(bracket.argumentIndex <= (bracket.function->code == FuncMap::today ? 0 : maxArguments));
+      require(bracket.function->takesArgCount(bracket.argumentIndex));
       result_.terms.push_back(
           {.kind = Term::Kind::call, .function = bracket.function, .argCount = bracket.argumentIndex});
     }

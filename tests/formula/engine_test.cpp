@@ -166,7 +166,25 @@ TEST_F(Engine, CompilesCallsWithTheClassesThatTheyNeed) {
 TEST_F(Engine, RefusesWhatIsNoFormulaAndChangesNothing) {
   const std::pair<const char*, std::vector<std::string>> refusals[] = {
       {"error in formula",
-       {"1+",
+       {"ROUND(1,2,3)",
+        "ABS(1,2)",
+        "ABS(1,)",
+        "PI(1)",
+        "NOW(,)",
+        "TRUE(1)",
+        "NOT()",
+        "LEN()",
+        "IF()",
+        "IF(1)",
+        "IF(1,2,3,4)",
+        "MID(\"abc\",1)",
+        "AND()",
+        "CHOOSE(1)",
+        "OFFSET(A1,1)",
+        "VLOOKUP(1,A1:B2)",
+        "SUM(ABS(1,2),1)",
+        "SUM(1" + repeated(",1", 30) + ")",
+        "1+",
         "*5",
         "==1",
         "(1,2)",
@@ -182,7 +200,6 @@ TEST_F(Engine, RefusesWhatIsNoFormulaAndChangesNothing) {
         "2(3)",
         "PI()1",
         "Sheet2!A1+",
-        "SUM(1" + repeated(",1", 127) + ")",
         "1" + repeated("+1", 2050),
         std::string(400, '9'),
         std::string(200'000, '(') + "1"}},
@@ -212,7 +229,7 @@ TEST_F(Engine, PrintsWhatItCompiled) {
            "(1+2)*-3%<>+A1&\"x\"", "IF(A1>=0,,TRUE)", "LOG10(ATAN2(1,2))/DAYS360(1,2)", "TODAY()-PI()", "1234.56",
            "0.000000000000001", "$A$1:B2", "'My data'!A1+'Bob''s'!$B$2:C3+'Now!'!A1", "'Sheet1:My data'!A1",
            "Sheet1:Sheet2!A1:B2", "Sheet1!A1:Sheet1!B2", "TARIFF*Data_1", "\"it's \"\"\U0001F600\"\"\"&'My data'!A1",
-           "CHOOSE(1,\"Done!Step1: go\")", "SUM(1" + repeated(",1", 126) + ")", "1" + repeated("+1", 2049) + "%%%",
+           "CHOOSE(1,\"Done!Step1: go\")", "SUM(1" + repeated(",1", 29) + ")", "1" + repeated("+1", 2049) + "%%%",
            repeated("(", 8000) + "1" + repeated(")", 8000)}) {
     EXPECT_EQ(printed(compiled(text)), text);
   }

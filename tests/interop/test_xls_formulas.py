@@ -6,6 +6,7 @@ import struct
 import olefile
 import openpyxl
 import pytest
+from xlrd.formula import func_defs
 
 import celvo
 import corpus
@@ -76,6 +77,21 @@ def test_libreoffice_calculates_what_the_text_says(tmp_path):
     sheet = openpyxl.load_workbook(converted, data_only=True)["Calc"]
     results = {text: sheet.cell(row + 1, FORMULA_COLUMN + 1).value for row, text in enumerate(expected)}
     assert {text: result for text, result in results.items() if result != pytest.approx(expected[text])} == {}
+
+
+def test_calls_take_the_argument_counts_that_xlrd_knows():
+    lenient = {"FIXED": (1, 3), "GETPIVOTDATA": (2, 30), "RTD": (2, 30)}  # counts that later versions allow
+    book, calc = book_with_data()
+    wrong = {}
+    for name, least, most, *_ in func_defs.values():
+        if name == "SERIESSUM":  # its number is that of SERIES
+            continue
+        least, most = lenient.get(name, (least, most))
+        for count in range(max(least - 1, 0), min(most + 1, 31) + 1):
+            accepted = bool(calc.writeFormula(0, FORMULA_COLUMN, f"{name}({','.join(['1'] * count)})"))
+            if accepted != (least <= count <= most):
+                wrong.setdefault(name, []).append(count)
+    assert wrong == {}
 
 
 def formula_cells(path):
