@@ -45,7 +45,7 @@ class TokenWriter {
         writeCall(*term.function, term.argCount);
         break;
       case Term::Kind::word:
-        if (!writeConstant(term.word) && !writeReference(term)) writeName(term);
+        if (!writeConstant(term.word)) writeOperand(term);
         break;
     }
   }
@@ -88,11 +88,27 @@ class TokenWriter {
     out_.u8(idOf(Ptg::num)).f64(value);
   }
 
+  /// A reference, or else a defined name. A name may look like a reference beyond the sheet, such as TITLE1 or
+  /// XFD1; a word of that shape that names nothing keeps the failure of the reference.
+  void writeOperand(const Term& term) {
+    const size_t size = bytes_.size();
+    const size_t pending = pendingXtis_.size();
+    try {
+      if (writeReference(term)) return;
+    } catch (const cverror&) {
+      bytes_.resize(size);
+      pendingXtis_.resize(pending);
+      if (writeName(term)) return;
+      throw;
+    }
+    if (!writeName(term)) throw cverror("incorrect token in formula");
+  }
+
   bool writeReference(const Term& term) {
     if (const auto plain = parseCell(term.word)) {
-      plain->cell.write(out_.u8(idOf(Ptg::ref, referenceIf(plain->refClass || term.inReferenceArgument))));
+      plain->write(out_.u8(idOf(Ptg::ref, referenceIf(term.inReferenceArgument))));
     } else if (const auto cell3d = parseCell3d(term.word)) {
-      writeCell3d(*cell3d, referenceIf(cell3d->cell.refClass || term.inReferenceArgument));
+      writeCell3d(*cell3d, referenceIf(term.inReferenceArgument));
     } else if (!writeArea(term.word)) {
       return writeRange(term.word);
     }
@@ -125,7 +141,7 @@ class TokenWriter {
 
   void writeCell3d(const Cell3dWord& word, PtgClass ptgClass) {
     writeSheets(idOf(Ptg::ref3d, ptgClass), word.sheets);
-    word.cell.cell.write(out_);
+    word.cell.write(out_);
   }
 
   void writeSheets(uint8_t id, std::string_view sheets) {
@@ -134,10 +150,11 @@ class TokenWriter {
     out_.u16(0);
   }
 
-  void writeName(const Term& term) {
+  bool writeName(const Term& term) {
     const std::optional<uint32_t> number = context_.useName(term.word, sheet_);
-    if (!number) throw cverror("incorrect token in formula");
+    if (!number) return false;
     out_.u8(idOf(Ptg::name, referenceIf(term.inReferenceArgument || term.isAggregated))).u32(*number);
+    return true;
   }
 
   void writeCall(const Function& function, size_t argCount) {

@@ -15,7 +15,7 @@ namespace {
 using test::failureOf;
 using test::fromHex;
 
-/// A book of five sheets and three names whose external-sheet list grows as a real one does.
+/// A book of five sheets and a few names whose external-sheet list grows as a real one does.
 class FakeBook final : public Context {
  public:
   static constexpr uint16_t otherBookXti = 0x70;
@@ -49,7 +49,8 @@ class FakeBook final : public Context {
   }
 
   std::vector<std::string> sheets_{"Sheet1", "Sheet2", "My data", "Bob's", "Now!"};
-  std::vector<std::string> names_{"Data", "Data_1", "TARIFF"};
+  std::vector<std::string> names_{"Data",  "Data_1", "TARIFF", "A1R",    "B2R",  "R2C3x",
+                                  "TRUE1", "A1.B",   "XFD1A",  "title1", "XFD1", "A65537"};
 };
 
 CellParsedFormula stored(std::string_view tokens) {
@@ -163,6 +164,15 @@ TEST_F(Engine, CompilesCallsWithTheClassesThatTheyNeed) {
                 {"SUMPRODUCT(SUM(A1:A3)*B1:B3)", "25 0000020000C000C0 42010400 65 0000020001C001C0 05 4201E400"}});
 }
 
+TEST_F(Engine, ANameIsNeverTakenForAReference) {
+  expectTokens({{"SUM(A1R)", "2304000000 42010400"},
+                {"OFFSET(B2R,1,1)", "2305000000 1E0100 1E0100 22034E00"},
+                {"XFD1A+title1", "4309000000 430A000000 03"}});
+  for (const std::string& text : std::vector<std::string>{"A1R*B2R", "R2C3x", "TRUE1", "A1.B&XFD1", "A65537"}) {
+    EXPECT_EQ(printed(compiled(text)), text);
+  }
+}
+
 TEST_F(Engine, RefusesWhatIsNoFormulaAndChangesNothing) {
   const std::pair<const char*, std::vector<std::string>> refusals[] = {
       {"error in formula",
@@ -204,11 +214,12 @@ TEST_F(Engine, RefusesWhatIsNoFormulaAndChangesNothing) {
         std::string(400, '9'),
         std::string(200'000, '(') + "1"}},
       {"incorrect token in formula",
-       {"sum(A1)", "IFERROR(1,2)", "A:A", "{1,2}", "1E+5", "=#N/A", "true", "MISS", "!A1", "\"open", "nothing+"}},
+       {"sum(A1)", "IFERROR(1,2)", "A:A", "{1,2}", "1E+5", "=#N/A", "true", "MISS", "!A1", "\"open", "nothing+", "A1RR",
+        "Sheet1!A1R"}},
       {"error: function name without open parenthesis", {"N+1", "SUM(N+1)"}},
       {"error: function parentheses not found", {"SUM", "SUM(A1", "SUM(N+1", "SUM(\")"}},
       {"Column is out of range", {"IW1", "CRXQ1", "Tax2020", "x:ABC123", "Sheet1!A1:IW2"}},
-      {"Row is out of range", {"A0", "A65537"}},
+      {"Row is out of range", {"A0", "A65538"}},
       {"can't convert string to int", {"A99999999999", "ATAN(1,2)"}},
       {"sheet is not found", {"Sheet1!A1+Nope!A1", "Sheet1:Nope!A1"}},
       {"ShortXLUnicodeString: string is too long",
@@ -247,7 +258,7 @@ TEST_F(Engine, PrintsTheTokensOfOtherWriters) {
                {"17 0200 E922", "\"é\"\"\""},
                {"1F 555555555555D5BF", "-0.3333333333333333"},
                {"1C2A 1C05 08 1CFF 08 1D05 08", "#N/A&ERR&ERR&TRUE"},
-               {"4300000000 4309000000 03", "?+?"},
+               {"4300000000 4363000000 03", "?+?"},
                {"2A00000000 4A00000000 03", "#REF!+ERR"},
                {"3A 0900 00000000", "#REF!$A$1"},
                {"3B 0900 0000050000000200", "#REF!$A:$C"},

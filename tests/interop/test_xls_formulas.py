@@ -32,9 +32,10 @@ EXPECTED = {
     'COUNTIF(A1:C3,">4")': 5, 'CHOOSE(2,"Q1","Q2")': "Q2", "MATCH(7,A1:A3,0)": 3, 'DSUM(Jan!C1:D3,"v",E1:E2)': 200,
     "MDETERM(A1:B2)": -3, "UPPER(MID(D1,2,2))&LEN(D1)": "BC3", 'CONCATENATE("a",1,TEXT(0.5,"0%"))': "a150%",
     "YEAR(DATE(2020,14,1))": 2021, "AND(A1=1,OR(B1=0,TRUE()))": True, "ROUND(PMT(0.1,2,-100),2)": 57.62,
-    "SUBTOTAL(9,A1:A3)": 12, "MOD(7,4)+SQRT(ABS(-16))": 7, "ERROR.TYPE(NA())": 7,
+    "SUBTOTAL(9,A1:A3)": 12, "MOD(7,4)+SQRT(ABS(-16))": 7, "ERROR.TYPE(NA())": 7, "SUM( A1 : B2 ) + B2R": 17,
+    "TITLE1*XFD1A": 12,
 }
-EXPECTED_IN_R1C1 = {"R2C2+R1C[-5]": 6, "SUM(R1C1:R2C[-4])+Jan!R1C1": 22}
+EXPECTED_IN_R1C1 = {"R2C2+R1C[-5]": 6, "SUM(R1C1:R2C[-4])+Jan!R1C1": 22, "SUM( R1C1 : R2C2 ) * A1R": 12}
 FORMULA_COLUMN = 5
 FORMULA, EOF, BOF = 0x0006, 0x000A, 0x0809
 
@@ -55,7 +56,9 @@ def book_with_data():
         jan.writeStr(row, col, text)
     jan.writeNum(1, 3, 100)
     jan.writeNum(2, 3, 200)
-    for name, *bounds in [("Gone", 0, 0, 0, 0), ("Data", 0, 2, 0, 2), ("Data_1", 0, 0, 0, 2), ("TARIFF", 1, 1, 1, 1)]:
+    for name, *bounds in [("Gone", 0, 0, 0, 0), ("Data", 0, 2, 0, 2), ("Data_1", 0, 0, 0, 2), ("TARIFF", 1, 1, 1, 1),
+                          ("A1R", 0, 0, 0, 0), ("B2R", 1, 1, 1, 1), ("TITLE1", 1, 1, 2, 2), ("XFD1A", 0, 0, 1, 1),
+                          ("R2C3x", 2, 2, 2, 2)]:
         book.check(calc.setNamedRange(name, *bounds, celvo.SCOPE_WORKBOOK))
     return book, calc
 
