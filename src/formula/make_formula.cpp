@@ -15,6 +15,7 @@ namespace {
 
 constexpr size_t maxIntegerDigits = 5;
 constexpr size_t areaSize = 9;
+constexpr size_t npos = std::string_view::npos;
 
 bool isString(std::string_view word) { return word.size() >= 2 && word.front() == '"' && word.back() == '"'; }
 
@@ -75,6 +76,7 @@ class TokenWriter {
   }
 
   void writeNumber(std::string_view word) {
+    if (std::ranges::count(word, '.') > 1 || word.find_first_not_of('.') == npos) throw cverror(errorInFormula);
     const char* const end = word.data() + word.size();
     uint16_t integer = 0;
     const auto [stop, failure] = std::from_chars(word.data(), end, integer);
@@ -187,9 +189,8 @@ class TokenWriter {
 }  // namespace
 
 Bytes makeFormula(std::string_view text, Context& context, int sheet, size_t maxSize) {
-  if (const auto code = Converter::stringToError(text)) return {idOf(Ptg::err), static_cast<uint8_t>(*code)};
-  const std::string prepared = prepare(text);
-  const ReversePolish postfix = toReversePolish(prepared);
+  const Lexemes lexemes = prepare(text);
+  const ReversePolish postfix = toReversePolish(lexemes);
   TokenWriter writer(context, sheet);
   for (const Term& term : postfix.terms) writer.write(term);
   if (!postfix.isWellFormed || writer.size() > maxSize) throw cverror(errorInFormula);

@@ -117,12 +117,12 @@ TEST_F(Engine, CompilesConstants) {
                 {"65536", "1F 000000000000F040"},
                 {"000001", "1F 000000000000F03F"},
                 {".5", "1F 000000000000E03F"},
-                {"1.2.3", "1F 333333333333F33F"},
-                {".", "1F 0000000000000000"},
+                {"5.", "1F 0000000000001440"},
                 {"0." + std::string(400, '0') + "1", "1F 0000000000000000"},
                 {"TRUE=FALSE()", "1D01 42002300 0B"},
                 {"#DIV/0!", "1C07"},
                 {"=#REF!", "1C17"},
+                {" = #N/A", "1C2A"},
                 {R"("a"" b")", "17 0401 6100 2200 2000 6200"},
                 {R"("")", "17 0001"},
                 {"\"\U0001F600\"", "17 0201 3DD8 00DE"},
@@ -164,6 +164,19 @@ TEST_F(Engine, CompilesCallsWithTheClassesThatTheyNeed) {
                 {"SUMPRODUCT(SUM(A1:A3)*B1:B3)", "25 0000020000C000C0 42010400 65 0000020001C001C0 05 4201E400"}});
 }
 
+TEST_F(Engine, SpacesMayStandBetweenTokensAndAroundTheColonOfAnArea) {
+  for (const auto& [spaced, compact] :
+       Cases{{" = SUM( A1 , B1 ) ", "SUM(A1,B1)"},
+             {"SUM (1) + - 2 %", "SUM(1)+-2%"},
+             {"1 <= 2 <> 3", "1<=2<>3"},
+             {"A1 : B2 & Sheet2!A1 :B2 & Sheet2!A1: Sheet2!B2", "A1:B2&Sheet2!A1:B2&Sheet2!A1:Sheet2!B2"},
+             {"IF( A1 , , 2 )", "IF(A1,,2)"},
+             {"'My data'!A1 &\" a  b \"", "'My data'!A1&\" a  b \""},
+             {"#N/A + #DIV/0! ", "#N/A+#DIV/0!"}}) {
+    EXPECT_EQ(compiled(spaced), compiled(compact)) << spaced;
+  }
+}
+
 TEST_F(Engine, ANameIsNeverTakenForAReference) {
   expectTokens({{"SUM(A1R)", "2304000000 42010400"},
                 {"OFFSET(B2R,1,1)", "2305000000 1E0100 1E0100 22034E00"},
@@ -173,10 +186,38 @@ TEST_F(Engine, ANameIsNeverTakenForAReference) {
   }
 }
 
+TEST_F(Engine, CompilesEveryErrorConstantWhereAConstantMayStand) {
+  for (const std::string error : {"#NULL!", "#DIV/0!", "#VALUE!", "#REF!", "#NAME?", "#NUM!", "#N/A"}) {
+    for (const std::string& text : {"IF(A1>0,A1," + error + ")", "ISNA(" + error + ")", "ERROR.TYPE(" + error + ")",
+                                    "-" + error + "%", error + "&" + error}) {
+      EXPECT_EQ(printed(compiled(text)), text);
+      EXPECT_EQ(printed(compiled("=" + text)), text);
+    }
+  }
+  expectTokens({{"ISNA(#N/A)", "1C2A 42010200"}, {"ERROR.TYPE(#DIV/0!)", "1C07 42010501"}});
+}
+
 TEST_F(Engine, RefusesWhatIsNoFormulaAndChangesNothing) {
   const std::pair<const char*, std::vector<std::string>> refusals[] = {
       {"error in formula",
-       {"ROUND(1,2,3)",
+       {"1 2",
+        "A 1",
+        "$A $1",
+        "S U M(1)",
+        "SUM(1 2)",
+        "A1 B1",
+        "1< =2",
+        "1> =2",
+        "1< >2",
+        "Sheet1 !A1",
+        "'My data' !A1",
+        "\"a\" \"b\"",
+        "#N/AB",
+        "1.2.3",
+        "..",
+        ".5.",
+        ".",
+        "ROUND(1,2,3)",
         "ABS(1,2)",
         "ABS(1,)",
         "PI(1)",
@@ -214,8 +255,8 @@ TEST_F(Engine, RefusesWhatIsNoFormulaAndChangesNothing) {
         std::string(400, '9'),
         std::string(200'000, '(') + "1"}},
       {"incorrect token in formula",
-       {"sum(A1)", "IFERROR(1,2)", "A:A", "{1,2}", "1E+5", "=#N/A", "true", "MISS", "!A1", "\"open", "nothing+", "A1RR",
-        "Sheet1!A1R"}},
+       {"sum(A1)", "IFERROR(1,2)", "A:A", "{1,2}", "1E+5", "1E5", "true", "MISS", "!A1", "\"open", "nothing+", "A1RR",
+        "Sheet1!A1R", "#n/a"}},
       {"error: function name without open parenthesis", {"N+1", "SUM(N+1)"}},
       {"error: function parentheses not found", {"SUM", "SUM(A1", "SUM(N+1", "SUM(\")"}},
       {"Column is out of range", {"IW1", "CRXQ1", "Tax2020", "x:ABC123", "Sheet1!A1:IW2"}},
