@@ -359,8 +359,9 @@ TEST_F(Engine, AHolderKeepsItsExtraDataAndCopiesShareNothing) {
 }
 
 TEST_F(Engine, WhateverCompilesPrintsAndCompilesToTheSameTokens) {
-  const std::vector<std::string> pieces{"1", "A1", "B2:C3", "Data", "\"", "'", "(", ")", ")",    ",",   "+",      "-",
-                                        "*", "%",  "<",     ">",    "=",  "&", ":", "!", "SUM(", "IF(", "Sheet2!"};
+  const std::vector<std::string> pieces{"1", "A1", "B2:C3", "Data", "\"",      "'", "(",  ")",    ")",
+                                        ",", "+",  "-",     "*",    "%",       "<", ">",  "=",    "&",
+                                        ":", "!",  "SUM(",  "IF(",  "Sheet2!", " ", ".5", "#N/A", "A1R"};
   std::mt19937 random(5);
   int accepted = 0;
   for (int round = 0; round < 20'000; ++round) {
