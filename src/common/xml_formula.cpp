@@ -32,10 +32,9 @@ std::string removeSpaces(std::string_view formula, ReferenceStyle style) {
 }
 
 template <class Convert>
-std::string convertReferences(std::string_view formula, ReferenceStyle style, Convert convert) {
-  const std::string compact = removeSpaces(formula, style);
+std::string convertSpacedReferences(std::string_view formula, ReferenceStyle style, Convert convert) {
   std::string result;
-  for (const FormulaToken& token : scanFormula(compact, style)) {
+  for (const FormulaToken& token : scanFormula(formula, style)) {
     if (token.kind == FormulaToken::reference) {
       result += convert(token.text);
     } else {
@@ -43,6 +42,11 @@ std::string convertReferences(std::string_view formula, ReferenceStyle style, Co
     }
   }
   return result;
+}
+
+template <class Convert>
+std::string convertReferences(std::string_view formula, ReferenceStyle style, Convert convert) {
+  return convertSpacedReferences(removeSpaces(formula, style), style, convert);
 }
 
 struct Coordinate {
@@ -86,6 +90,11 @@ std::string toR1C1(std::string_view token, int row, int col) {
 std::string toRefA1(std::string_view formula, int row, int col, SheetLimits limits) {
   return convertReferences(formula, ReferenceStyle::r1c1,
                            [&](std::string_view token) { return toA1(token, row, col, limits); });
+}
+
+std::string toRefA1Verbatim(std::string_view formula, int row, int col, SheetLimits limits) {
+  return convertSpacedReferences(formula, ReferenceStyle::r1c1,
+                                 [&](std::string_view token) { return toA1(token, row, col, limits); });
 }
 
 std::string toRefR1C1(std::string_view formula, int row, int col) {

@@ -13,6 +13,9 @@ namespace celvo::XMLFormula {
 /// reference that lies outside an XML sheet.
 std::string toRefA1(std::string_view formula, int row, int col, SheetLimits limits);
 
+/// As `toRefA1`, but all but the references stays as written, spaces included, for a compiler that judges them.
+std::string toRefA1Verbatim(std::string_view formula, int row, int col, SheetLimits limits);
+
 std::string toRefR1C1(std::string_view formula, int row, int col);
 
 }  // namespace celvo::XMLFormula

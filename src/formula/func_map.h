@@ -8,12 +8,22 @@ namespace celvo::formula {
 
 /// A built-in function of the binary format.
 struct Function {
+  /// A call in a file of this format takes at most 30 arguments.
+  static constexpr uint8_t mostArguments = 30;
+
   std::string_view name;
-  uint16_t code;     ///< the number that function tokens carry
-  uint8_t argCount;  ///< 0 when the count is not fixed
-  uint32_t refMask;  ///< bit i: argument i is passed as a reference
+  uint16_t code;          ///< the number that function tokens carry
+  uint8_t argCount;       ///< 0 when the count is not fixed
+  uint32_t refMask;       ///< bit i: argument i is passed as a reference
+  uint8_t leastArgs = 0;  ///< the bounds of a count that is not fixed
+  uint8_t mostArgs = mostArguments;
 
   bool takesReference(size_t argument) const { return (refMask >> (argument % 32) & 1) != 0; }
+
+  /// Whether a call may pass this many arguments, missing ones included.
+  bool takesArgCount(size_t count) const {
+    return argCount != 0 ? count == argCount : leastArgs <= count && count <= mostArgs;
+  }
 };
 
 /// The one static table of functions, indexed by name and by number.

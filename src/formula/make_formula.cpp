@@ -15,6 +15,7 @@ namespace {
 
 constexpr size_t maxIntegerDigits = 5;
 constexpr size_t areaSize = 9;
+constexpr size_t npos = std::string_view::npos;
 
 bool isString(std::string_view word) { return word.size() >= 2 && word.front() == '"' && word.back() == '"'; }
 
@@ -45,7 +46,7 @@ class TokenWriter {
         writeCall(*term.function, term.argCount);
         break;
       case Term::Kind::word:
-        if (!writeConstant(term.word) && !writeReference(term)) writeName(term);
+        if (!writeConstant(term.word)) writeOperand(term);
         break;
     }
   }
@@ -75,6 +76,7 @@ class TokenWriter {
   }
 
   void writeNumber(std::string_view word) {
+    if (std::ranges::count(word, '.') > 1 || word.find_first_not_of('.') == npos) throw cverror(errorInFormula);
     const char* const end = word.data() + word.size();
     uint16_t integer = 0;
     const auto [stop, failure] = std::from_chars(word.data(), end, integer);
@@ -88,11 +90,27 @@ class TokenWriter {
     out_.u8(idOf(Ptg::num)).f64(value);
   }
 
+  /// A reference, or else a defined name. A name may look like a reference beyond the sheet, such as TITLE1 or
+  /// XFD1; a word of that shape that names nothing keeps the failure of the reference.
+  void writeOperand(const Term& term) {
+    const size_t size = bytes_.size();
+    const size_t pending = pendingXtis_.size();
+    try {
+      if (writeReference(term)) return;
+    } catch (const cverror&) {
+      bytes_.resize(size);
+      pendingXtis_.resize(pending);
+      if (writeName(term)) return;
+      throw;
+    }
+    if (!writeName(term)) throw cverror("incorrect token in formula");
+  }
+
   bool writeReference(const Term& term) {
     if (const auto plain = parseCell(term.word)) {
-      plain->cell.write(out_.u8(idOf(Ptg::ref, referenceIf(plain->refClass || term.inReferenceArgument))));
+      plain->write(out_.u8(idOf(Ptg::ref, referenceIf(term.inReferenceArgument))));
     } else if (const auto cell3d = parseCell3d(term.word)) {
-      writeCell3d(*cell3d, referenceIf(cell3d->cell.refClass || term.inReferenceArgument));
+      writeCell3d(*cell3d, referenceIf(term.inReferenceArgument));
     } else if (!writeArea(term.word)) {
       return writeRange(term.word);
     }
@@ -125,7 +143,7 @@ class TokenWriter {
 
   void writeCell3d(const Cell3dWord& word, PtgClass ptgClass) {
     writeSheets(idOf(Ptg::ref3d, ptgClass), word.sheets);
-    word.cell.cell.write(out_);
+    word.cell.write(out_);
   }
 
   void writeSheets(uint8_t id, std::string_view sheets) {
@@ -134,10 +152,11 @@ class TokenWriter {
     out_.u16(0);
   }
 
-  void writeName(const Term& term) {
+  bool writeName(const Term& term) {
     const std::optional<uint32_t> number = context_.useName(term.word, sheet_);
-    if (!number) throw cverror("incorrect token in formula");
+    if (!number) return false;
     out_.u8(idOf(Ptg::name, referenceIf(term.inReferenceArgument || term.isAggregated))).u32(*number);
+    return true;
   }
 
   void writeCall(const Function& function, size_t argCount) {
@@ -170,9 +189,8 @@ class TokenWriter {
 }  // namespace
 
 Bytes makeFormula(std::string_view text, Context& context, int sheet, size_t maxSize) {
-  if (const auto code = Converter::stringToError(text)) return {idOf(Ptg::err), static_cast<uint8_t>(*code)};
-  const std::string prepared = prepare(text);
-  const ReversePolish postfix = toReversePolish(prepared);
+  const Lexemes lexemes = prepare(text);
+  const ReversePolish postfix = toReversePolish(lexemes);
   TokenWriter writer(context, sheet);
   for (const Term& term : postfix.terms) writer.write(term);
   if (!postfix.isWellFormed || writer.size() > maxSize) throw cverror(errorInFormula);

@@ -75,7 +75,7 @@ std::optional<CellPosition> CellParsedFormula::master() const {
 
 std::optional<uint8_t> CellParsedFormula::errorConstant() const {
   const ByteView tokens = rgce();
-  if (tokens.size() < 2 || tokens[0] != idOf(Ptg::err)) return std::nullopt;
+  if (tokens.size() != 2 || tokens[0] != idOf(Ptg::err)) return std::nullopt;
   return tokens[1];
 }
 

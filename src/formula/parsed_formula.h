@@ -74,7 +74,7 @@ class CellParsedFormula {
   std::optional<CellPosition> master() const;
   bool isTable() const;
 
-  /// The code of the error constant with which the tokens begin, if they do.
+  /// The code of the error constant that is the whole formula, if it is one. ISNA(#N/A) is no error.
   std::optional<uint8_t> errorConstant() const;
 
  private:

@@ -56,17 +56,16 @@ int sheetIndex(const Context& context, std::string_view name) {
 
 }  // namespace
 
-std::optional<CellWord> parseCell(std::string_view word) {
-  CellWord parsed;
-  parsed.cell.colRelative = !take(word, '$');
+std::optional<RgceLoc> parseCell(std::string_view word) {
+  RgceLoc cell;
+  cell.colRelative = !take(word, '$');
   const std::string_view letters = takeWhile(word, isAsciiLetter);
-  parsed.cell.rowRelative = !take(word, '$');
+  cell.rowRelative = !take(word, '$');
   const std::string_view digits = takeWhile(word, isAsciiDigit);
-  parsed.refClass = take(word, 'R');
   if (letters.empty() || digits.empty() || !word.empty()) return std::nullopt;
-  parsed.cell.col = columnIndex(letters);
-  parsed.cell.row = rowIndex(digits);
-  return parsed;
+  cell.col = columnIndex(letters);
+  cell.row = rowIndex(digits);
+  return cell;
 }
 
 std::optional<RgceArea> parseArea(std::string_view word) {
@@ -75,7 +74,7 @@ std::optional<RgceArea> parseArea(std::string_view word) {
   const auto first = parseCell(word.substr(0, colon));
   const auto last = parseCell(word.substr(colon + 1));
   if (!first || !last) return std::nullopt;
-  return RgceArea{first->cell, last->cell};
+  return RgceArea{*first, *last};
 }
 
 std::optional<SheetWord> splitSheetPart(std::string_view word) {

@@ -11,13 +11,8 @@
 
 namespace celvo::formula {
 
-struct CellWord {
-  RgceLoc cell;
-  bool refClass = false;  ///< a closing "R" asks for the reference class
-};
-
 /// A1, $b$2.
-std::optional<CellWord> parseCell(std::string_view word);
+std::optional<RgceLoc> parseCell(std::string_view word);
 
 /// Two cells joined by a colon; the corners stay as written.
 std::optional<RgceArea> parseArea(std::string_view word);
@@ -32,7 +27,7 @@ std::optional<SheetWord> splitSheetPart(std::string_view word);
 
 struct Cell3dWord {
   std::string_view sheets;
-  CellWord cell;
+  RgceLoc cell;
 };
 
 /// Sheet1!A1, 'My data'!A1, Jan:Mar!A1.

@@ -8,8 +8,6 @@
 namespace celvo::formula {
 namespace {
 
-constexpr size_t maxArguments = 127;
-
 /// Follows a text character by character; inside one kind of quotes the other kind is an ordinary character.
 class QuoteState {
  public:
@@ -31,36 +29,79 @@ bool isDelimiter(char c) {
   return (c >= '%' && c <= '-' && c != '\'') || c == '/' || (c >= ';' && c <= '>') || c == '^';
 }
 
-/// The length of the word or operator with which a text begins.
-size_t lexemeLength(std::string_view text) {
-  if (isDelimiter(text[0])) return text.starts_with("<=") || text.starts_with("<>") || text.starts_with(">=") ? 2 : 1;
-  QuoteState quotes;
-  size_t length = 0;
-  while (length < text.size() && (quotes.covers(text[length]) || !isDelimiter(text[length]))) ++length;
-  return length;
-}
+/// The error constants that hold a delimiter; the other five are words as they stand.
+constexpr std::string_view splitErrors[] = {"#N/A", "#DIV/0!"};
 
-struct Lexeme {
-  std::string_view text;
-  bool isClosed = false;  ///< a "(" whose ")" follows somewhere
-};
-
-std::vector<Lexeme> split(std::string_view text) {
-  std::vector<Lexeme> lexemes;
-  lexemes.reserve(std::min<size_t>(text.size(), 64));
-  std::vector<size_t> open;
-  while (!text.empty()) {
-    if (text[0] == '(') {
-      open.push_back(lexemes.size());
-    } else if (text[0] == ')' && !open.empty()) {
-      lexemes[open.back()].isClosed = true;
-      open.pop_back();
-    }
-    lexemes.push_back({text.substr(0, lexemeLength(text))});
-    text.remove_prefix(lexemes.back().text.size());
+class Lexer {
+ public:
+  explicit Lexer(std::string_view text) : text_(text) {
+    result_.text.reserve(text.size());
+    result_.items.reserve(std::min<size_t>(text.size(), 64));
   }
-  return lexemes;
-}
+
+  Lexemes run() && {
+    skipSpaces();
+    if (position_ < text_.size() && text_[position_] == '=') ++position_;
+    std::vector<size_t> open;
+    bool followsWord = false;
+    for (skipSpaces(); position_ < text_.size(); skipSpaces()) {
+      const size_t offset = result_.text.size();
+      const bool isWord = !isDelimiter(text_[position_]);
+      if (isWord && followsWord) throw cverror(errorInFormula);  // "1 2" or "S U M(1)": no space joins two words
+      isWord ? takeWord() : takeDelimiter();
+      const char first = result_.text[offset];
+      if (first == '(') {
+        open.push_back(result_.items.size());
+      } else if (first == ')' && !open.empty()) {
+        result_.items[open.back()].isClosed = true;
+        open.pop_back();
+      }
+      result_.items.push_back({offset, result_.text.size() - offset});
+      followsWord = isWord;
+    }
+    return std::move(result_);
+  }
+
+ private:
+  void skipSpaces() { position_ = std::min(text_.find_first_not_of(' ', position_), text_.size()); }
+
+  void append(std::string_view lexeme) {
+    result_.text += lexeme;
+    position_ += lexeme.size();
+  }
+
+  void takeDelimiter() {
+    const std::string_view rest = text_.substr(position_);
+    append(rest.substr(0, rest.starts_with("<=") || rest.starts_with("<>") || rest.starts_with(">=") ? 2 : 1));
+  }
+
+  /// Runs to a delimiter or a space outside quotes; only the spaces around a colon are left out of the word.
+  void takeWord() {
+    const std::string_view rest = text_.substr(position_);
+    for (const std::string_view error : splitErrors) {
+      if (rest.starts_with(error)) return append(error);
+    }
+    QuoteState quotes;
+    while (position_ < text_.size()) {
+      const char c = text_[position_];
+      if (quotes.covers(c) || (c != ' ' && !isDelimiter(c))) {
+        result_.text += c;
+        ++position_;
+        continue;
+      }
+      const size_t next = text_.find_first_not_of(' ', position_);
+      if (c != ' ' || next == npos || isDelimiter(text_[next])) return;
+      if (result_.text.back() != ':' && text_[next] != ':') return;
+      position_ = next;
+    }
+  }
+
+  static constexpr size_t npos = std::string_view::npos;
+
+  std::string_view text_;
+  size_t position_ = 0;
+  Lexemes result_;
+};
 
 bool isAggregate(const Function& function) {
   return function.code == FuncMap::sum || function.code == FuncMap::average || function.code == FuncMap::min ||
@@ -70,14 +111,18 @@ bool isAggregate(const Function& function) {
 /// The shunting-yard conversion.
 class Parser {
  public:
-  ReversePolish parse(const std::vector<Lexeme>& lexemes) {
-    result_.terms.reserve(lexemes.size());
-    for (size_t i = 0; i < lexemes.size(); ++i) {
-      const std::string_view text = lexemes[i].text;
-      const Lexeme* next = i + 1 < lexemes.size() ? &lexemes[i + 1] : nullptr;
+  ReversePolish parse(const Lexemes& lexemes) {
+    const std::vector<Lexeme>& items = lexemes.items;
+    const auto textOf = [&](const Lexeme& lexeme) {
+      return std::string_view(lexemes.text).substr(lexeme.offset, lexeme.size);
+    };
+    result_.terms.reserve(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+      const std::string_view text = textOf(items[i]);
+      const Lexeme* next = i + 1 < items.size() ? &items[i + 1] : nullptr;
       if (isDelimiter(text[0])) {
         takeDelimiter(text);
-      } else if (const Function* function = calledFunction(text, next)) {
+      } else if (const Function* function = calledFunction(text, next, next ? textOf(*next) : "")) {
         open(function);
         ++i;
       } else {
@@ -85,7 +130,7 @@ class Parser {
       }
     }
     while (!brackets_.empty()) close();
-    require(!operandIsDue_ || lexemes.empty());
+    require(!operandIsDue_ || items.empty());
     flush(0);
     return std::move(result_);
   }
@@ -105,8 +150,8 @@ class Parser {
     bool inReferenceArgument;
   };
 
-  static const Function* calledFunction(std::string_view word, const Lexeme* next) {
-    const bool opens = next != nullptr && next->text == "(";
+  static const Function* calledFunction(std::string_view word, const Lexeme* next, std::string_view nextText) {
+    const bool opens = nextText == "(";
     if (!opens && (word == "TRUE" || word == "FALSE")) return nullptr;
     const Function* function = FuncMap::find(word);
     if (function == nullptr) return nullptr;
@@ -179,7 +224,7 @@ class Parser {
       emit(Ptg::paren);
     } else {
       if (bracket.argumentIndex > 0 || !argumentIsEmpty()) endArgument();
-      require(bracket.argumentIndex <= (bracket.function->code == FuncMap::today ? 0 : maxArguments));
+      require(bracket.function->takesArgCount(bracket.argumentIndex));
       result_.terms.push_back(
           {.kind = Term::Kind::call, .function = bracket.function, .argCount = bracket.argumentIndex});
     }
@@ -235,17 +280,8 @@ class Parser {
 
 }  // namespace
 
-std::string prepare(std::string_view text) {
-  std::string prepared;
-  prepared.reserve(text.size());
-  QuoteState quotes;
-  for (const char c : text) {
-    if (quotes.covers(c) || c != ' ') prepared += c;
-  }
-  if (prepared.starts_with('=')) prepared.erase(0, 1);
-  return prepared;
-}
+Lexemes prepare(std::string_view text) { return Lexer(text).run(); }
 
-ReversePolish toReversePolish(std::string_view text) { return Parser().parse(split(text)); }
+ReversePolish toReversePolish(const Lexemes& lexemes) { return Parser().parse(lexemes); }
 
 }  // namespace celvo::formula

@@ -32,11 +32,24 @@ struct ReversePolish {
   bool isWellFormed = true;
 };
 
-/// The text without the spaces outside quotes and without one leading "=".
-std::string prepare(std::string_view text);
+/// A word, a string constant or an operator of a formula.
+struct Lexeme {
+  size_t offset = 0;  ///< in `Lexemes::text`
+  size_t size = 0;
+  bool isClosed = false;  ///< a "(" whose ")" follows somewhere
+};
 
-/// Puts prepared text into postfix order, in linear time and without recursion. The words point into `text`.
+struct Lexemes {
+  std::string text;  ///< the lexemes one after another, without the spaces between them
+  std::vector<Lexeme> items;
+};
+
+/// Cuts formula text, with or without one leading "=", into lexemes. Spaces may stand between lexemes, and around
+/// the colon of an area; one between two words, which would make them another word, is an "error in formula".
+Lexemes prepare(std::string_view text);
+
+/// Puts the lexemes into postfix order, in linear time and without recursion. The words point into `lexemes.text`.
 /// Throws for a function name without its parentheses and for a ")" that closes nothing.
-ReversePolish toReversePolish(std::string_view text);
+ReversePolish toReversePolish(const Lexemes& lexemes);
 
 }  // namespace celvo::formula

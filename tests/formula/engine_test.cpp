@@ -15,7 +15,7 @@ namespace {
 using test::failureOf;
 using test::fromHex;
 
-/// A book of five sheets and three names whose external-sheet list grows as a real one does.
+/// A book of five sheets and a few names whose external-sheet list grows as a real one does.
 class FakeBook final : public Context {
  public:
   static constexpr uint16_t otherBookXti = 0x70;
@@ -49,7 +49,8 @@ class FakeBook final : public Context {
   }
 
   std::vector<std::string> sheets_{"Sheet1", "Sheet2", "My data", "Bob's", "Now!"};
-  std::vector<std::string> names_{"Data", "Data_1", "TARIFF"};
+  std::vector<std::string> names_{"Data",  "Data_1", "TARIFF", "A1R",    "B2R",  "R2C3x",
+                                  "TRUE1", "A1.B",   "XFD1A",  "title1", "XFD1", "A65537"};
 };
 
 CellParsedFormula stored(std::string_view tokens) {
@@ -116,12 +117,12 @@ TEST_F(Engine, CompilesConstants) {
                 {"65536", "1F 000000000000F040"},
                 {"000001", "1F 000000000000F03F"},
                 {".5", "1F 000000000000E03F"},
-                {"1.2.3", "1F 333333333333F33F"},
-                {".", "1F 0000000000000000"},
+                {"5.", "1F 0000000000001440"},
                 {"0." + std::string(400, '0') + "1", "1F 0000000000000000"},
                 {"TRUE=FALSE()", "1D01 42002300 0B"},
                 {"#DIV/0!", "1C07"},
                 {"=#REF!", "1C17"},
+                {" = #N/A", "1C2A"},
                 {R"("a"" b")", "17 0401 6100 2200 2000 6200"},
                 {R"("")", "17 0001"},
                 {"\"\U0001F600\"", "17 0201 3DD8 00DE"},
@@ -163,10 +164,78 @@ TEST_F(Engine, CompilesCallsWithTheClassesThatTheyNeed) {
                 {"SUMPRODUCT(SUM(A1:A3)*B1:B3)", "25 0000020000C000C0 42010400 65 0000020001C001C0 05 4201E400"}});
 }
 
+TEST_F(Engine, SpacesMayStandBetweenTokensAndAroundTheColonOfAnArea) {
+  for (const auto& [spaced, compact] :
+       Cases{{" = SUM( A1 , B1 ) ", "SUM(A1,B1)"},
+             {"SUM (1) + - 2 %", "SUM(1)+-2%"},
+             {"1 <= 2 <> 3", "1<=2<>3"},
+             {"A1 : B2 & Sheet2!A1 :B2 & Sheet2!A1: Sheet2!B2", "A1:B2&Sheet2!A1:B2&Sheet2!A1:Sheet2!B2"},
+             {"IF( A1 , , 2 )", "IF(A1,,2)"},
+             {"'My data'!A1 &\" a  b \"", "'My data'!A1&\" a  b \""},
+             {"#N/A + #DIV/0! ", "#N/A+#DIV/0!"}}) {
+    EXPECT_EQ(compiled(spaced), compiled(compact)) << spaced;
+  }
+}
+
+TEST_F(Engine, ANameIsNeverTakenForAReference) {
+  expectTokens({{"SUM(A1R)", "2304000000 42010400"},
+                {"OFFSET(B2R,1,1)", "2305000000 1E0100 1E0100 22034E00"},
+                {"XFD1A+title1", "4309000000 430A000000 03"}});
+  for (const std::string& text : std::vector<std::string>{"A1R*B2R", "R2C3x", "TRUE1", "A1.B&XFD1", "A65537"}) {
+    EXPECT_EQ(printed(compiled(text)), text);
+  }
+}
+
+TEST_F(Engine, CompilesEveryErrorConstantWhereAConstantMayStand) {
+  for (const std::string error : {"#NULL!", "#DIV/0!", "#VALUE!", "#REF!", "#NAME?", "#NUM!", "#N/A"}) {
+    for (const std::string& text : {"IF(A1>0,A1," + error + ")", "ISNA(" + error + ")", "ERROR.TYPE(" + error + ")",
+                                    "-" + error + "%", error + "&" + error}) {
+      EXPECT_EQ(printed(compiled(text)), text);
+      EXPECT_EQ(printed(compiled("=" + text)), text);
+    }
+  }
+  expectTokens({{"ISNA(#N/A)", "1C2A 42010200"}, {"ERROR.TYPE(#DIV/0!)", "1C07 42010501"}});
+}
+
 TEST_F(Engine, RefusesWhatIsNoFormulaAndChangesNothing) {
   const std::pair<const char*, std::vector<std::string>> refusals[] = {
       {"error in formula",
-       {"1+",
+       {"1 2",
+        "A 1",
+        "$A $1",
+        "S U M(1)",
+        "SUM(1 2)",
+        "A1 B1",
+        "1< =2",
+        "1> =2",
+        "1< >2",
+        "Sheet1 !A1",
+        "'My data' !A1",
+        "\"a\" \"b\"",
+        "#N/AB",
+        "1.2.3",
+        "..",
+        ".5.",
+        ".",
+        "ROUND(1,2,3)",
+        "ABS(1,2)",
+        "ABS(1,)",
+        "PI(1)",
+        "NOW(,)",
+        "TRUE(1)",
+        "NOT()",
+        "LEN()",
+        "IF()",
+        "IF(1)",
+        "IF(1,2,3,4)",
+        "MID(\"abc\",1)",
+        "AND()",
+        "CHOOSE(1)",
+        "OFFSET(A1,1)",
+        "VLOOKUP(1,A1:B2)",
+        "SUM(ABS(1,2),1)",
+        "SUM(1" + repeated(",1", 30) + ")",
+        "1+",
         "*5",
         "==1",
         "(1,2)",
@@ -182,16 +251,16 @@ TEST_F(Engine, RefusesWhatIsNoFormulaAndChangesNothing) {
         "2(3)",
         "PI()1",
         "Sheet2!A1+",
-        "SUM(1" + repeated(",1", 127) + ")",
         "1" + repeated("+1", 2050),
         std::string(400, '9'),
         std::string(200'000, '(') + "1"}},
       {"incorrect token in formula",
-       {"sum(A1)", "IFERROR(1,2)", "A:A", "{1,2}", "1E+5", "=#N/A", "true", "MISS", "!A1", "\"open", "nothing+"}},
+       {"sum(A1)", "IFERROR(1,2)", "A:A", "{1,2}", "1E+5", "1E5", "true", "MISS", "!A1", "\"open", "nothing+", "A1RR",
+        "Sheet1!A1R", "#n/a"}},
       {"error: function name without open parenthesis", {"N+1", "SUM(N+1)"}},
       {"error: function parentheses not found", {"SUM", "SUM(A1", "SUM(N+1", "SUM(\")"}},
       {"Column is out of range", {"IW1", "CRXQ1", "Tax2020", "x:ABC123", "Sheet1!A1:IW2"}},
-      {"Row is out of range", {"A0", "A65537"}},
+      {"Row is out of range", {"A0", "A65538"}},
       {"can't convert string to int", {"A99999999999", "ATAN(1,2)"}},
       {"sheet is not found", {"Sheet1!A1+Nope!A1", "Sheet1:Nope!A1"}},
       {"ShortXLUnicodeString: string is too long",
@@ -212,7 +281,7 @@ TEST_F(Engine, PrintsWhatItCompiled) {
            "(1+2)*-3%<>+A1&\"x\"", "IF(A1>=0,,TRUE)", "LOG10(ATAN2(1,2))/DAYS360(1,2)", "TODAY()-PI()", "1234.56",
            "0.000000000000001", "$A$1:B2", "'My data'!A1+'Bob''s'!$B$2:C3+'Now!'!A1", "'Sheet1:My data'!A1",
            "Sheet1:Sheet2!A1:B2", "Sheet1!A1:Sheet1!B2", "TARIFF*Data_1", "\"it's \"\"\U0001F600\"\"\"&'My data'!A1",
-           "CHOOSE(1,\"Done!Step1: go\")", "SUM(1" + repeated(",1", 126) + ")", "1" + repeated("+1", 2049) + "%%%",
+           "CHOOSE(1,\"Done!Step1: go\")", "SUM(1" + repeated(",1", 29) + ")", "1" + repeated("+1", 2049) + "%%%",
            repeated("(", 8000) + "1" + repeated(")", 8000)}) {
     EXPECT_EQ(printed(compiled(text)), text);
   }
@@ -230,7 +299,7 @@ TEST_F(Engine, PrintsTheTokensOfOtherWriters) {
                {"17 0200 E922", "\"é\"\"\""},
                {"1F 555555555555D5BF", "-0.3333333333333333"},
                {"1C2A 1C05 08 1CFF 08 1D05 08", "#N/A&ERR&ERR&TRUE"},
-               {"4300000000 4309000000 03", "?+?"},
+               {"4300000000 4363000000 03", "?+?"},
                {"2A00000000 4A00000000 03", "#REF!+ERR"},
                {"3A 0900 00000000", "#REF!$A$1"},
                {"3B 0900 0000050000000200", "#REF!$A:$C"},
@@ -290,8 +359,9 @@ TEST_F(Engine, AHolderKeepsItsExtraDataAndCopiesShareNothing) {
 }
 
 TEST_F(Engine, WhateverCompilesPrintsAndCompilesToTheSameTokens) {
-  const std::vector<std::string> pieces{"1", "A1", "B2:C3", "Data", "\"", "'", "(", ")", ")",    ",",   "+",      "-",
-                                        "*", "%",  "<",     ">",    "=",  "&", ":", "!", "SUM(", "IF(", "Sheet2!"};
+  const std::vector<std::string> pieces{"1", "A1", "B2:C3", "Data", "\"",      "'", "(",  ")",    ")",
+                                        ",", "+",  "-",     "*",    "%",       "<", ">",  "=",    "&",
+                                        ":", "!",  "SUM(",  "IF(",  "Sheet2!", " ", ".5", "#N/A", "A1R"};
   std::mt19937 random(5);
   int accepted = 0;
   for (int round = 0; round < 20'000; ++round) {

@@ -6,6 +6,8 @@ import struct
 import olefile
 import openpyxl
 import pytest
+import xlrd
+from xlrd.formula import FMLA_TYPE_CELL, decompile_formula, func_defs
 
 import celvo
 import corpus
@@ -32,8 +34,10 @@ EXPECTED = {
     "MDETERM(A1:B2)": -3, "UPPER(MID(D1,2,2))&LEN(D1)": "BC3", 'CONCATENATE("a",1,TEXT(0.5,"0%"))': "a150%",
     "YEAR(DATE(2020,14,1))": 2021, "AND(A1=1,OR(B1=0,TRUE()))": True, "ROUND(PMT(0.1,2,-100),2)": 57.62,
     "SUBTOTAL(9,A1:A3)": 12, "MOD(7,4)+SQRT(ABS(-16))": 7, "ERROR.TYPE(NA())": 7,
+    "IF(A1>0,A1,#N/A)": 1, "ISNA(#N/A)": True, "ERROR.TYPE(#N/A)": 7, "SUM( A1 : B2 ) + B2R": 17,
+    "TITLE1*XFD1A": 12,
 }
-EXPECTED_IN_R1C1 = {"R2C2+R1C[-5]": 6, "SUM(R1C1:R2C[-4])+Jan!R1C1": 22}
+EXPECTED_IN_R1C1 = {"R2C2+R1C[-5]": 6, "SUM(R1C1:R2C[-4])+Jan!R1C1": 22, "SUM( R1C1 : R2C2 ) * A1R": 12}
 FORMULA_COLUMN = 5
 FORMULA, EOF, BOF = 0x0006, 0x000A, 0x0809
 
@@ -54,7 +58,9 @@ def book_with_data():
         jan.writeStr(row, col, text)
     jan.writeNum(1, 3, 100)
     jan.writeNum(2, 3, 200)
-    for name, *bounds in [("Gone", 0, 0, 0, 0), ("Data", 0, 2, 0, 2), ("Data_1", 0, 0, 0, 2), ("TARIFF", 1, 1, 1, 1)]:
+    for name, *bounds in [("Gone", 0, 0, 0, 0), ("Data", 0, 2, 0, 2), ("Data_1", 0, 0, 0, 2), ("TARIFF", 1, 1, 1, 1),
+                          ("A1R", 0, 0, 0, 0), ("B2R", 1, 1, 1, 1), ("TITLE1", 1, 1, 2, 2), ("XFD1A", 0, 0, 1, 1),
+                          ("R2C3x", 2, 2, 2, 2)]:
         book.check(calc.setNamedRange(name, *bounds, celvo.SCOPE_WORKBOOK))
     return book, calc
 
@@ -78,8 +84,44 @@ def test_libreoffice_calculates_what_the_text_says(tmp_path):
     assert {text: result for text, result in results.items() if result != pytest.approx(expected[text])} == {}
 
 
-def formula_cells(path):
-    """The places of the FORMULA records of each substream, the globals first."""
+# Text that is no formula, in either reference style, and calls with a count that their function cannot take.
+NO_FORMULAS = ["1 2", "A 1", "S U M(1)", "1.2.3", "..", ".5.", "1< =2", "'Calc' !A1", '"a" "b"', "ROUND(1,2,3)",
+               "ABS(1,2)", "PI(1)", "TRUE(1)", "NOT()", "LEN()", "IF()", 'MID("abc",1)', "SUM(1" + ",1" * 30 + ")"]
+
+
+@pytest.mark.parametrize("r1c1", [False, True])
+def test_text_that_is_no_formula_is_refused_and_names_stay_names(r1c1):
+    book, calc = book_with_data()
+    book.setRefR1C1(r1c1)
+    book.check(calc.writeNum(9, 0, 5))
+    refused = {text: book.errorMessage() for text in NO_FORMULAS if not calc.writeFormula(9, 0, text)}
+    assert refused == dict.fromkeys(NO_FORMULAS, "error in formula")
+    assert calc.readNum(9, 0) == 5
+    for text in ["SUM(A1R)+B2R", "XFD1A*TITLE1-R2C3x", "ISNA(#N/A)", "#DIV/0!&#N/A"]:
+        book.check(calc.writeFormula(9, 0, " = " + text))
+        assert calc.readFormula(9, 0) == text
+    # Only a formula that is an error constant has it as its result.
+    assert [calc.writeFormula(9, 0, text) and calc.cellType(9, 0) for text in ["=#N/A", "ISNA(#N/A)"]] == [
+        celvo.CELLTYPE_ERROR, celvo.CELLTYPE_NUMBER]
+
+
+def test_calls_take_the_argument_counts_that_xlrd_knows():
+    lenient = {"FIXED": (1, 3), "GETPIVOTDATA": (2, 30), "RTD": (2, 30)}  # counts that later versions allow
+    book, calc = book_with_data()
+    wrong = {}
+    for name, least, most, *_ in func_defs.values():
+        if name == "SERIESSUM":  # its number is that of SERIES
+            continue
+        least, most = lenient.get(name, (least, most))
+        for count in range(max(least - 1, 0), min(most + 1, 31) + 1):
+            accepted = bool(calc.writeFormula(0, FORMULA_COLUMN, f"{name}({','.join(['1'] * count)})"))
+            if accepted != (least <= count <= most):
+                wrong.setdefault(name, []).append(count)
+    assert wrong == {}
+
+
+def formula_records(path):
+    """The bodies of the FORMULA records of each substream, the globals first."""
     with olefile.OleFileIO(str(path)) as file:
         stream = file.openstream("Workbook" if file.exists("Workbook") else "Book").read()
     substreams, depth, offset = [], 0, 0
@@ -88,10 +130,34 @@ def formula_cells(path):
         if record == BOF and depth == 0:
             substreams.append([])
         elif record == FORMULA and depth == 1:
-            substreams[-1].append(struct.unpack_from("<HH", stream, offset + 4))
+            substreams[-1].append(stream[offset + 4:offset + 4 + size])
         depth += (record == BOF) - (record == EOF)
         offset += 4 + size
     return substreams
+
+
+def formula_cells(path):
+    """The places of the FORMULA records of each substream, the globals first."""
+    return [[struct.unpack_from("<HH", body) for body in bodies] for bodies in formula_records(path)]
+
+
+def test_xlrd_reads_every_error_constant_where_it_was_written(tmp_path):
+    # LibreOffice keeps only #N/A of the error constants inside the formulas of a binary file.
+    texts = ["IF(A1>0,A1,#N/A)", "ISNA(#N/A)", "ERROR.TYPE(#DIV/0!)", "#NULL!&#VALUE!", "ISERROR(#REF!)+#NAME?%",
+             "=#NUM!"]
+    book = celvo.new_book("xls")
+    sheet = book.addSheet("Calc")
+    for row, text in enumerate(texts):
+        book.check(sheet.writeFormula(row, 0, text))
+    path = book.save_as(tmp_path / "errors.xls")
+    workbook = xlrd.open_workbook(path)
+    read = []
+    for body in formula_records(path)[1]:
+        row, col = struct.unpack_from("<HH", body)
+        [size] = struct.unpack_from("<H", body, 20)
+        text = decompile_formula(workbook, body[22:22 + size], size, FMLA_TYPE_CELL, browx=row, bcolx=col, blah=0)
+        read.append(re.sub(r'(\d)\.0\b', r"\1", re.sub(r'"(#[A-Z/0!?]+)"', r"\1", text)))  # 0.0 and "#N/A"
+    assert read == [text.removeprefix("=") for text in texts]
 
 
 def outcome(book, sheet, row, col, text):

@@ -26,7 +26,8 @@ uint16_t Sheet::emptyCellFormat(int row, int col) const {
 
 void Sheet::writeFormula(int row, int col, uint16_t ixfe, std::string_view text, std::optional<FormulaBlock> result) {
   FormulaBlock block = result ? std::move(*result) : FormulaBlock();
-  const std::string a1 = book_.refR1C1() ? XMLFormula::toRefA1(text, row, col, binaryLimits) : std::string(text);
+  const std::string a1 =
+      book_.refR1C1() ? XMLFormula::toRefA1Verbatim(text, row, col, binaryLimits) : std::string(text);
   block.formula.set(a1, book_.names(), book_.sheets().indexOf(*this));
   if (const auto error = block.formula.errorConstant(); error && !result) block.val = FormulaValue::error(*error);
   cells_.putFormula(row, col, ixfe, std::move(block));
