@@ -205,6 +205,15 @@ TEST_F(FormulaGroups, AnInsertionMayPushAnArrayOffTheSheetOnlyWhole) {
   EXPECT_TRUE(only(Array, saved()).empty());
 }
 
+TEST_F(FormulaGroups, AnArrayConstantIsRefusedAndMakesNoArray) {
+  for (const char* text : {"={1,2}", "={1;2}"}) {
+    EXPECT_FALSE(sheet->writeFormula(0, 0, text, nullptr)) << text;
+    EXPECT_EQ(message(), "incorrect token in formula") << text;
+  }
+  EXPECT_EQ(sheet->cellType(0, 0), CELLTYPE_EMPTY);
+  EXPECT_TRUE(only(Array, saved()).empty());
+}
+
 TEST_F(FormulaGroups, ALoadedArrayKeepsOnlyTheCellsThatBelongToIt) {
   const auto oneAt = [](CellPosition cell) { return hexRecord(RK, word(cell.row) + word(cell.col) + "0F00 0000F03F"); };
   const Biff three = hexRecord(Number, "0300 0100 0F00 0000000000000840");
