@@ -114,7 +114,8 @@ const Group groups[] = {
 const Biff number = hexRecord(Number, "0900 0500 0F00 0000000000000840");
 
 TEST_F(FormulaGroups, AnEditOfPartOfAnArrayFailsAndChangesNothing) {
-  for (const auto& [name, range, id] : groups) {
+  for (const auto& [name, groupRange, id] : groups) {
+    const CellRange& range = groupRange;
     const int row = range.rowLast;
     const int col = range.colLast;
     const bool rows = range.rowFirst < range.rowLast;
@@ -158,7 +159,8 @@ TEST_F(FormulaGroups, AnEditOfPartOfAnArrayFailsAndChangesNothing) {
 }
 
 TEST_F(FormulaGroups, AnEditOfAWholeArrayKeepsOrRemovesItWhole) {
-  for (const auto& [name, range, id] : groups) {
+  for (const auto& [name, groupRange, id] : groups) {
+    const CellRange& range = groupRange;
     const auto moved = [&](int rows, int cols) {
       return CellRange{range.rowFirst + rows, range.rowLast + rows, range.colFirst + cols, range.colLast + cols};
     };
