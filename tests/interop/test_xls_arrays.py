@@ -20,13 +20,13 @@ def workbook():
     return corpus.folder_or_skip("CELVO_CORPUS") / "xls" / WORKBOOK
 
 
-def groups_of(path):
-    """For the first sheet: the range of each ARRAY, TABLE and SHRFMLA record, by its first cell, and the cells whose
-    formula is a pointer to a first cell."""
+def groups_of(path, sheet=0):
+    """The range of each ARRAY, TABLE and SHRFMLA record of a sheet, by its first cell, and the cells whose formula is
+    a pointer to a first cell."""
     ranges, pointers, substream = {}, {}, -1
     for record, body in readers.records_of(path):
         substream += record == BOF
-        if substream != 1:
+        if substream != sheet + 1:
             continue
         if record in (ARRAY, TABLE, SHRFMLA):
             row_first, row_last, col_first, col_last = struct.unpack_from("<HHBB", body)
@@ -41,9 +41,9 @@ def arrays_of(path):
     return [bounds for record, *bounds in ranges.values() if record != SHRFMLA]
 
 
-def assert_whole(path):
+def assert_whole(path, sheet):
     """Every array and data table names exactly the cells that point to it, and every pointer names one."""
-    ranges, pointers = groups_of(path)
+    ranges, pointers = groups_of(path, sheet)
     assert pointers.keys() <= ranges.keys()
     for master, (record, row_first, row_last, col_first, col_last) in ranges.items():
         if record != SHRFMLA:
@@ -87,8 +87,11 @@ def test_libreoffice_shows_whole_arrays_and_the_callers_values(tmp_path):
     book.check(sheet.writeStr(13, 3, "mine"))
     # Parts of them stay.
     assert not sheet.writeNum(5, 2, 7) and not sheet.clear(2, 2, 4, 4) and not sheet.insertRow(6, 6)
+    book.check(book.addSheet("Copy", sheet))
     saved = book.save_as(tmp_path / "arrays.xls")
-    assert_whole(saved)
+    assert len(groups_of(saved, book.sheetCount() - 1)[0]) == len(groups_of(saved)[0]) >= 6
+    for index in range(book.sheetCount()):
+        assert_whole(saved, index)
 
     def place(row, col):
         if row == 15 or (row in (18, 19) and col in (1, 2)):
