@@ -7,6 +7,7 @@ import corpus
 import readers
 
 LAST_ROW, LAST_COL = 65535, 255
+PART_OF_ARRAY = "can't change part of an array formula"
 
 
 def values(sheet):
@@ -14,6 +15,12 @@ def values(sheet):
     return {(row, col): (cell.ctype, repr(cell.value))
             for row in range(sheet.nrows) for col, cell in enumerate(sheet.row(row))
             if cell.ctype not in (xlrd.XL_CELL_EMPTY, xlrd.XL_CELL_BLANK)}
+
+
+def inserted(book, result):
+    """Whether an insertion was made; only an array formula that it would cut apart may refuse it."""
+    assert result or book.errorMessage() == PART_OF_ARRAY
+    return bool(result)
 
 
 @corpus.for_each_file("xls")
@@ -29,12 +36,12 @@ def test_inserted_lines_and_a_copy_keep_every_value(path, tmp_path):
     expected = {}
     for index, original in enumerate(before.sheets()):
         sheet = sheets[original.name]
-        book.check(sheet.insertRow(1, 1))
-        book.check(sheet.insertCol(1, 1))
+        rows, cols = inserted(book, sheet.insertRow(1, 1)), inserted(book, sheet.insertCol(1, 1))
         book.check(book.addSheet(f"Copy {index}", sheet))
         expected[original.name] = expected[f"Copy {index}"] = {
-            (row + (row >= 1), col + (col >= 1)): value for (row, col), value in values(original).items()
-            if row < LAST_ROW and col < LAST_COL}
+            (row + (rows and row >= 1), col + (cols and col >= 1)): value
+            for (row, col), value in values(original).items()
+            if (not rows or row < LAST_ROW) and (not cols or col < LAST_COL)}
 
     after = readers.open_xls(book.save_as(tmp_path / "edited.xls"), ragged_rows=True)
     assert {sheet.name: values(sheet) for sheet in after.sheets()} == expected

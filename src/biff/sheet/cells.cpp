@@ -76,9 +76,9 @@ void Cells::copy(CellPosition source, CellPosition target) {
   const Cell* cell = find(source.row, source.col);
   if (!cell) throw cverror("empty cell");
   if (cell->is(CellKind::label)) throw cverror("unknown type of cell");
-  if (source == target) {
-    bounds_.include(source.row, *cell);
-  } else if (isFormula(*cell)) {
+  if (source == target) return bounds_.include(source.row, *cell);
+  checkArraysWhole({target.row, target.row, target.col, target.col});
+  if (isFormula(*cell)) {
     copyFormula(source.row, *cell, target);
   } else {
     put(target.row, target.col, *cell);
@@ -86,6 +86,7 @@ void Cells::copy(CellPosition source, CellPosition target) {
 }
 
 void Cells::clear(const CellRange& range) {
+  checkArraysWhole(range);
   const Removal removal = planRemoval(range);
   freeze(removal.frozen);
   for (const Cell& cell : removal.released) release(cell);
@@ -99,6 +100,7 @@ void Cells::clearBlanks(const CellRange& range) noexcept {
 }
 
 void Cells::shift(const LineShift& shift) {
+  checkArraysWhole(shift);
   Removal removal = planRemoval(shift.lostCells());
   index_.shift(shift);
   for (Frozen& cell : removal.frozen) cell.place = *shift.moved(cell.place);

@@ -16,7 +16,7 @@ class Book;
 ///
 /// A cell of a formula group holds the group's position, not its master's place: the first cell that is left becomes
 /// the master when the sheet is written. So a shared formula outlives any of its cells at no cost. An array or a data
-/// table ends with its master, and its other cells keep their cached results as plain values.
+/// table stays whole: its range names exactly its cells, and an edit that would change some of them but not all fails.
 class Cells {
  public:
   explicit Cells(Book& book) : book_(book) {}
@@ -49,12 +49,18 @@ class Cells {
   /// Gives all cells of a range the format of its top-left one; empty cells become blanks (see merge_limit.h).
   void spreadFormat(const CellRange& range);
 
-  /// Copies value and format. The copy of a formula reads the same as its source.
+  /// Copies value and format. The copy of a formula reads the same as its source. Fails like `checkArraysWhole`.
   void copy(CellPosition source, CellPosition target);
 
+  /// Fail with "can't change part of an array formula" for an edit that would take some but not all of the cells of an
+  /// array or a data table: those of `range`, or those that `shift` drops or moves.
+  void checkArraysWhole(const CellRange& range) const;
+  void checkArraysWhole(const LineShift& shift) const;
+
+  /// These two fail like `checkArraysWhole`, before any change.
   void clear(const CellRange& range);
-  void clearBlanks(const CellRange& range) noexcept;
   void shift(const LineShift& shift);
+  void clearBlanks(const CellRange& range) noexcept;
 
   /// The range of all cells, and that of the cells that are not blank. Writes only widen them; they shrink again after
   /// cells were cleared or moved, and at a save.
@@ -110,6 +116,11 @@ class Cells {
   /// The array or data table that a cell belongs to, or null.
   const FormulaGroup* arrayOf(const Cell& cell) const;
   bool leadsArray(const Cell& cell) const { return arrayOf(cell) && block(cell).leadsGroup; }
+  /// Fails for a cell of `range` that belongs to an array over several cells for which `cuts(its range)` holds.
+  template <class Cuts>
+  void refuseCut(const CellRange& range, Cuts cuts) const;
+  /// The block of a loaded array's cells that begins at `first` and reaches as far as they do; none without `first`.
+  std::optional<CellRange> loadedPart(uint32_t group, CellPosition first) const;
   Cell cachedValue(const Cell& cell);
   void copyFormula(int sourceRow, const Cell& source, CellPosition target);
 

@@ -28,6 +28,47 @@ const FormulaGroup* Cells::arrayOf(const Cell& cell) const {
   return group.isShared() ? nullptr : &group;
 }
 
+template <class Cuts>
+void Cells::refuseCut(const CellRange& range, Cuts cuts) const {
+  index_.forEach(range, [&](int, const Cell& cell) {
+    const FormulaGroup* array = arrayOf(cell);
+    if (array && !array->ref.isCell() && cuts(array->ref)) throw cverror(messages::partOfArray);
+  });
+}
+
+void Cells::checkArraysWhole(const CellRange& range) const {
+  refuseCut(range, [&](const CellRange& array) { return !range.contains(array); });
+}
+
+void Cells::checkArraysWhole(const LineShift& shift) const {
+  checkArraysWhole(shift.lostCells());
+  if (!shift.insert) return;
+  // Lines inserted in front of an array's line that is not its first one would tear it apart.
+  const bool rows = shift.movesRows();
+  const CellRange line = rows ? CellRange{shift.first, shift.first, 0, wholeSheet.colLast}
+                              : CellRange{0, wholeSheet.rowLast, shift.first, shift.first};
+  refuseCut(line, [&](const CellRange& array) { return (rows ? array.rowFirst : array.colFirst) < shift.first; });
+}
+
+std::optional<CellRange> Cells::loadedPart(uint32_t group, CellPosition first) const {
+  const auto belongs = [&](int row, int col) {
+    const Cell* cell = find(row, col);
+    return cell && isFormula(*cell) && block(*cell).group == group;
+  };
+  if (!belongs(first.row, first.col)) return std::nullopt;
+  const CellRange& ref = groups_[group].ref;
+  CellRange part{first.row, first.row, first.col, first.col};
+  while (part.colLast < ref.colLast && belongs(part.rowFirst, part.colLast + 1)) ++part.colLast;
+  const auto rowBelongs = [&](int row) {
+    for (int col = part.colFirst; col <= part.colLast; ++col) {
+      if (!belongs(row, col)) return false;
+    }
+    return true;
+  };
+  while (part.rowLast < ref.rowLast && rowBelongs(part.rowLast + 1)) ++part.rowLast;
+  return part;
+}
+
 Cell Cells::cachedValue(const Cell& cell) {
   const auto value = [&] {
     switch (type(&cell)) {
@@ -73,19 +114,41 @@ void Cells::finishLoad(std::map<CellPosition, FormulaGroup> groups) {
     positions.emplace_hint(positions.end(), master, groups_.size());
     groups_.push_back(std::move(group));
   }
-  std::vector<bool> hasMaster(groups_.size());
+  // A cell that points to an array from outside its range keeps only its value.
+  std::vector<CellPosition> strays;
   index_.forEach(wholeSheet, [&](int row, const Cell& cell) {
     if (!isFormula(cell)) return;
     FormulaBlock& member = formulas_[cell.slot()];
     const std::optional<CellPosition> master = member.master();
     const auto found = master ? positions.find(*master) : positions.end();
-    if (found == positions.end() || !belongsTo(groups_[found->second], member, row, cell.col)) return;
-    member.group = found->second;
-    if (member.leadsGroup) hasMaster[found->second] = true;
+    if (found == positions.end()) return;
+    const FormulaGroup& group = groups_[found->second];
+    if (belongsTo(group, member, row, cell.col)) {
+      member.group = found->second;
+    } else if (!group.isShared()) {
+      strays.push_back({row, cell.col});
+    }
   });
-  index_.forEach(wholeSheet, [&](int, Cell& cell) {
-    if (arrayOf(cell) && !hasMaster[*block(cell).group]) replace(cell, cachedValue(cell));
+  // An array keeps the block of its cells that begins at its first cell; the others keep their values.
+  std::vector<bool> isWhole(groups_.size());
+  for (const auto& [master, position] : positions) {
+    FormulaGroup& array = groups_[position];
+    if (array.isShared()) continue;
+    const std::optional<CellRange> part = loadedPart(position, master);
+    if (!part) continue;
+    array.ref = *part;
+    isWhole[position] = true;
+  }
+  index_.forEach(wholeSheet, [&](int row, Cell& cell) {
+    const FormulaGroup* array = arrayOf(cell);
+    if (!array) return;
+    if (!isWhole[*block(cell).group] || !array->ref.contains(row, cell.col)) return replace(cell, cachedValue(cell));
+    formulas_[cell.slot()].leadsGroup = row == array->ref.rowFirst && cell.col == array->ref.colFirst;
   });
+  for (const CellPosition& place : strays) {
+    Cell& cell = *index_.find(place.row, place.col);
+    replace(cell, cachedValue(cell));
+  }
 }
 
 }  // namespace celvo::biff

@@ -109,6 +109,7 @@ void Sheet::merge(const CellRange& range) {
   range.checkOrder();
   range.checkCorners(binaryLimits);
   checkWorksheet();
+  cells_.checkArraysWhole(range);
   mergedRanges_.add(range);
   Undo undo([&] { mergedRanges_.erase(mergedRanges_.size() - 1); });
   cells_.spreadFormat(range);

@@ -52,6 +52,10 @@ class SheetIndex {
       }
     });
   }
+  template <class Visit>
+  void forEach(const CellRange& range, Visit visit) const {
+    const_cast<SheetIndex*>(this)->forEach(range, [&](int row, const Cell& cell) { visit(row, cell); });
+  }
 
   /// Erases the cells of a range for which `doomed(cell)` holds.
   template <class Doomed>

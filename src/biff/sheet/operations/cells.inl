@@ -19,6 +19,7 @@ template <class Ch>
 uint16_t SheetImplT<Ch>::formatToWrite(int row, int col, IFormatT<Ch>* format) {
   binaryLimits.check(row, col);
   sheet_.checkWorksheet();
+  sheet_.cells().checkArraysWhole({row, row, col, col});
   return format ? handles_.formatIndex(format) : sheet_.getFormatID(row, col);
 }
 
@@ -86,9 +87,11 @@ IFormatT<Ch>* SheetImplT<Ch>::cellFormat(int row, int col) const {
 template <class Ch>
 void SheetImplT<Ch>::setCellFormat(int row, int col, IFormatT<Ch>* format) {
   message().report([&] {
-    const uint16_t ixfe = formatToWrite(row, col, format);
+    binaryLimits.check(row, col);
+    sheet_.checkWorksheet();
     if (!format) throw cverror("format is NULL");
-    sheet_.cells().setFormat(row, col, ixfe);
+    // Formats may differ within an array.
+    sheet_.cells().setFormat(row, col, handles_.formatIndex(format));
   });
 }
 
