@@ -1,5 +1,8 @@
 #include "xlsx/sheet/page_breaks.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "ooxml/pending_element.h"
 
 namespace celvo::xlsx {
@@ -18,16 +21,23 @@ PageBreaks::PageBreaks(Element worksheet, Axis axis) : worksheet_(worksheet), ax
 int PageBreaks::at(int index) const {
   const auto id = breaks_[checkedIndex(index, breaks_.size())].element.find<uint32_t>("id");
   if (!id) throw cverror("c_CT_Break without id");
-  return static_cast<int>(*id);
+  const int line = static_cast<int>(std::min<uint32_t>(*id, std::numeric_limits<int>::max()));
+  checkLine(line);
+  return line;
 }
 
 void PageBreaks::set(int line, bool pageBreak) {
+  checkLine(line);
   const auto id = static_cast<uint32_t>(line);
   if (pageBreak) {
     setPageBreak(id);
   } else if (list()) {
     delPageBreak(id);
   }
+}
+
+void PageBreaks::checkLine(int line) const {
+  axis_ == Axis::rows ? xmlLimits.checkRow(line) : xmlLimits.checkCol(line);
 }
 
 void PageBreaks::index(Element brk) {

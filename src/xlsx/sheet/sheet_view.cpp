@@ -2,6 +2,7 @@
 
 #include "common/range_text.h"
 #include "common/units.h"
+#include "xlsx/sheet/checked_numbers.h"
 
 namespace celvo::xlsx {
 
@@ -17,7 +18,7 @@ void SheetView::setDisplayGridlines(bool show) const {
 int SheetView::zoom() const { return static_cast<int>(element().get<uint32_t>("zoomScale", 100)); }
 
 void SheetView::setZoom(int percent) const {
-  const auto scale = static_cast<uint32_t>(percent);
+  const auto scale = static_cast<uint32_t>(checkedZoom(percent));
   ensure().set("zoomScale", scale).set("zoomScaleNormal", scale);
 }
 
