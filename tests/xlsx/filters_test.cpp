@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 
 #include "support/packages.h"
 
@@ -272,6 +273,10 @@ TEST_F(Validations, AreAppendedAndRemoved) {
   sheet->addDataValidationDouble(DATAVALIDATIONTYPE_DECIMAL, DataValidationOperator{9}, -1, -1, 1, 1, 0.5, 10);
   sheet->addDataValidation(DATAVALIDATIONTYPE_LIST, DATAVALIDATIONOPERATOR_EQUAL, 0, 0, -1, 3, "x", nullptr);
   EXPECT_EQ(message(), "col must be in range 0-16383");
+  for (const double bad : {std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity()}) {
+    sheet->addDataValidationDouble(DATAVALIDATIONTYPE_DECIMAL, DATAVALIDATIONOPERATOR_BETWEEN, 0, 0, 0, 0, 0, bad);
+    EXPECT_EQ(message(), "number must be finite");
+  }
   EXPECT_TRUE(contains(savedSheet(),
                        R"(<dataValidations count="2"><dataValidation sqref="A1"/>)"
                        R"(<dataValidation type="decimal" errorStyle="stop" allowBlank="1" showDropDown="0" )"
