@@ -1,3 +1,4 @@
+#include <climits>
 #include <functional>
 #include <limits>
 
@@ -174,6 +175,17 @@ TEST_F(XmlLayout, LoadedPageBreaksOutsideTheSheetAreNotReadAsOthers) {
   EXPECT_EQ(sheet->getHorPageBreak(1), 7);
   EXPECT_EQ(sheet->getVerPageBreak(0), -1);
   EXPECT_EQ(message(), badCol);
+}
+
+TEST_F(XmlLayout, LoadedSettingsBeyondAnIntAreNotReadAsNegative) {
+  load(
+      "<sheetViews><sheetView workbookViewId='0' zoomScale='4294967295'/></sheetViews><sheetData/>"
+      "<pageSetup paperSize='4294967295' scale='4294967286' fitToWidth='4294967295' fitToHeight='3'/>");
+  int wide = 0;
+  int high = 0;
+  sheet->getPrintFit(&wide, &high);
+  EXPECT_EQ(std::tuple(sheet->zoom(), sheet->printZoom(), static_cast<int>(sheet->paper()), wide, high),
+            std::tuple(INT_MAX, INT_MAX, INT_MAX, INT_MAX, 3));
 }
 
 }  // namespace

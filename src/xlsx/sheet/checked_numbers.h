@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "common/error.h"
 
@@ -12,6 +15,11 @@ inline int checkedZoom(int percent) {
   constexpr int most = 400;
   if (percent < fewest || percent > most) throw cverror(messages::zoomOutOfRange);
   return percent;
+}
+
+/// An unsigned attribute of a file, which an int cannot always hold.
+inline int clampedToInt(uint32_t value) {
+  return static_cast<int>(std::min<uint32_t>(value, std::numeric_limits<int>::max()));
 }
 
 /// A length, such as a width, a height or a margin, that the file will hold: no reader takes NaN or infinity.

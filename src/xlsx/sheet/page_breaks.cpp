@@ -1,9 +1,7 @@
 #include "xlsx/sheet/page_breaks.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "ooxml/pending_element.h"
+#include "xlsx/sheet/checked_numbers.h"
 
 namespace celvo::xlsx {
 namespace {
@@ -21,7 +19,7 @@ PageBreaks::PageBreaks(Element worksheet, Axis axis) : worksheet_(worksheet), ax
 int PageBreaks::at(int index) const {
   const auto id = breaks_[checkedIndex(index, breaks_.size())].element.find<uint32_t>("id");
   if (!id) throw cverror("c_CT_Break without id");
-  const int line = static_cast<int>(std::min<uint32_t>(*id, std::numeric_limits<int>::max()));
+  const int line = clampedToInt(*id);
   checkLine(line);
   return line;
 }

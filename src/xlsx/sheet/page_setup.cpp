@@ -68,7 +68,7 @@ void PageSetup::setLandscape(bool landscape) const {
 }
 
 int PageSetup::number(std::string_view attribute, uint32_t fallback) const {
-  return static_cast<int>(worksheet_.child("pageSetup").get(attribute, fallback));
+  return clampedToInt(worksheet_.child("pageSetup").get(attribute, fallback));
 }
 
 void PageSetup::setNumber(std::string_view attribute, int value) const {

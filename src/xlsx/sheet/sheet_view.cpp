@@ -15,7 +15,7 @@ void SheetView::setDisplayGridlines(bool show) const {
   show ? element().unset("showGridLines") : ensure().set("showGridLines", false);
 }
 
-int SheetView::zoom() const { return static_cast<int>(element().get<uint32_t>("zoomScale", 100)); }
+int SheetView::zoom() const { return clampedToInt(element().get<uint32_t>("zoomScale", 100)); }
 
 void SheetView::setZoom(int percent) const {
   const auto scale = static_cast<uint32_t>(checkedZoom(percent));
