@@ -250,7 +250,7 @@ TEST_F(XmlPictures, ALoadedDrawingKeepsAllButThePicturesThatAreRemoved) {
               from + "<ext cx='95250' cy='190500'/>" + picture +
               "</oneCellAnchor>"
               "<twoCellAnchor>" +
-              from + "<to><col>2000000000</col><row>2</row></to><pic/></twoCellAnchor></wsDr>");
+              from + "<to><col>4294967296</col><row>2</row></to><pic/></twoCellAnchor></wsDr>");
   addPart(parts, "xl/media/broken.jpeg", "image/jpeg", brokenJpeg);
   addRelationship(parts, sheet1, "d", "drawing", "../drawings/drawing1.xml");
   addRelationship(parts, drawing1, "i", "image", "../media/broken.jpeg");

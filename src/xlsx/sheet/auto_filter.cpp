@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <map>
 
 #include "common/excel_util.h"
 #include "common/range_text.h"
 #include "ooxml/pending_element.h"
+#include "xlsx/sheet/checked_numbers.h"
 #include "xlsx/sheet/row.h"
 
 namespace celvo::xlsx {
@@ -21,9 +21,7 @@ int colIdOf(Element column) {
   const std::optional<std::string_view> text = column.find("colId");
   if (!text) return 0;
   const std::optional<std::int64_t> colId = ooxml::parseValue<std::int64_t>(*text);
-  if (!colId) return -1;
-  return static_cast<int>(
-      std::clamp<std::int64_t>(*colId, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return colId ? clampedToInt(*colId) : -1;
 }
 
 bool holdsColumn(const CellRange& range, int column) {

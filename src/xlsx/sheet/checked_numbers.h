@@ -17,9 +17,12 @@ inline int checkedZoom(int percent) {
   return percent;
 }
 
-/// An unsigned attribute of a file, which an int cannot always hold.
+/// A number of a file, which an int cannot always hold: beyond the ints it stays beyond every sheet.
 inline int clampedToInt(uint32_t value) {
   return static_cast<int>(std::min<uint32_t>(value, std::numeric_limits<int>::max()));
+}
+inline int clampedToInt(int64_t value) {
+  return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 /// A length, such as a width, a height or a margin, that the file will hold: no reader takes NaN or infinity.

@@ -8,6 +8,7 @@
 #include "common/error.h"
 #include "common/undo.h"
 #include "common/unicode.h"
+#include "xlsx/sheet/checked_numbers.h"
 
 namespace celvo::xlsx {
 namespace {
@@ -23,8 +24,11 @@ constexpr std::string_view pictureMarkup =
     R"(<spPr><a:xfrm><a:off x="685800" y="904875"/><a:ext cx="1219370" cy="1219370"/></a:xfrm>)"
     R"(<a:prstGeom prst="rect"><a:avLst/></a:prstGeom></spPr></pic>)";
 
+/// A row or column beyond an int stays beyond every sheet.
+int lineOf(Element line) { return clampedToInt(line.textAs(int64_t{0})); }
+
 Marker readMarker(Element marker) {
-  return {marker.child("row").textAs(0), marker.child("col").textAs(0), marker.child("rowOff").textAs(int64_t{0}),
+  return {lineOf(marker.child("row")), lineOf(marker.child("col")), marker.child("rowOff").textAs(int64_t{0}),
           marker.child("colOff").textAs(int64_t{0})};
 }
 
