@@ -190,8 +190,11 @@ TEST_F(XmlBookFiles, AnEmptySheetPartFailsTheLoadFromMemoryToo) {
   const std::string sound = zipped(parts);
   parts["xl/worksheets/sheet2.xml"].clear();
   Parts asXml = parts;
+  asXml.erase("xl/worksheets/sheet2.xml");
+  asXml["xl/worksheets/sheet 2.xml"] = "";
   replaceFirst(asXml[contentTypes], "/xl/worksheets/sheet2.xml\" ContentType=\"" + std::string(content_type::worksheet),
-               "/xl/worksheets/sheet2.xml\" ContentType=\"" + std::string(content_type::xml));
+               "/xl/worksheets/sheet 2.xml\" ContentType=\"" + std::string(content_type::xml));
+  replaceFirst(asXml[workbookRels], "sheet2.xml", "sheet%202.xml");
   for (const Parts& each : {parts, asXml}) {
     ASSERT_TRUE(loadRaw(sound)) << message();
     EXPECT_FALSE(loadRaw(zipped(each)));

@@ -20,6 +20,11 @@ bool isMainType(std::string_view type) {
 
 bool isImageType(std::string_view type) { return type.starts_with("image") && type != "image"; }
 
+/// Whether a relationship's target leads to the entry, with or without the escapes of a URI.
+bool leadsTo(std::string_view target, std::string_view entryPath) {
+  return sicmp(entryPath, target) || sicmp(entryPath, percentDecoded(target));
+}
+
 }  // namespace
 
 PackageLoader::PackageLoader(Book& book, ZipReader& zip, const LoadOptions& options)
@@ -116,8 +121,7 @@ void PackageLoader::read(const ZipEntry& entry, Form form, const std::function<v
 
 bool PackageLoader::isUnwantedSheet(const PartEntry& part) const {
   if (options_.sheetIndex < 0 || part.contentType != content_type::worksheet) return false;
-  const std::string wanted = book_.sheets().sheetPath(0);
-  return !sicmp(part.entry->path, wanted) && !sicmp(part.entry->path, percentDecoded(wanted));
+  return !leadsTo(book_.sheets().sheetPath(0), part.entry->path);
 }
 
 /// One of no particular XML type counts when the workbook lists it as a sheet.
@@ -126,7 +130,7 @@ bool PackageLoader::isSheet(const PartEntry& part) const {
   if (XGenerator::formOf(part.contentType) != Form::rawOrSheet) return false;
   const SheetList& sheets = book_.sheets();
   for (int index = 0; index < sheets.count(); ++index) {
-    if (sicmp(part.entry->path, sheets.sheetPath(index))) return true;
+    if (leadsTo(sheets.sheetPath(index), part.entry->path)) return true;
   }
   return false;
 }
