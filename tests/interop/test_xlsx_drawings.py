@@ -99,6 +99,7 @@ def book_with_pictures(strict, path):
 def test_libreoffice_and_the_schemas_accept_new_pictures(strict, tmp_path):
     path = book_with_pictures(strict, tmp_path / "pictures.xlsx")
     assert readers.schema_errors(path) == {}
+    assert [image.anchor._from.row for image in openpyxl.load_workbook(path).active._images] == [0, 4]
     [converted] = readers.libreoffice_convert([path], "xlsx", tmp_path / "converted")
     images = openpyxl.load_workbook(converted).active._images
     assert [(image.anchor._from.row, image.anchor._from.col, image.width, image.height) for image in images] == [
@@ -135,6 +136,7 @@ def test_pictures_added_to_a_loaded_drawing_have_ids_of_their_own_and_links_that
              if each.get("TargetMode") == "External"]
     assert links == [image.as_uri()] * 2
     assert readers.schema_errors(path) == {}
+    assert [image.anchor._from.row for image in openpyxl.load_workbook(path).active._images] == [0, 4]
     [converted] = readers.libreoffice_convert([path], "xlsx", tmp_path / "converted")
     images = openpyxl.load_workbook(converted).active._images
     assert sorted((image.anchor._from.row, image.width, image.height) for image in images) == [
