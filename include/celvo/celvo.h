@@ -269,7 +269,7 @@ CELVO_API int cvBookAddPicture2A(cvBookA book, const char* data, unsigned int si
 CELVO_API int cvBookAddPicture2W(cvBookW book, const char* data, unsigned int size);
 
 /** Adds a link to a picture file, and with `insert` its bytes too; returns its index, or -1 on failure. XML books
- * only. */
+ * only; the saved link is a file URI for an absolute path, and a relative reference for a relative one. */
 CELVO_API int cvBookAddPictureAsLinkA(cvBookA book, const char* filename, int insert);
 CELVO_API int cvBookAddPictureAsLinkW(cvBookW book, const wchar_t* filename, int insert);
 

@@ -99,7 +99,45 @@ def book_with_pictures(strict, path):
 def test_libreoffice_and_the_schemas_accept_new_pictures(strict, tmp_path):
     path = book_with_pictures(strict, tmp_path / "pictures.xlsx")
     assert readers.schema_errors(path) == {}
+    assert [image.anchor._from.row for image in openpyxl.load_workbook(path).active._images] == [0, 4]
     [converted] = readers.libreoffice_convert([path], "xlsx", tmp_path / "converted")
     images = openpyxl.load_workbook(converted).active._images
     assert [(image.anchor._from.row, image.anchor._from.col, image.width, image.height) for image in images] == [
         (row, 1, 120, 60) for row in (0, 4, 8, 12)]
+
+
+SHAPE = (b'<xdr:twoCellAnchor><xdr:from><xdr:col>5</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>0</xdr:row>'
+         b'<xdr:rowOff>0</xdr:rowOff></xdr:from><xdr:to><xdr:col>6</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>2</xdr:row>'
+         b'<xdr:rowOff>0</xdr:rowOff></xdr:to><xdr:sp macro="" textlink=""><xdr:nvSpPr><xdr:cNvPr id="3" name="Box"/>'
+         b'<xdr:cNvSpPr/></xdr:nvSpPr><xdr:spPr><a:prstGeom prst="rect"><a:avLst/></a:prstGeom></xdr:spPr></xdr:sp>'
+         b'<xdr:clientData/></xdr:twoCellAnchor>')
+
+
+def test_pictures_added_to_a_loaded_drawing_have_ids_of_their_own_and_links_that_lead_to_their_files(tmp_path):
+    book = celvo.new_book("xlsx")
+    book.addSheet("Pictures").setPicture(0, 0, add_picture(book), 1.0)
+    parts = packages.parts_of(book.saved_bytes())
+    parts["xl/drawings/drawing1.xml"] = parts["xl/drawings/drawing1.xml"].replace(b"</xdr:wsDr>", SHAPE + b"</xdr:wsDr>")
+    book = celvo.load(packages.write_package(tmp_path / "loaded.xlsx", parts))
+    image = tmp_path / "linked folder" / "blue #1.png"
+    image.parent.mkdir()
+    Image.new("RGB", (40, 20), "blue").save(image, dpi=(96, 96))
+    sheet = book.getSheet(0)
+    sheet.setPicture(4, 0, add_picture(book), 1.0)
+    for row in 8, 12:
+        sheet.setPicture(row, 0, book.check(book.addPictureAsLink(str(image), 0)), 1.0)
+        assert book.errorMessage() == "ok"
+
+    path = book.save_as(tmp_path / "pictures.xlsx")
+    saved = packages.parts_of(path)
+    ids = [shape.get("id") for shape in packages.parse(saved["xl/drawings/drawing1.xml"]).iter("{*}cNvPr")]
+    assert len(ids) == len(set(ids)) == 5 and ids[:2] == ["2", "3"]
+    links = [each.get("Target") for each in packages.parse(saved["xl/drawings/_rels/drawing1.xml.rels"])
+             if each.get("TargetMode") == "External"]
+    assert links == [image.as_uri()] * 2
+    assert readers.schema_errors(path) == {}
+    assert [image.anchor._from.row for image in openpyxl.load_workbook(path).active._images] == [0, 4]
+    [converted] = readers.libreoffice_convert([path], "xlsx", tmp_path / "converted")
+    images = openpyxl.load_workbook(converted).active._images
+    assert sorted((image.anchor._from.row, image.width, image.height) for image in images) == [
+        (0, 120, 60), (4, 120, 60), (8, 40, 20), (12, 40, 20)]

@@ -78,3 +78,34 @@ def test_the_layout_is_valid_in_the_strict_flavour(tmp_path):
     path = with_layout(packages.strict_book(tmp_path / "strict.xlsx")).save_as(tmp_path / "layout.xlsx")
     assert readers.schema_errors(path) == {}
     assert celvo.load(path).getSheet(0).colWidth(1) == 20
+
+
+BAD_NUMBERS = [("setHorPageBreak", -5, 1), ("setVerPageBreak", -1, 1), ("setZoom", 0), ("setZoom", -10),
+               ("setPrintZoom", 0), ("setPrintZoom", 401), ("setPrintFit", -1, 1), ("setCol", 1, 2, float("inf")),
+               ("setCol", 1, 2, float("nan")), ("setRow", 3, float("inf")), ("setRow", 3, float("nan")),
+               ("setDefaultRowHeight", float("inf")), ("setDefaultRowHeight", float("nan")),
+               ("setMarginLeft", float("nan")), ("setHeader", "&Cx", float("inf"))]
+
+
+def test_bad_numbers_leave_a_sheet_that_readers_take_as_it_was(tmp_path):
+    book = with_layout(celvo.new_book("xlsx"))
+    sheet = book.getSheet(0)
+    sheet.setZoom(80)
+    sheet.setPrintZoom(90)
+    sheet.setHorPageBreak(10, 1)
+    sheet.setMarginLeft(1.5)
+    before = packages.parts_of(book.saved_bytes())
+    for operation, *arguments in BAD_NUMBERS:
+        getattr(sheet, operation)(*arguments)
+        assert book.errorMessage() != "ok", operation
+    path = book.save_as(tmp_path / "refused.xlsx")
+    assert packages.parts_of(path) == before
+    assert readers.schema_errors(path) == {}
+    [converted] = readers.libreoffice_convert([path], "xlsx", tmp_path / "converted")
+    for each in path, converted:
+        sheet = openpyxl.load_workbook(each).active
+        assert [brk.id for brk in sheet.row_breaks.brk] == [10]
+        assert (sheet.page_setup.scale, sheet.page_margins.left) == (90, 1.5)
+        assert sheet.column_dimensions["B"].width == pytest.approx(20.7109375, abs=0.01)
+        assert (sheet.row_dimensions[4].height, sheet.sheet_format.defaultRowHeight) == (25.5, 18)
+    assert openpyxl.load_workbook(path).active.sheet_view.zoomScale == 80

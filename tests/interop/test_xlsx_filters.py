@@ -52,3 +52,46 @@ def test_the_parts_are_valid_and_libreoffice_prints_only_the_filtered_rows(stric
     printed = subprocess.run(["pdftotext", "-layout", pdf, "-"], check=True, capture_output=True, text=True).stdout
     assert [word for word in printed.split() if word in dict(FRUIT)] == ["peach", "pear"]
     assert not readers.schema_errors(path)
+
+
+def loaded_with_filter(tmp_path, change):
+    """A book whose fruit sit under a loaded filter that keeps the pears and sorts by stock, with a fig below it."""
+    path = tmp_path / "loaded.xlsx"
+    book = celvo.new_book("xlsx")
+    sheet = book.addSheet("Fruit")
+    for row, (name, stock) in enumerate([("Name", "Stock"), *FRUIT, ("fig", 1)]):
+        sheet.writeStr(row, 0, name)
+        sheet.writeStr(row, 1, str(stock)) if row == 0 else sheet.writeNum(row, 1, stock)
+    sheet.autoFilter().setRef(0, len(FRUIT), 0, 1)
+    sheet.autoFilter().column(0).addFilter("pear")
+    sheet.autoFilter().setSort(1, 0)
+    parts = packages.parts_of(book.saved_bytes())
+    name = next(name for name in parts if name.startswith("xl/worksheets/"))
+    parts[name] = change(parts[name])
+    return celvo.load(packages.write_package(path, parts))
+
+
+@pytest.mark.parametrize("change, message, names", [
+    (lambda xml: xml.replace(b'<sortState ref="A2:B5"', b'<sortState ref="A0"'), "ok",
+     ["pear", "apple", "plum", "peach", "fig"]),
+    (lambda xml: xml.replace(b'<sortState ref="A2:B5"', b'<sortState ref="A1:B9"'), "ok",
+     ["plum", "peach", "apple", "pear", "fig"]),
+    (lambda xml: xml.replace(b'colId="0"', b'colId="4294967295"'), "col must be in range 0-16383",
+     ["pear", "apple", "plum", "peach", "fig"]),
+], ids=["unreadable sort range", "wide sort range", "column outside"])
+def test_a_loaded_filter_moves_and_hides_only_its_own_data_rows(change, message, names, tmp_path):
+    book = loaded_with_filter(tmp_path, change)
+    sheet = book.getSheet(0)
+    sheet.autoFilter()
+    sheet.applyFilter()
+    assert book.errorMessage() == message
+    path = book.save_as(tmp_path / "applied.xlsx")
+    assert not readers.schema_errors(path)
+    rows = openpyxl.load_workbook(path).active
+    assert [rows.cell(row, 1).value for row in range(1, 7)] == ["Name", *names]
+    hidden = [rows.row_dimensions[row].hidden for row in range(2, 7)]
+    assert hidden == ([False] * 5 if message != "ok" else [name not in ("pear", "fig") for name in names])
+    [pdf] = readers.libreoffice_convert([path], "pdf", tmp_path)
+    printed = subprocess.run(["pdftotext", "-layout", pdf, "-"], check=True, capture_output=True, text=True).stdout
+    shown = [name for name, hide in zip(names, hidden) if not hide]
+    assert [word for word in printed.split() if word in (*dict(FRUIT), "fig", "Name")] == ["Name", *shown]

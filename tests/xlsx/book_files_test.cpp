@@ -170,6 +170,7 @@ TEST_F(XmlBookFiles, BadPackagesAreRefusedWithTheirCause) {
        "load error: workbook relationships are not found"},
       {changed([](Parts& parts) { addPart(parts, "t.xml", content_type::theme, "<other/>"); }), "Element not found"},
       {changed([](Parts& parts) { parts[workbook].append(30 << 20, ' '); }), "incorrect file size in archive"},
+      {changed([](Parts& parts) { parts[sheet1].clear(); }), "data is empty"},
       {wrongChecksum, "damaged zip archive: the checksum of an entry is wrong"},
       {"no archive, but long enough for one", "It is not a xlsx file. Use the cvCreateBook() for a xls file."},
   };
@@ -181,6 +182,27 @@ TEST_F(XmlBookFiles, BadPackagesAreRefusedWithTheirCause) {
       EXPECT_EQ(dir.entries(), std::vector<std::string>{"in.xlsx"});
     }
   }
+}
+
+TEST_F(XmlBookFiles, AnEmptySheetPartFailsTheLoadFromMemoryToo) {
+  book->addSheet("Second");
+  Parts parts = savedParts(*book);
+  const std::string sound = zipped(parts);
+  parts["xl/worksheets/sheet2.xml"].clear();
+  Parts asXml = parts;
+  asXml.erase("xl/worksheets/sheet2.xml");
+  asXml["xl/worksheets/sheet 2.xml"] = "";
+  replaceFirst(asXml[contentTypes], "/xl/worksheets/sheet2.xml\" ContentType=\"" + std::string(content_type::worksheet),
+               "/xl/worksheets/sheet 2.xml\" ContentType=\"" + std::string(content_type::xml));
+  replaceFirst(asXml[workbookRels], "sheet2.xml", "sheet%202.xml");
+  for (const Parts& each : {parts, asXml}) {
+    ASSERT_TRUE(loadRaw(sound)) << message();
+    EXPECT_FALSE(loadRaw(zipped(each)));
+    EXPECT_EQ(message(), "data is empty");
+    EXPECT_EQ(book->sheetCount(), 0);
+  }
+  ASSERT_TRUE(loadRaw(zipped(parts), 0)) << message();
+  EXPECT_EQ(utf8(book->getSheet(0)->name()), "Sheet1");
 }
 
 TEST_F(XmlBookFiles, AnIncompleteBookIsNotSaved) {

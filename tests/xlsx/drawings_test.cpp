@@ -4,6 +4,8 @@
 
 #include <array>
 #include <climits>
+#include <filesystem>
+#include <set>
 
 #include "support/files.h"
 #include "support/packages.h"
@@ -156,9 +158,81 @@ TEST_F(XmlPictures, ALinkedPictureNamesItsFile) {
   reload();
   Place at{};
   EXPECT_EQ(shown(0, at, &text), -2);
-  EXPECT_EQ(utf8(text), "file:///" + file);
+  EXPECT_EQ(utf8(text), "file://" + (dir / "%C3%A9.png"));
   EXPECT_EQ(shown(1, at, &text), 0);
   EXPECT_EQ(text, nullptr);
+}
+
+TEST_F(XmlPictures, ALinkIsAFileUriOrARelativeReference) {
+  ASSERT_EQ((dir / "").find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789/._-"),
+            std::string::npos);
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::create_directory(dir / "pics");
+  std::filesystem::current_path(dir / "pics");
+  const std::pair<std::string, std::string> cases[] = {
+      {dir / "a.png", "file://" + (dir / "a.png")},
+      {dir / "50% #1?.png", "file://" + (dir / "50%25%20%231%3F.png")},
+      {"b c.png", "b%20c.png"},
+      {"../d.png", "../d.png"},
+      {"a\\b:c.png", "a%5Cb%3Ac.png"},
+  };
+  for (const auto& [path, target] : cases) {
+    writeFile(path.starts_with('/') ? path : dir / ("pics/" + path), png);
+    const int picture = book->addPictureAsLink(path.c_str(), false);
+    ASSERT_GE(picture, 0) << message();
+    sheet->setPicture2(0, 0, picture, 10, 10, 0, 0, POSITION_TWOCELL);
+  }
+  std::filesystem::current_path(before);
+  const std::string links = savedParts(*book)["xl/drawings/_rels/drawing1.xml.rels"];
+  reload();
+  int index = 0;
+  for (const auto& [path, target] : cases) {
+    const char* text = nullptr;
+    Place at{};
+    EXPECT_EQ(shown(index++, at, &text), -2);
+    EXPECT_EQ(utf8(text), target);
+    EXPECT_TRUE(contains(links, "Target=\"" + target + "\" TargetMode=\"External\""));
+  }
+}
+
+TEST_F(XmlPictures, EveryShapeOfADrawingHasAnIdOfItsOwn) {
+  Parts parts = packageWithSheet("<sheetData/><drawing r:id='d'/>");
+  addPart(parts, drawing1, content_type::drawing,
+          "<wsDr xmlns='http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing'"
+          " xmlns:a='http://schemas.openxmlformats.org/drawingml/2006/main'"
+          " xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships'>"
+          "<twoCellAnchor><from><col>0</col><colOff>0</colOff><row>0</row><rowOff>0</rowOff></from>"
+          "<to><col>1</col><colOff>0</colOff><row>1</row><rowOff>0</rowOff></to>"
+          "<graphicFrame><nvGraphicFramePr><cNvPr id='4' name='Chart'/><cNvGraphicFramePr/></nvGraphicFramePr>"
+          "</graphicFrame><clientData/></twoCellAnchor>"
+          "<oneCellAnchor><from><col>3</col><colOff>0</colOff><row>0</row><rowOff>0</rowOff></from>"
+          "<ext cx='95250' cy='95250'/><pic><nvPicPr><cNvPr id='2' name='Old'/><cNvPicPr/></nvPicPr>"
+          "<blipFill><a:blip r:embed='rId2'/></blipFill></pic><clientData/></oneCellAnchor></wsDr>");
+  addPart(parts, "xl/media/image1.png", "image/png", png);
+  addRelationship(parts, sheet1, "d", "drawing", "../drawings/drawing1.xml");
+  addRelationship(parts, drawing1, "rId2", "image", "../media/image1.png");
+  const std::string file = dir / "linked.png";
+  writeFile(file, png);
+
+  for (const Parts& flavoured : {parts, inStrictFlavour(parts)}) {
+    book = loadedParts(flavoured);
+    sheet = book->getSheet(0);
+    const int embedded = add(png);
+    const int linked = book->addPictureAsLink(file.c_str(), false);
+    for (const int picture : {embedded, linked, linked, embedded}) {
+      sheet->setPicture2(2, 2, picture, 10, 10, 0, 0, POSITION_TWOCELL);
+      ASSERT_EQ(message(), "ok");
+    }
+    const std::string drawing = savedParts(*book)[drawing1];
+    std::multiset<std::string> ids;
+    for (size_t at = drawing.find("cNvPr id=\""); at != std::string::npos; at = drawing.find("cNvPr id=\"", at + 1)) {
+      ids.insert(drawing.substr(at + 10, drawing.find('"', at + 10) - at - 10));
+    }
+    EXPECT_EQ(ids.size(), 6);
+    EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), 6) << drawing;
+    EXPECT_TRUE(contains(drawing, "<cNvPr id=\"4\" name=\"Chart\"/>"));
+    EXPECT_TRUE(contains(drawing, "<cNvPr id=\"2\" name=\"Old\"/>"));
+  }
 }
 
 TEST_F(XmlPictures, ALoadedDrawingKeepsAllButThePicturesThatAreRemoved) {
@@ -176,7 +250,7 @@ TEST_F(XmlPictures, ALoadedDrawingKeepsAllButThePicturesThatAreRemoved) {
               from + "<ext cx='95250' cy='190500'/>" + picture +
               "</oneCellAnchor>"
               "<twoCellAnchor>" +
-              from + "<to><col>2000000000</col><row>2</row></to><pic/></twoCellAnchor></wsDr>");
+              from + "<to><col>4294967296</col><row>2</row></to><pic/></twoCellAnchor></wsDr>");
   addPart(parts, "xl/media/broken.jpeg", "image/jpeg", brokenJpeg);
   addRelationship(parts, sheet1, "d", "drawing", "../drawings/drawing1.xml");
   addRelationship(parts, drawing1, "i", "image", "../media/broken.jpeg");

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 
 #include "support/packages.h"
 
@@ -123,6 +124,51 @@ TEST_F(Filters, AnAbsurdLoadedRangeChangesNothing) {
   EXPECT_FALSE(sheet->rowHidden(1));
 }
 
+TEST_F(Filters, ASortMovesOnlyTheDataRowsOfItsFilter) {
+  const std::pair<std::string, std::vector<int>> cases[] = {
+      {R"(<sortState ref=""/>)", {100, 3, 1, 2, 0}},
+      {R"(<sortState ref="$"/>)", {100, 3, 1, 2, 0}},
+      {R"(<sortState ref="junk"/>)", {100, 3, 1, 2, 0}},
+      {R"(<sortState ref="A2:B2000000000"/>)", {100, 3, 1, 2, 0}},
+      {R"(<sortState ref="A:A"/>)", {100, 1, 2, 3, 0}},
+      {R"(<sortState ref="A1:B9"><sortCondition ref="A1:A9"/></sortState>)", {100, 1, 2, 3, 0}},
+      {R"(<sortState ref="B5:A2"><sortCondition descending="1" ref="A1:A4"/></sortState>)", {100, 3, 2, 1, 0}},
+  };
+  for (const auto& [sortState, order] : cases) {
+    load(R"(<sheetData/><autoFilter ref="A1:B4">)" + sortState + "</autoFilter>");
+    fill({"3", "1", "2", "0"});
+    sheet->writeNum(0, 0, 100);
+    sheet->writeNum(0, 1, 0);
+    sheet->autoFilter()->setRef(0, 3, 0, 1);
+    sheet->applyFilter();
+    EXPECT_EQ(message(), "ok");
+    std::vector<int> column;
+    for (int row = 0; row <= 4; ++row) column.push_back(static_cast<int>(sheet->readNum(row, 0)));
+    EXPECT_EQ(column, order) << sortState;
+  }
+
+  load(R"(<sheetData/><autoFilter ref="B2"><sortState ref="A2:B3"/></autoFilter>)");
+  sheet->autoFilter();
+  for (const int row : {1, 2}) {
+    sheet->writeNum(row, 0, 3 - row);
+    sheet->writeNum(row, 1, row);
+  }
+  sheet->applyFilter();
+  EXPECT_EQ(message(), "ref has unrecognized format");
+  EXPECT_EQ(sheet->readNum(1, 1), 1);
+}
+
+TEST_F(Filters, ALoadedColumnOutsideItsFilterIsRefusedAndHidesNothing) {
+  for (const char* colId : {"1000000", "-3", "4294967295", "2", "x"}) {
+    load(R"(<sheetData/><autoFilter ref="A1:B4"><filterColumn colId=")" + std::string(colId) +
+         R"("><filters><filter val="1"/></filters></filterColumn></autoFilter>)");
+    fill({"3", "1", "2"});
+    sheet->applyFilter();
+    EXPECT_EQ(message(), "col must be in range 0-16383") << colId;
+    for (int row = 1; row <= 3; ++row) EXPECT_FALSE(sheet->rowHidden(row)) << colId;
+  }
+}
+
 TEST_F(Filters, RangeColumnsAndSortStateAreWrittenAndChecked) {
   IAutoFilterT<char>* filter = sheet->autoFilter();
   EXPECT_FALSE(filter->setSort(0, false));
@@ -227,6 +273,10 @@ TEST_F(Validations, AreAppendedAndRemoved) {
   sheet->addDataValidationDouble(DATAVALIDATIONTYPE_DECIMAL, DataValidationOperator{9}, -1, -1, 1, 1, 0.5, 10);
   sheet->addDataValidation(DATAVALIDATIONTYPE_LIST, DATAVALIDATIONOPERATOR_EQUAL, 0, 0, -1, 3, "x", nullptr);
   EXPECT_EQ(message(), "col must be in range 0-16383");
+  for (const double bad : {std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity()}) {
+    sheet->addDataValidationDouble(DATAVALIDATIONTYPE_DECIMAL, DATAVALIDATIONOPERATOR_BETWEEN, 0, 0, 0, 0, 0, bad);
+    EXPECT_EQ(message(), "number must be finite");
+  }
   EXPECT_TRUE(contains(savedSheet(),
                        R"(<dataValidations count="2"><dataValidation sqref="A1"/>)"
                        R"(<dataValidation type="decimal" errorStyle="stop" allowBlank="1" showDropDown="0" )"

@@ -1,3 +1,7 @@
+#include <climits>
+#include <functional>
+#include <limits>
+
 #include "sheet_fixture.h"
 
 namespace celvo::test {
@@ -109,6 +113,79 @@ TEST_F(XmlLayout, RefusalsChangeNothing) {
   EXPECT_FALSE(sheet->setCol(4, 5, -1, other->addFormat(nullptr), false));
   EXPECT_FALSE(sheet->setRow(4, 20, other->addFormat(nullptr), false));
   EXPECT_EQ(saved("worksheet"), before);
+}
+
+TEST_F(XmlLayout, BadNumbersFailAndChangeNothing) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::string zoom = "zoom must be in range 10-400";
+  const std::string notFinite = "number must be finite";
+  sheet->setPrintFit(2, 3);
+  sheet->setHorPageBreak(4, true);
+  const std::string before = saved("worksheet");
+  const std::pair<std::function<void()>, std::string> cases[] = {
+      {[&] { sheet->setHorPageBreak(-5, true); }, badRow},
+      {[&] { sheet->setHorPageBreak(-5, false); }, badRow},
+      {[&] { sheet->setHorPageBreak(1048576, true); }, badRow},
+      {[&] { sheet->setVerPageBreak(-1, true); }, badCol},
+      {[&] { sheet->setVerPageBreak(16384, true); }, badCol},
+      {[&] { sheet->setZoom(0); }, zoom},
+      {[&] { sheet->setZoom(-50); }, zoom},
+      {[&] { sheet->setZoom(9); }, zoom},
+      {[&] { sheet->setZoom(401); }, zoom},
+      {[&] { sheet->setPrintZoom(0); }, zoom},
+      {[&] { sheet->setPrintZoom(-50); }, zoom},
+      {[&] { sheet->setPrintZoom(401); }, zoom},
+      {[&] { sheet->setPrintFit(-1, 1); }, "number of pages must not be negative"},
+      {[&] { sheet->setPrintFit(1, -1); }, "number of pages must not be negative"},
+      {[&] { sheet->setPaper(static_cast<Paper>(-1)); }, "paper must not be negative"},
+      {[&] { sheet->setCol(1, 2, inf, nullptr, true); }, notFinite},
+      {[&] { sheet->setCol(1, 2, -inf, nullptr, true); }, notFinite},
+      {[&] { sheet->setCol(1, 2, nan, book->format(2), true); }, notFinite},
+      {[&] { sheet->setRow(1, inf, nullptr, true); }, notFinite},
+      {[&] { sheet->setRow(1, -inf, nullptr, false); }, notFinite},
+      {[&] { sheet->setRow(1, nan, book->format(2), false); }, notFinite},
+      {[&] { sheet->setDefaultRowHeight(inf); }, notFinite},
+      {[&] { sheet->setDefaultRowHeight(nan); }, notFinite},
+      {[&] { sheet->setMarginLeft(nan); }, notFinite},
+      {[&] { sheet->setMarginBottom(-inf); }, notFinite},
+      {[&] { sheet->setHeader("&C page", inf); }, notFinite},
+      {[&] { sheet->setFooter("&C page", nan); }, notFinite},
+  };
+  for (const auto& [call, failure] : cases) {
+    call();
+    EXPECT_EQ(message(), failure) << &failure - &cases[0].second;
+  }
+  EXPECT_EQ(saved("worksheet"), before);
+
+  sheet->setZoom(10);
+  sheet->setPrintZoom(400);
+  EXPECT_EQ(std::tuple(sheet->zoom(), sheet->printZoom(), message()), std::tuple(10, 400, "ok"));
+  EXPECT_TRUE(sheet->setRow(1, -1, nullptr, false) && sheet->setCol(1, 1, -1, nullptr, false));
+  sheet->setPrintFit(0, 0);
+  EXPECT_EQ(message(), "ok");
+}
+
+TEST_F(XmlLayout, LoadedPageBreaksOutsideTheSheetAreNotReadAsOthers) {
+  load(
+      "<sheetData/><rowBreaks><brk id='4294967291'/><brk id='7'/></rowBreaks>"
+      "<colBreaks><brk id='16384'/></colBreaks>");
+  EXPECT_EQ(sheet->getHorPageBreak(0), -1);
+  EXPECT_EQ(message(), badRow);
+  EXPECT_EQ(sheet->getHorPageBreak(1), 7);
+  EXPECT_EQ(sheet->getVerPageBreak(0), -1);
+  EXPECT_EQ(message(), badCol);
+}
+
+TEST_F(XmlLayout, LoadedSettingsBeyondAnIntAreNotReadAsNegative) {
+  load(
+      "<sheetViews><sheetView workbookViewId='0' zoomScale='4294967295'/></sheetViews><sheetData/>"
+      "<pageSetup paperSize='4294967295' scale='4294967286' fitToWidth='4294967295' fitToHeight='3'/>");
+  int wide = 0;
+  int high = 0;
+  sheet->getPrintFit(&wide, &high);
+  EXPECT_EQ(std::tuple(sheet->zoom(), sheet->printZoom(), static_cast<int>(sheet->paper()), wide, high),
+            std::tuple(INT_MAX, INT_MAX, INT_MAX, INT_MAX, 3));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "ooxml/xml_errors.h"
 #include "xlsx/book/book.h"
 #include "xlsx/package/file_stream.h"
 #include "xlsx/package/package_errors.h"
@@ -18,6 +19,11 @@ bool isMainType(std::string_view type) {
 }
 
 bool isImageType(std::string_view type) { return type.starts_with("image") && type != "image"; }
+
+/// Whether a relationship's target leads to the entry, with or without the escapes of a URI.
+bool leadsTo(std::string_view target, std::string_view entryPath) {
+  return sicmp(entryPath, target) || sicmp(entryPath, percentDecoded(target));
+}
 
 }  // namespace
 
@@ -56,6 +62,8 @@ void PackageLoader::readOtherParts() {
     if (book_.package().find(part.entry->path) || isUnwantedSheet(part)) continue;
     if (part.entry->size != 0) {
       readPart(part);
+    } else if (isSheet(part)) {
+      throw cverror(ooxml::errors::empty);
     } else if (XGenerator::formOf(part.contentType) <= Form::rawOrSheet) {
       emptyParts.push_back(part);
     }
@@ -113,8 +121,18 @@ void PackageLoader::read(const ZipEntry& entry, Form form, const std::function<v
 
 bool PackageLoader::isUnwantedSheet(const PartEntry& part) const {
   if (options_.sheetIndex < 0 || part.contentType != content_type::worksheet) return false;
-  const std::string wanted = book_.sheets().sheetPath(0);
-  return !sicmp(part.entry->path, wanted) && !sicmp(part.entry->path, percentDecoded(wanted));
+  return !leadsTo(book_.sheets().sheetPath(0), part.entry->path);
+}
+
+/// One of no particular XML type counts when the workbook lists it as a sheet.
+bool PackageLoader::isSheet(const PartEntry& part) const {
+  if (part.contentType == content_type::worksheet) return true;
+  if (XGenerator::formOf(part.contentType) != Form::rawOrSheet) return false;
+  const SheetList& sheets = book_.sheets();
+  for (int index = 0; index < sheets.count(); ++index) {
+    if (leadsTo(sheets.sheetPath(index), part.entry->path)) return true;
+  }
+  return false;
 }
 
 /// An empty entry is dropped, unless a relationship needs it: the origin of a digital signature is such a part.

@@ -24,7 +24,8 @@ class PackageLoader {
 
   XmlFile& readWorkbook();
   Relationships& readWorkbookRelationships();
-  /// When one sheet is asked for, the book must list only that one by now: no other worksheet is inflated.
+  /// When one sheet is asked for, the book must list only that one by now: no other worksheet is inflated. A sheet's
+  /// part of no bytes throws "data is empty".
   void readOtherParts();
 
  private:
@@ -38,6 +39,7 @@ class PackageLoader {
   XFile& readPart(const PartEntry& part);
   void read(const ZipEntry& entry, XGenerator::Form form, const std::function<void(ooxml::ByteSource&)>& consume);
   bool isUnwantedSheet(const PartEntry& part) const;
+  bool isSheet(const PartEntry& part) const;
   void keepEmptyTargets(const std::vector<PartEntry>& emptyParts);
 
   Book& book_;

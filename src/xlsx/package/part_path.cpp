@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "common/unicode.h"
+
 namespace celvo::xlsx {
 namespace {
 
@@ -65,6 +67,23 @@ std::string percentDecoded(std::string_view path) {
     path.remove_prefix(isEscape ? escapeLength : 1);
   }
   return decoded;
+}
+
+std::string fileReference(std::string_view path) {
+  // The characters of a path segment that RFC 3986 lets stand as they are; ":" is not among them, for a relative
+  // reference would read the text before it as a scheme.
+  constexpr std::string_view kept = "-._~!$&'()*+,;=@/";
+  constexpr char hexDigits[] = "0123456789ABCDEF";
+  std::string reference = path.starts_with('/') ? "file://" : "";
+  for (const char c : path) {
+    if (isAsciiDigit(c) || isAsciiLetter(c) || kept.find(c) != std::string_view::npos) {
+      reference += c;
+    } else {
+      const auto byte = static_cast<unsigned char>(c);
+      reference.append({'%', hexDigits[byte >> 4], hexDigits[byte & 0xF]});
+    }
+  }
+  return reference;
 }
 
 std::string makeRelativePath(std::string_view sourcePath, std::string_view path) {

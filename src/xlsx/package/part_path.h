@@ -29,6 +29,11 @@ std::string makeFullPath(std::string_view sourcePath, std::string_view target);
 /// entry keeps those of the target that leads to it.
 std::string percentDecoded(std::string_view path);
 
+/// The URI reference of a file: "file:///data/a%20b.png" for the absolute path "/data/a b.png", and a relative
+/// reference for a relative path. Every byte that a URI cannot hold as it is, non-ASCII ones included, is
+/// percent-encoded.
+std::string fileReference(std::string_view path);
+
 /// The relative target with which the part at `sourcePath` names the part at `path`.
 std::string makeRelativePath(std::string_view sourcePath, std::string_view path);
 

@@ -7,6 +7,7 @@
 #include "common/excel_util.h"
 #include "common/range_text.h"
 #include "ooxml/pending_element.h"
+#include "xlsx/sheet/checked_numbers.h"
 #include "xlsx/sheet/row.h"
 
 namespace celvo::xlsx {
@@ -15,6 +16,13 @@ namespace {
 using ooxml::Element;
 
 bool hasTwoCorners(std::string_view ref) { return ref.find(':') != std::string_view::npos; }
+
+int colIdOf(Element column) {
+  const std::optional<std::string_view> text = column.find("colId");
+  if (!text) return 0;
+  const std::optional<std::int64_t> colId = ooxml::parseValue<std::int64_t>(*text);
+  return colId ? clampedToInt(*colId) : -1;
+}
 
 bool holdsColumn(const CellRange& range, int column) {
   return column >= 0 && column <= std::int64_t{range.colLast} - range.colFirst;
@@ -57,7 +65,7 @@ const AutoFilter::Columns& AutoFilter::columns() const {
   if (!element().child("filterColumn")) columns_.clear();
   if (!columns_.empty()) return columns_;
   std::map<int, Element> all;
-  for (const Element column : element().children("filterColumn")) all.insert_or_assign(column.get("colId", 0), column);
+  for (const Element column : element().children("filterColumn")) all.insert_or_assign(colIdOf(column), column);
   columns_.reserve(all.size());
   for (const auto& [colId, column] : all) columns_.push_back({colId, FilterColumn(column)});
   return columns_;
@@ -84,6 +92,12 @@ bool AutoFilter::addColumn(int colId) const {
 std::optional<CellRange> AutoFilter::getSortRange() const {
   const Element sortState = element().child("sortState");
   return sortState ? std::optional(parseRef(sortState.get("ref"))) : std::nullopt;
+}
+
+std::optional<CellRange> AutoFilter::getExactSortRange() const {
+  const std::optional<Area> area = ExcelUtil::parseArea(element().child("sortState").get("ref"));
+  if (!area) return std::nullopt;
+  return CellRange{area->first.row, area->last.row, area->first.col, area->last.col};
 }
 
 std::optional<SortKey> AutoFilter::getSort() const {

@@ -28,6 +28,7 @@ struct SortKey {
 class AutoFilter {
  public:
   struct Column {
+    /// One that is not an int, or no number at all, lies outside every range.
     int colId;
     FilterColumn criterion;
   };
@@ -55,7 +56,10 @@ class AutoFilter {
   /// Adds the column's element and returns true, unless there is one. Throws for a column outside the range.
   bool addColumn(int colId) const;
 
+  /// The sort state's range as far as it reads, like getRef.
   std::optional<CellRange> getSortRange() const;
+  /// The same, but nothing for a range that is not exactly cells, whole columns or whole rows of the sheet.
+  std::optional<CellRange> getExactSortRange() const;
   std::optional<SortKey> getSort() const;
   void setSort(int column, bool descending, bool replace) const;
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <string>
 
 #include "common/error.h"
 #include "common/undo.h"
 #include "common/unicode.h"
+#include "xlsx/sheet/checked_numbers.h"
 
 namespace celvo::xlsx {
 namespace {
@@ -22,8 +24,11 @@ constexpr std::string_view pictureMarkup =
     R"(<spPr><a:xfrm><a:off x="685800" y="904875"/><a:ext cx="1219370" cy="1219370"/></a:xfrm>)"
     R"(<a:prstGeom prst="rect"><a:avLst/></a:prstGeom></spPr></pic>)";
 
+/// A row or column beyond an int stays beyond every sheet.
+int lineOf(Element line) { return clampedToInt(line.textAs(int64_t{0})); }
+
 Marker readMarker(Element marker) {
-  return {marker.child("row").textAs(0), marker.child("col").textAs(0), marker.child("rowOff").textAs(int64_t{0}),
+  return {lineOf(marker.child("row")), lineOf(marker.child("col")), marker.child("rowOff").textAs(int64_t{0}),
           marker.child("colOff").textAs(int64_t{0})};
 }
 
@@ -34,15 +39,11 @@ void setMarker(Element element, const Marker& marker) {
   element.add("rowOff").setText(marker.rowOffset);
 }
 
-/// A picture is numbered after its image relationship: "Picture 7" for rId7.
-void addPicture(Element anchor, std::string_view embedId, std::string_view linkId) {
-  std::string digits;
-  std::ranges::copy_if(embedId, std::back_inserter(digits), isAsciiDigit);
+/// A picture is named after its image relationship: "Picture 7" for rId7.
+void addPicture(Element anchor, uint32_t id, std::string_view digits, std::string_view embedId,
+                std::string_view linkId) {
   const Element picture = anchor.addXml(pictureMarkup);
-  picture.child("nvPicPr")
-      .child("cNvPr")
-      .set("id", ooxml::parseValue<uint32_t>(digits).value_or(1) + 1)
-      .set("name", "Picture " + digits);
+  picture.child("nvPicPr").child("cNvPr").set("id", id).set("name", "Picture " + std::string(digits));
 
   const Element blip = picture.child("blipFill").child("a:blip");
   if (!embedId.empty()) blip.set("r:embed", embedId);
@@ -76,8 +77,12 @@ void Drawing::addAnchor(const Marker& from, const Marker& to, std::string_view e
   if (position == POSITION_ABSOLUTE) anchor.set("editAs", "absolute");
   setMarker(anchor.add("from"), from);
   setMarker(anchor.add("to"), to);
-  addPicture(anchor, embedId, linkId);
+  std::string digits;
+  std::ranges::copy_if(embedId, std::back_inserter(digits), isAsciiDigit);
+  const uint32_t id = freeShapeId(ooxml::parseValue<uint32_t>(digits).value_or(1) + 1);
+  addPicture(anchor, id, digits, embedId, linkId);
   anchor.add("clientData");
+  shapeIds_->insert(id);
   pictures.push_back({anchor, {from.row, from.col}});
   undo.dismiss();
 }
@@ -105,6 +110,25 @@ std::vector<Drawing::Anchor>& Drawing::anchors() const {
     anchors_ = std::move(found);
   }
   return *anchors_;
+}
+
+uint32_t Drawing::freeShapeId(uint32_t preferred) {
+  if (!shapeIds_) {
+    shapeIds_.emplace();
+    for (const Element properties : root().descendants("xdr:cNvPr")) {
+      if (const auto id = properties.find<uint32_t>("id")) shapeIds_->insert(*id);
+    }
+  }
+  const std::set<uint32_t>& taken = *shapeIds_;
+  // Applications number the shapes of a drawing from 2.
+  constexpr uint32_t firstId = 2;
+  if (preferred >= firstId && !taken.contains(preferred)) return preferred;
+  if (!taken.empty() && *taken.rbegin() < std::numeric_limits<uint32_t>::max()) {
+    return std::max(*taken.rbegin() + 1, firstId);
+  }
+  uint32_t id = firstId;
+  while (taken.contains(id)) ++id;
+  return id;
 }
 
 Element Drawing::anchorAt(int index) const {

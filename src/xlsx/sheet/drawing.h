@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -48,7 +49,8 @@ class Drawing final : public XmlFile {
   /// This and removePictureByIndex throw "picture index is out of range".
   PictureAnchor getPicture(int index) const;
 
-  /// Appends a picture between two markers. `position` only says how it follows its cells.
+  /// Appends a picture between two markers. `position` only says how it follows its cells. The picture is numbered
+  /// after its image relationship, unless another shape of the part has that id (ECMA-376 20.1.2.2.8).
   void addAnchor(const Marker& from, const Marker& to, std::string_view embedId, std::string_view linkId,
                  Position position);
 
@@ -65,9 +67,13 @@ class Drawing final : public XmlFile {
 
   std::vector<Anchor>& anchors() const;
   ooxml::Element anchorAt(int index) const;
+  /// An id for a new shape that no shape of the part has, `preferred` when it is free.
+  uint32_t freeShapeId(uint32_t preferred);
 
   /// The anchors that hold pictures, listed on first use.
   mutable std::optional<std::vector<Anchor>> anchors_;
+  /// The ids of the shapes, listed on first use; those of removed shapes stay.
+  std::optional<std::set<uint32_t>> shapeIds_;
 };
 
 }  // namespace celvo::xlsx

@@ -79,10 +79,31 @@ void filterRows(Sheet& sheet, const AutoFilter& filter, const CellRange& range) 
   }
 }
 
-CellRange checked(const CellRange& range, const CellRange& used) {
-  const CellRange bounded = range.boundedBy(used);
-  bounded.checkCorners(xmlLimits);
-  return bounded;
+/// A column that a filter column names lies in its filter's range; any other is refused as one outside the sheet.
+void checkColumns(const AutoFilter& filter, const CellRange& range) {
+  for (const AutoFilter::Column& column : filter.columns()) {
+    if (column.colId < 0 || column.colId > std::int64_t{range.colLast} - range.colFirst) {
+      xmlLimits.checkCol(xmlLimits.cols);
+    }
+  }
+}
+
+struct SortOrder {
+  CellRange rows;
+  SortKey key;
+};
+
+/// The part of the sort state's range that lies among the data rows and the columns of the filter's range. A range
+/// that does not read exactly sorts nothing.
+std::optional<SortOrder> sortOrderOf(const AutoFilter& filter, const CellRange& range) {
+  const std::optional<CellRange> exact = filter.getExactSortRange();
+  if (!exact) return std::nullopt;
+  const CellRange sortRange = exact->ordered().boundedBy(range);
+  const CellRange rows{std::max(sortRange.rowFirst, range.rowFirst + 1), std::min(sortRange.rowLast, range.rowLast),
+                       std::max(sortRange.colFirst, range.colFirst), std::min(sortRange.colLast, range.colLast)};
+  SortKey key = filter.getSort().value_or(SortKey());
+  if (key.column) key.column = *key.column + exact->colFirst - rows.colFirst;
+  return SortOrder{rows, key};
 }
 
 }  // namespace
@@ -91,17 +112,14 @@ void applyFilter(Sheet& sheet) {
   const AutoFilter filter(sheet.root());
   const XMLDimensions& dimensions = sheet.cells().dimensions();
   const CellRange used{0, std::max(dimensions.rowEnd - 1, 0), 0, std::max(dimensions.colEnd - 1, 0)};
-  const bool isWholeColumns = filter.hasRange() && filter.getRef().rowLast == -1;
-  if (filter.hasRange()) checked(filter.getRef(), used);
-
-  if (const std::optional<CellRange> sortRange = filter.getSortRange()) {
-    CellRange range = checked(*sortRange, used);
-    if (isWholeColumns) range.rowLast = std::min(range.rowLast, used.rowLast);
-    sortRows(sheet, range, filter.getSort().value_or(SortKey()));
-  }
   const CellRange ref = filter.getRef();
+  const CellRange range = ref.boundedBy(used);
+  range.checkCorners(xmlLimits);
+  checkColumns(filter, range);
+
+  if (const std::optional<SortOrder> order = sortOrderOf(filter, range)) sortRows(sheet, order->rows, order->key);
   NamedRanges(sheet.book(), sheet.index()).set("_xlnm._FilterDatabase", ref, sheet.index(), true);
-  filterRows(sheet, filter, ref.boundedBy(used));
+  filterRows(sheet, filter, range);
 }
 
 }  // namespace celvo::xlsx

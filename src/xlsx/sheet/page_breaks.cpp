@@ -1,6 +1,7 @@
 #include "xlsx/sheet/page_breaks.h"
 
 #include "ooxml/pending_element.h"
+#include "xlsx/sheet/checked_numbers.h"
 
 namespace celvo::xlsx {
 namespace {
@@ -18,16 +19,23 @@ PageBreaks::PageBreaks(Element worksheet, Axis axis) : worksheet_(worksheet), ax
 int PageBreaks::at(int index) const {
   const auto id = breaks_[checkedIndex(index, breaks_.size())].element.find<uint32_t>("id");
   if (!id) throw cverror("c_CT_Break without id");
-  return static_cast<int>(*id);
+  const int line = clampedToInt(*id);
+  checkLine(line);
+  return line;
 }
 
 void PageBreaks::set(int line, bool pageBreak) {
+  checkLine(line);
   const auto id = static_cast<uint32_t>(line);
   if (pageBreak) {
     setPageBreak(id);
   } else if (list()) {
     delPageBreak(id);
   }
+}
+
+void PageBreaks::checkLine(int line) const {
+  axis_ == Axis::rows ? xmlLimits.checkRow(line) : xmlLimits.checkCol(line);
 }
 
 void PageBreaks::index(Element brk) {

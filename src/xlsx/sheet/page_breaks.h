@@ -17,11 +17,11 @@ class PageBreaks {
 
   int size() const { return static_cast<int>(breaks_.size()); }
 
-  /// The row or column of a break; throws for a bad index.
+  /// The row or column of a break; throws for a bad index, and for a loaded break outside the sheet.
   int at(int index) const;
 
-  /// Makes sure of a manual break at a row or column, or removes the one that is there. Removing throws when the
-  /// sheet has breaks in this direction, but not that one.
+  /// Makes sure of a manual break at a row or column, or removes the one that is there. Throws for a line outside the
+  /// sheet; removing also throws when the sheet has breaks in this direction, but not that one.
   void set(int line, bool pageBreak);
 
  private:
@@ -34,6 +34,8 @@ class PageBreaks {
   std::string_view listName() const { return axis_ == Axis::rows ? "rowBreaks" : "colBreaks"; }
   ooxml::Element list() const { return worksheet_.child(listName()); }
 
+  /// Throws the range message of the axis.
+  void checkLine(int line) const;
   void index(ooxml::Element brk);
   BreaksById::const_iterator findFirst(uint32_t id) const;
   void setPageBreak(uint32_t id);

@@ -1,6 +1,7 @@
 #include "xlsx/sheet/page_setup.h"
 
 #include "ooxml/xml_writer.h"
+#include "xlsx/sheet/checked_numbers.h"
 
 namespace celvo::xlsx {
 namespace {
@@ -39,20 +40,27 @@ double PageSetup::margin(Margin side) const {
 }
 
 void PageSetup::setMargin(Margin side, double inches) const {
+  checkedFinite(inches);
   ooxml::Element element = worksheet_.child("pageMargins");
   if (!element) element = worksheet_.addXml(defaultMarginsXml());
   element.set(margins[static_cast<size_t>(side)].name, inches);
 }
 
 void PageSetup::setScale(int percent) const {
-  setNumber("scale", percent);
+  setNumber("scale", checkedZoom(percent));
   if (const ooxml::Element properties = pageSetUpPr()) properties.set("fitToPage", false);
 }
 
 void PageSetup::setFit(int pagesWide, int pagesHigh) const {
+  if (pagesWide < 0 || pagesHigh < 0) throw cverror("number of pages must not be negative");
   setNumber("fitToWidth", pagesWide);
   setNumber("fitToHeight", pagesHigh);
   worksheet_.ensure("sheetPr").ensure("pageSetUpPr").set("fitToPage", true);
+}
+
+void PageSetup::setPaper(int paper) const {
+  if (paper < 0) throw cverror("paper must not be negative");
+  setNumber("paperSize", paper);
 }
 
 void PageSetup::setLandscape(bool landscape) const {
@@ -60,7 +68,7 @@ void PageSetup::setLandscape(bool landscape) const {
 }
 
 int PageSetup::number(std::string_view attribute, uint32_t fallback) const {
-  return static_cast<int>(worksheet_.child("pageSetup").get(attribute, fallback));
+  return clampedToInt(worksheet_.child("pageSetup").get(attribute, fallback));
 }
 
 void PageSetup::setNumber(std::string_view attribute, int value) const {
@@ -73,6 +81,7 @@ std::optional<std::string_view> PageSetup::text(std::string_view element) const 
 }
 
 void PageSetup::setText(std::string_view element, std::string_view text, Margin side, double margin) const {
+  checkedFinite(margin);
   worksheet_.ensure("headerFooter").ensure(element).setText(text);
   setMargin(side, margin);
 }

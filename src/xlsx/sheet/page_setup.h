@@ -11,7 +11,9 @@ enum class PrintOption { gridLines, headings, horizontalCentered, verticalCenter
 enum class Margin { left, right, top, bottom, header, footer };
 
 /// How a worksheet is laid on paper: a view of `<printOptions>`, `<pageMargins>`, `<pageSetup>`, `<headerFooter>` and
-/// `<pageSetUpPr>`. Reading creates nothing, and no value is refused. Margins are in inches.
+/// `<pageSetUpPr>`. Reading creates nothing. Margins are in inches; a setter throws before it changes anything for a
+/// value that no reader takes: a margin that is not finite, a scale outside 10 to 400 percent, a negative number of
+/// pages or paper code.
 class PageSetup {
  public:
   explicit PageSetup(ooxml::Element worksheet) : worksheet_(worksheet) {}
@@ -35,7 +37,7 @@ class PageSetup {
   void setLandscape(bool landscape) const;
 
   int paper() const { return number("paperSize", 0); }
-  void setPaper(int paper) const { setNumber("paperSize", paper); }
+  void setPaper(int paper) const;
 
   /// The texts of odd pages, which are those of all pages unless the file says otherwise.
   std::optional<std::string_view> header() const { return text("oddHeader"); }

@@ -2,6 +2,7 @@
 
 #include "common/auto_fit.h"
 #include "common/units.h"
+#include "xlsx/sheet/checked_numbers.h"
 
 namespace celvo::xlsx {
 namespace {
@@ -36,6 +37,7 @@ bool RowLayout::rowHidden(int row) const {
 }
 
 void RowLayout::setRow(int row, double height, std::optional<uint32_t> style, bool hidden) const {
+  checkedFinite(height);
   setRowHidden(row, hidden);
   Row& settings = cells_.overwriteRow(row);
   if (height > 0) {
@@ -61,7 +63,7 @@ double RowLayout::defaultRowHeight() const {
 }
 
 void RowLayout::setDefaultRowHeight(double height) const {
-  worksheet_.ensure("sheetFormatPr").set("defaultRowHeight", height).set("customHeight", true);
+  worksheet_.ensure("sheetFormatPr").set("defaultRowHeight", checkedFinite(height)).set("customHeight", true);
 }
 
 }  // namespace celvo::xlsx

@@ -23,7 +23,8 @@ class RowLayout {
   int64_t heightPx(int first, int end) const;
   bool rowHidden(int row) const;
 
-  /// A height that is not above 0 leaves the height as it is.
+  /// A height that is not above 0 leaves the height as it is; one that is not finite throws, as it does for the
+  /// default.
   void setRow(int row, double height, std::optional<uint32_t> style, bool hidden) const;
   void setRowHidden(int row, bool hidden) const;
 

@@ -5,6 +5,7 @@
 #include "common/excel_util.h"
 #include "common/undo.h"
 #include "common/units.h"
+#include "xlsx/package/part_path.h"
 #include "xlsx/sheet/sheet.h"
 
 namespace celvo::xlsx {
@@ -155,7 +156,7 @@ void SheetPictures::addAnchor(Drawing& drawing, const PicInfo& picture, const Ma
     relationships.delRelation(linkId);
   });
   if (picture.image) embedId = relationships.addRelation("image", picture.image->path());
-  if (!picture.linkPath.empty()) linkId = relationships.addRelation("image", "file:///" + picture.linkPath, true);
+  if (!picture.linkPath.empty()) linkId = relationships.addRelation("image", fileReference(picture.linkPath), true);
   drawing.addAnchor(from, to, embedId, linkId, position);
   undo.dismiss();
 }

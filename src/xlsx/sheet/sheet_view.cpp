@@ -2,6 +2,7 @@
 
 #include "common/range_text.h"
 #include "common/units.h"
+#include "xlsx/sheet/checked_numbers.h"
 
 namespace celvo::xlsx {
 
@@ -14,10 +15,10 @@ void SheetView::setDisplayGridlines(bool show) const {
   show ? element().unset("showGridLines") : ensure().set("showGridLines", false);
 }
 
-int SheetView::zoom() const { return static_cast<int>(element().get<uint32_t>("zoomScale", 100)); }
+int SheetView::zoom() const { return clampedToInt(element().get<uint32_t>("zoomScale", 100)); }
 
 void SheetView::setZoom(int percent) const {
-  const auto scale = static_cast<uint32_t>(percent);
+  const auto scale = static_cast<uint32_t>(checkedZoom(percent));
   ensure().set("zoomScale", scale).set("zoomScaleNormal", scale);
 }
 

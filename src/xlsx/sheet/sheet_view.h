@@ -19,6 +19,7 @@ class SheetView {
   void setDisplayGridlines(bool show) const;
 
   int zoom() const;
+  /// Throws for a zoom outside 10 to 400 percent.
   void setZoom(int percent) const;
 
   bool rightToLeft() const { return element().get("rightToLeft", false); }

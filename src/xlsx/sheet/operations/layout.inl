@@ -1,3 +1,4 @@
+#include "xlsx/sheet/checked_numbers.h"
 #include "xlsx/sheet/column_fit.h"
 
 namespace celvo::xlsx {
@@ -28,6 +29,7 @@ bool XMLSheetImplT<Ch>::setCol(int colFirst, int colLast, double width, IFormatT
     const CellRange span{0, 0, colFirst, colLast};
     span.checkCorners(xmlLimits);
     span.checkOrder();
+    checkedFinite(width);
     xlsx::setCol(sheet_, colFirst, colLast, width, styleOf(format), hidden);
     return true;
   });

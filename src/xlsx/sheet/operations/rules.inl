@@ -1,4 +1,5 @@
 #include "common/converter.h"
+#include "xlsx/sheet/checked_numbers.h"
 #include "xlsx/sheet/conditional_formatting_impl.h"
 #include "xlsx/sheet/data_validations.h"
 #include "xlsx/sheet/filtering.h"
@@ -64,6 +65,8 @@ void XMLSheetImplT<Ch>::addDataValidationDouble(DataValidationType type, DataVal
   message().guard([&] {
     XString first;
     XString second;
+    checkedFinite(value1);
+    checkedFinite(value2);
     addDataValidation(type, op, rowFirst, rowLast, colFirst, colLast,
                       first.assign<Ch>(Converter::doubleToString(value1)),
                       second.assign<Ch>(Converter::doubleToString(value2)), allowBlank, hideDropDown, showInputMessage,
