@@ -86,7 +86,44 @@ TEST_F(XlsFiles, RecordsOfTheWrongSizeAreRefused) {
   };
   for (const auto& [record, outcome] : cases) {
     ASSERT_EQ(load(blank), "ok");
-    EXPECT_EQ(load(fileWithMore({record})), outcome) << hexOf(record);
+    const std::string file = record.id == Bof ? fileWith(Bof, {record}) : fileWithMore({record});
+    EXPECT_EQ(load(file), outcome) << hexOf(record);
+  }
+}
+
+TEST_F(XlsFiles, AStreamThatIsNoWorkbookIsRefused) {
+  const Records cases[] = {
+      {zeros(Eof, 0)},
+      {hexRecord(RecordId{0x0088}, "01")},
+      {hexRecord(Font, "C800 0000 FF7F 9001 0000 00000000 0100 41"), zeros(Eof, 0)},
+  };
+  for (const Records& records : cases) {
+    EXPECT_EQ(load(fileOfRecords(records)), "This file format isn't supported") << hexOf(records.front());
+  }
+}
+
+// The globals are read in the form of their first BOF; a save writes them in the BIFF8 form.
+TEST_F(XlsFiles, WhatLoadsSavesAndLoadsAgain) {
+  const Biff biff5Bof = hexRecord(Bof, "0005 0500 0000 0000");
+  const Biff biff8Bof = hexRecord(Bof, "0006 0500 0000 0000");
+  const Biff biff5Font = hexRecord(Font, "F000 0200 0A00 BC02 0000 00000000 03 546D73");
+  const Biff biff8Font = hexRecord(Font, "F000 0200 0A00 BC02 0000 00000000 0300 546D73");
+  const Records sheet = {hexRecord(Bof, "0006 1000 0000 0000"), zeros(Eof, 0)};
+  const Biff entry = hexRecord(BoundSheet8, "00000000 0000 0100 41");
+  const Records cases[] = {
+      {biff5Bof, biff5Font, biff8Bof, entry, zeros(Eof, 0)},
+      {biff8Bof, biff5Bof, biff5Font, biff8Bof, entry, zeros(Eof, 0)},
+      {biff8Bof, biff8Font, biff5Bof, entry, zeros(Eof, 0)},
+  };
+  for (Records records : cases) {
+    records.insert(records.end(), sheet.begin(), sheet.end());
+    const std::string outcome = load(fileOfRecords(records));
+    if (outcome != "ok") {
+      EXPECT_EQ(outcome, "Bof: unexpected record");
+      continue;
+    }
+    const std::string saved = savedBytes(*book);
+    EXPECT_EQ(load(saved), "ok");
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "biff/book/book.h"
 #include "biff/sheet/sheet.h"
+#include "common/error.h"
 
 namespace celvo::biff {
 namespace {
@@ -55,10 +56,15 @@ void readGlobalsRecord(Book& book, const Record& record) {
   }
 }
 
+/// The first BOF decides the form in which every record of the globals is read, and so the form that a save can write
+/// back: a stream without it is no workbook, and a later one is damage.
 void readGlobals(Book& book, XlsReader& xls) {
+  if (xls.peekId() != RecordId::Bof) throw cverror(unsupportedFormat);
+  book.globals().read(xls.next());
   while (!xls.eof()) {
     const Record record = xls.next();
     if (record.id == RecordId::Eof) return;
+    if (record.id == RecordId::Bof) throw cverror("Bof: unexpected record");
     readGlobalsRecord(book, record);
   }
 }
