@@ -109,6 +109,7 @@ void fill(Book& book, const Book::Settings& settings, ByteSource& file, const Lo
   book.setPartlyRead(true);
   book.container().load(file, [&](XlsReader& xls) { readStream(book, xls, options); });
   book.setPartlyRead(false);
+  book.styles().ensureDefaultCellFormat();
   book.globals().templateFlag |= settings.templateRequested;
   book.updateFontMetrics();
 }
