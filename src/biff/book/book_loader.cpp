@@ -110,6 +110,7 @@ void fill(Book& book, const Book::Settings& settings, ByteSource& file, const Lo
   book.container().load(file, [&](XlsReader& xls) { readStream(book, xls, options); });
   book.setPartlyRead(false);
   book.styles().ensureDefaultCellFormat();
+  book.sheets().settleWindows();
   book.globals().templateFlag |= settings.templateRequested;
   book.updateFontMetrics();
 }
