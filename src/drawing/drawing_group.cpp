@@ -128,6 +128,14 @@ OfficeArtFDGGBlock& MsoDrawingGroup::shapeIds() {
   return *drawingGroup_;
 }
 
+void MsoDrawingGroup::coverLoaded(std::span<const OfficeArtFDGGBlock::LoadedDrawing> drawings) {
+  if (drawings.empty()) return;
+  OfficeArtFDGGBlock ids = drawingGroup_.value_or(OfficeArtFDGGBlock());
+  if (!ids.cover(drawings) && drawingGroup_) return;
+  drawingGroup_ = std::move(ids);
+  shapeIds();
+}
+
 void MsoDrawingGroup::removeShape() noexcept {
   if (drawingGroup_) drawingGroup_->removeShape();
 }

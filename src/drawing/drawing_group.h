@@ -24,6 +24,10 @@ class MsoDrawingGroup {
   /// The register of ids, for a change; the group comes into being if it must.
   OfficeArtFDGGBlock& shapeIds();
 
+  /// After a load: makes the register cover the ids that the sheets' drawings use. A group that has to change for it
+  /// comes into being if it must.
+  void coverLoaded(std::span<const OfficeArtFDGGBlock::LoadedDrawing> drawings);
+
   /// Takes a removed shape out of the count.
   void removeShape() noexcept;
 

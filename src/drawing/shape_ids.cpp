@@ -12,6 +12,7 @@ constexpr uint32_t headSize = 16;
 constexpr uint32_t clusterSize = 8;
 constexpr uint16_t firstDgid = 1;
 constexpr uint32_t spareIds = 3;
+constexpr uint32_t maxClusters = UINT16_MAX;
 
 void requireBytes(Cursor& in, size_t count) {
   in.checkContinue();
@@ -47,6 +48,31 @@ void OfficeArtFDGGBlock::ensureCluster() {
   if (!clusters_.empty()) return;
   addCluster({firstDgid, spareIds});
   firstClusterIsSpare_ = true;
+}
+
+bool OfficeArtFDGGBlock::cover(std::span<const LoadedDrawing> drawings) {
+  bool changed = false;
+  const auto raise = [&](uint32_t& field, uint32_t value) {
+    changed |= field < value;
+    field = std::max(field, value);
+  };
+  uint32_t shapes = 0;
+  for (const LoadedDrawing& drawing : drawings) {
+    shapes += static_cast<uint32_t>(drawing.spids.size());
+    for (const uint32_t spid : drawing.spids) {
+      const uint32_t position = spid / idsPerCluster;
+      // A file cannot make the register grow beyond the clusters that 16-bit drawing ids give room for.
+      if (position == 0 || position > maxClusters) continue;
+      changed |= clusters_.size() < position;
+      while (clusters_.size() < position) addCluster({drawing.dgid, 0});
+      raise(clusters_[position - 1].cspidCur, spid % idsPerCluster + 1);
+      raise(spidMax_, spid);
+      if (position == 1) firstClusterIsSpare_ = false;
+    }
+  }
+  raise(cdgSaved_, static_cast<uint32_t>(drawings.size()));
+  raise(cspSaved_, shapes);
+  return changed;
 }
 
 OfficeArtFDGGBlock::NewDrawing OfficeArtFDGGBlock::addDrawing() {

@@ -104,6 +104,16 @@ void readStream(Book& book, XlsReader& xls, const LoadOptions& options) {
   while (book.sheets().loadedCount() < book.sheets().sheetCount()) readSheet(book, xls, options);
 }
 
+/// New shapes must not take the ids of loaded ones, whatever the loaded drawing group says.
+void coverDrawings(Book& book) {
+  std::vector<drawing::OfficeArtFDGGBlock::LoadedDrawing> drawings;
+  for (int index = 0; index < book.sheets().loadedCount(); ++index) {
+    auto ids = book.sheets().sheet(index).drawing().objects().ids();
+    if (!ids.spids.empty()) drawings.push_back(std::move(ids));
+  }
+  book.msoDrawingGroup().coverLoaded(drawings);
+}
+
 void fill(Book& book, const Book::Settings& settings, ByteSource& file, const LoadOptions& options) {
   book.settings() = settings;
   book.setPartlyRead(true);
@@ -111,6 +121,7 @@ void fill(Book& book, const Book::Settings& settings, ByteSource& file, const Lo
   book.setPartlyRead(false);
   book.styles().ensureDefaultCellFormat();
   book.sheets().settleWindows();
+  coverDrawings(book);
   book.globals().templateFlag |= settings.templateRequested;
   book.updateFontMetrics();
 }
