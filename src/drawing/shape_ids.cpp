@@ -50,29 +50,21 @@ void OfficeArtFDGGBlock::ensureCluster() {
   firstClusterIsSpare_ = true;
 }
 
-bool OfficeArtFDGGBlock::cover(std::span<const LoadedDrawing> drawings) {
-  bool changed = false;
-  const auto raise = [&](uint32_t& field, uint32_t value) {
-    changed |= field < value;
-    field = std::max(field, value);
-  };
-  uint32_t shapes = 0;
+void OfficeArtFDGGBlock::cover(std::span<const LoadedDrawing> drawings, uint32_t shapes) {
   for (const LoadedDrawing& drawing : drawings) {
-    shapes += static_cast<uint32_t>(drawing.spids.size());
     for (const uint32_t spid : drawing.spids) {
       const uint32_t position = spid / idsPerCluster;
       // A file cannot make the register grow beyond the clusters that 16-bit drawing ids give room for.
       if (position == 0 || position > maxClusters) continue;
-      changed |= clusters_.size() < position;
       while (clusters_.size() < position) addCluster({drawing.dgid, 0});
-      raise(clusters_[position - 1].cspidCur, spid % idsPerCluster + 1);
-      raise(spidMax_, spid);
+      uint32_t& taken = clusters_[position - 1].cspidCur;
+      taken = std::max(taken, spid % idsPerCluster + 1);
+      spidMax_ = std::max(spidMax_, spid);
       if (position == 1) firstClusterIsSpare_ = false;
     }
   }
-  raise(cdgSaved_, static_cast<uint32_t>(drawings.size()));
-  raise(cspSaved_, shapes);
-  return changed;
+  cdgSaved_ = std::max(cdgSaved_, static_cast<uint32_t>(drawings.size()));
+  cspSaved_ = std::max(cspSaved_, shapes);
 }
 
 OfficeArtFDGGBlock::NewDrawing OfficeArtFDGGBlock::addDrawing() {

@@ -36,8 +36,8 @@ class OfficeArtFDGGBlock {
   void ensureCluster();
 
   /// Makes the register cover the loaded drawings where it lacks their clusters, ids or counts, so that no new shape
-  /// takes an id that one of them uses. Returns whether anything changed.
-  bool cover(std::span<const LoadedDrawing> drawings);
+  /// takes an id that one of them uses. `shapes` of their shapes are still there.
+  void cover(std::span<const LoadedDrawing> drawings, uint32_t shapes);
 
   /// Registers a drawing with its first shape.
   NewDrawing addDrawing();

@@ -111,7 +111,7 @@ void coverDrawings(Book& book) {
     auto ids = book.sheets().sheet(index).drawing().objects().ids();
     if (!ids.spids.empty()) drawings.push_back(std::move(ids));
   }
-  book.msoDrawingGroup().coverLoaded(drawings);
+  book.msoDrawingGroup().noteLoaded(std::move(drawings));
 }
 
 void fill(Book& book, const Book::Settings& settings, ByteSource& file, const LoadOptions& options) {
