@@ -123,12 +123,25 @@ int MsoDrawingGroup::addPicture2(ByteView file) {
 
 OfficeArtFDGGBlock& MsoDrawingGroup::shapeIds() {
   if (!drawingGroup_) drawingGroup_.emplace();
+  if (!loaded_.empty()) {
+    OfficeArtFDGGBlock covered = *drawingGroup_;
+    covered.cover(loaded_, loadedShapes_);
+    drawingGroup_ = std::move(covered);
+    loaded_.clear();
+  }
   header_ = containerHeader;
   recalcLen_ = true;
   return *drawingGroup_;
 }
 
+void MsoDrawingGroup::noteLoaded(std::vector<OfficeArtFDGGBlock::LoadedDrawing> drawings) {
+  loadedShapes_ = 0;
+  for (const auto& drawing : drawings) loadedShapes_ += static_cast<uint32_t>(drawing.spids.size());
+  loaded_ = std::move(drawings);
+}
+
 void MsoDrawingGroup::removeShape() noexcept {
+  if (!loaded_.empty() && loadedShapes_ > 0) --loadedShapes_;
   if (drawingGroup_) drawingGroup_->removeShape();
 }
 

@@ -24,6 +24,10 @@ class MsoDrawingGroup {
   /// The register of ids, for a change; the group comes into being if it must.
   OfficeArtFDGGBlock& shapeIds();
 
+  /// After a load: the ids that the sheets' drawings use. The register is made to cover them before it hands out an id,
+  /// whatever the loaded group says; a book that is only loaded and saved keeps its group as it came.
+  void noteLoaded(std::vector<OfficeArtFDGGBlock::LoadedDrawing> drawings);
+
   /// Takes a removed shape out of the count.
   void removeShape() noexcept;
 
@@ -40,7 +44,9 @@ class MsoDrawingGroup {
   std::optional<OfficeArtFDGGBlock> drawingGroup_;
   OfficeArtBStoreContainer blipStore_;
   std::vector<OfficeArtRecord> members_;  ///< The options, the colours and whatever else follows the store.
-  Bytes trailing_;                        ///< What is no whole record.
+  std::vector<OfficeArtFDGGBlock::LoadedDrawing> loaded_;  ///< Not yet covered by the register.
+  uint32_t loadedShapes_ = 0;                              ///< Of those, the shapes that are still there.
+  Bytes trailing_;                                         ///< What is no whole record.
 };
 
 }  // namespace celvo::drawing

@@ -127,6 +127,40 @@ void Objects::removeComment(MsoDrawingGroup& group, uint16_t objId) noexcept {
   if (box != commentBoxes_.end()) removeShape(group, box->second);
 }
 
+OfficeArtFDGGBlock::LoadedDrawing Objects::ids() const {
+  OfficeArtFDGGBlock::LoadedDrawing drawing{dgid_, {}};
+  for (const auto& [key, item] : items_) {
+    if (item.type != ArtType::SpContainer) continue;
+    const ShapeInfo shape = inspectShape(item.bytes);
+    if (shape.spidOffset) drawing.spids.push_back(shape.spid);
+  }
+  return drawing;
+}
+
+void Objects::takeNewIds(MsoDrawingGroup& group) {
+  std::vector<uint8_t*> fields;
+  for (auto& [key, item] : items_) {
+    if (item.type != ArtType::SpContainer) continue;
+    if (const auto offset = inspectShape(item.bytes).spidOffset) fields.push_back(&item.bytes[*offset]);
+  }
+  if (fields.empty()) return;
+  OfficeArtFDGGBlock& ids = group.shapeIds();
+  const auto [dgid, firstSpid] = ids.addDrawing();
+  uint32_t spid = firstSpid;
+  for (uint8_t* field : fields) {
+    if (field != fields.front()) spid = ids.addShape(dgid, spid);
+    storeLittleEndian(field, spid);
+  }
+  dgid_ = dgid;
+  lastSpid_ = spid;
+  if (!drawingRecord_) return;
+  uint8_t* const record = items_.at(*drawingRecord_).bytes.data();
+  constexpr unsigned instanceShift = 4;
+  const auto version = static_cast<uint16_t>(loadLittleEndian<uint16_t>(record) & ((1U << instanceShift) - 1));
+  storeLittleEndian(record, static_cast<uint16_t>(version | dgid << instanceShift));
+  storeLittleEndian(record + spidCurOffset, spid);
+}
+
 void Objects::reserveObjId(uint16_t objId) {
   if (!objIds_.contains(objId)) objIds_.insert(objId);
 }

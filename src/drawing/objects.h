@@ -52,6 +52,12 @@ class Objects {
   const std::string* commentText(uint16_t objId) const;
   void removeComment(MsoDrawingGroup& group, uint16_t objId) noexcept;
 
+  /// The drawing id and the shape ids, in drawing order.
+  OfficeArtFDGGBlock::LoadedDrawing ids() const;
+
+  /// Gives the drawing of a sheet's copy a drawing id and shape ids of its own.
+  void takeNewIds(MsoDrawingGroup& group);
+
   /// Keeps new objects from taking the id of a comment box that a damaged file names but lacks.
   void reserveObjId(uint16_t objId);
 

@@ -112,6 +112,7 @@ ShapeInfo inspectShape(ByteView shape) {
     if (header.len > in.left()) break;
     Cursor body = in.sub(header.len);
     if (header.type == ArtType::FSP && header.len == fspSize) {
+      info.spidOffset = shape.size() - in.left() - header.len;
       info.spid = body.u32();
       flags = body.u32();
     } else if (header.type == ArtType::PrimaryOptions && !info.pib) {

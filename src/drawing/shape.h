@@ -33,6 +33,7 @@ Bytes commentShape(uint32_t spid, const OfficeArtCoord& coord);
 
 struct ShapeInfo {
   uint32_t spid = 0;
+  std::optional<size_t> spidOffset;  ///< Where the id lies in the shape's bytes; nothing for a shape without one.
   bool isGroup = false;
   std::optional<uint32_t> pib;           ///< Set when the shape counts as a picture.
   std::optional<OfficeArtCoord> anchor;  ///< A member of a group has none.

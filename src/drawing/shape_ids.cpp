@@ -12,6 +12,7 @@ constexpr uint32_t headSize = 16;
 constexpr uint32_t clusterSize = 8;
 constexpr uint16_t firstDgid = 1;
 constexpr uint32_t spareIds = 3;
+constexpr uint32_t maxClusters = UINT16_MAX;
 
 void requireBytes(Cursor& in, size_t count) {
   in.checkContinue();
@@ -47,6 +48,23 @@ void OfficeArtFDGGBlock::ensureCluster() {
   if (!clusters_.empty()) return;
   addCluster({firstDgid, spareIds});
   firstClusterIsSpare_ = true;
+}
+
+void OfficeArtFDGGBlock::cover(std::span<const LoadedDrawing> drawings, uint32_t shapes) {
+  for (const LoadedDrawing& drawing : drawings) {
+    for (const uint32_t spid : drawing.spids) {
+      const uint32_t position = spid / idsPerCluster;
+      // A file cannot make the register grow beyond the clusters that 16-bit drawing ids give room for.
+      if (position == 0 || position > maxClusters) continue;
+      while (clusters_.size() < position) addCluster({drawing.dgid, 0});
+      uint32_t& taken = clusters_[position - 1].cspidCur;
+      taken = std::max(taken, spid % idsPerCluster + 1);
+      spidMax_ = std::max(spidMax_, spid);
+      if (position == 1) firstClusterIsSpare_ = false;
+    }
+  }
+  cdgSaved_ = std::max(cdgSaved_, static_cast<uint32_t>(drawings.size()));
+  cspSaved_ = std::max(cspSaved_, shapes);
 }
 
 OfficeArtFDGGBlock::NewDrawing OfficeArtFDGGBlock::addDrawing() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "drawing/office_art_record.h"
 #include "storage/xls_writer.h"
 
@@ -16,6 +19,12 @@ class OfficeArtFDGGBlock {
     uint32_t firstSpid;
   };
 
+  /// The ids that a loaded drawing uses.
+  struct LoadedDrawing {
+    uint16_t dgid = 0;
+    std::vector<uint32_t> spids;
+  };
+
   /// The block of a new book, which has set a cluster aside for the first drawing.
   OfficeArtFDGGBlock();
   OfficeArtFDGGBlock(const OfficeArtRecordHeader& header, Cursor& in);
@@ -25,6 +34,10 @@ class OfficeArtFDGGBlock {
 
   /// Gives a block without clusters the one that a new book has.
   void ensureCluster();
+
+  /// Makes the register cover the loaded drawings where it lacks their clusters, ids or counts, so that no new shape
+  /// takes an id that one of them uses. `shapes` of their shapes are still there.
+  void cover(std::span<const LoadedDrawing> drawings, uint32_t shapes);
 
   /// Registers a drawing with its first shape.
   NewDrawing addDrawing();

@@ -86,8 +86,46 @@ TEST_F(XlsFiles, RecordsOfTheWrongSizeAreRefused) {
   };
   for (const auto& [record, outcome] : cases) {
     ASSERT_EQ(load(blank), "ok");
-    EXPECT_EQ(load(fileWithMore({record})), outcome) << hexOf(record);
+    const std::string file = record.id == Bof ? fileWith(Bof, {record}) : fileWithMore({record});
+    EXPECT_EQ(load(file), outcome) << hexOf(record);
   }
+}
+
+TEST_F(XlsFiles, AStreamThatIsNoWorkbookIsRefused) {
+  const Records cases[] = {
+      {zeros(Eof, 0)},
+      {hexRecord(RecordId{0x0088}, "01")},
+      {hexRecord(Font, "C800 0000 FF7F 9001 0000 00000000 0100 41"), zeros(Eof, 0)},
+  };
+  for (const Records& records : cases) {
+    EXPECT_EQ(load(fileOfRecords(records)), "This file format isn't supported") << hexOf(records.front());
+  }
+}
+
+// The globals are read in the form of their first BOF, and a save writes the BIFF8 form: a book whose globals change
+// their form on the way would save records that do not load again.
+TEST_F(XlsFiles, WhatLoadsSavesAndLoadsAgain) {
+  const Biff biff5Bof = hexRecord(Bof, "0005 0500 0000 0000");
+  const Biff biff8Bof = hexRecord(Bof, "0006 0500 0000 0000");
+  const Biff biff5Font = hexRecord(Font, "F000 0200 0A00 BC02 0000 00000000 03 546D73");
+  const Biff biff8Font = hexRecord(Font, "F000 0200 0A00 BC02 0000 00000000 0300 546D73");
+  const Records sheet = {hexRecord(BoundSheet8, "00000000 0000 0100 41"), zeros(Eof, 0),
+                         hexRecord(Bof, "0006 1000 0000 0000"), zeros(Eof, 0)};
+  const Records cases[] = {
+      {biff5Bof, biff5Font, biff8Bof},
+      {biff8Bof, biff5Bof, biff5Font, biff8Bof},
+      {biff8Bof, biff8Font, biff5Bof},
+      {biff8Bof, biff8Font, biff8Bof},
+  };
+  for (Records records : cases) {
+    records.insert(records.end(), sheet.begin(), sheet.end());
+    EXPECT_EQ(load(fileOfRecords(records)), "Bof: unexpected record") << records.size();
+  }
+  Records sound = {biff8Bof, biff8Font};
+  sound.insert(sound.end(), sheet.begin(), sheet.end());
+  ASSERT_EQ(load(fileOfRecords(sound)), "ok");
+  ASSERT_EQ(load(savedBytes(*book)), "ok");
+  EXPECT_STREQ(book->font(0)->name(), "Tms");
 }
 
 TEST_F(XlsFiles, UnmodelledRecordsKeepTheirBytesAndTheirContinuations) {

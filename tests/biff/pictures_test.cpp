@@ -1,6 +1,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <set>
 
 #include "support/books.h"
 #include "support/files.h"
@@ -11,6 +12,68 @@ namespace {
 
 /// The top row, the left column, the width, the height and the two offsets.
 using Place = std::array<int, 6>;
+
+/// The ids of a saved file: each sheet's drawing with its shapes, and the register of the drawing group.
+struct SavedIds {
+  struct Cluster {
+    uint32_t dgid;
+    uint32_t cspidCur;
+    bool operator==(const Cluster&) const = default;
+  };
+
+  std::vector<uint32_t> dgids;
+  std::vector<uint32_t> spids;
+  uint32_t spidMax = 0;
+  uint32_t cspSaved = 0;
+  uint32_t cdgSaved = 0;
+  std::vector<Cluster> clusters;
+
+  explicit SavedIds(const std::string& file) {
+    std::string sheetDrawing;
+    int substream = 0;
+    for (const Biff& record : recordsOfFile(file)) {
+      if (record.id == RecordId::Bof && substream++ > 0) walk(std::exchange(sheetDrawing, ""));
+      if (record.id == RecordId::MsoDrawingGroup) walk(asChars(record.data));
+      if (record.id == RecordId::MsoDrawing) sheetDrawing += asChars(record.data);
+    }
+    walk(sheetDrawing);
+  }
+
+  /// Steps into containers and over all other records.
+  void walk(std::string_view art) {
+    Cursor in(asBytes(art), "cut off");
+    while (in.left() >= 8) {
+      const uint16_t verInstance = in.u16();
+      const uint16_t type = in.u16();
+      const uint32_t len = in.u32();
+      if ((verInstance & 0xF) == 0xF) continue;
+      Cursor body = in.sub(std::min<size_t>(len, in.left()));
+      if (type == 0xF008) dgids.push_back(verInstance >> 4);
+      if (type == 0xF00A) spids.push_back(body.u32());
+      if (type != 0xF006) continue;
+      spidMax = body.u32();
+      const uint32_t cidcl = body.u32();
+      cspSaved = body.u32();
+      cdgSaved = body.u32();
+      for (uint32_t i = 1; i < cidcl; ++i) clusters.push_back({body.u32(), body.u32()});
+    }
+  }
+
+  /// Whether the register covers each shape, in the cluster of its own drawing, and counts them all.
+  void expectSound(size_t drawings) const {
+    EXPECT_EQ(dgids.size(), drawings);
+    EXPECT_EQ(std::set(dgids.begin(), dgids.end()).size(), dgids.size()) << "drawing ids are repeated";
+    EXPECT_EQ(std::set(spids.begin(), spids.end()).size(), spids.size()) << "shape ids are repeated";
+    EXPECT_EQ(cdgSaved, drawings);
+    EXPECT_EQ(cspSaved, spids.size());
+    EXPECT_GT(spidMax, std::ranges::max(spids));
+    for (const uint32_t spid : spids) {
+      ASSERT_GE(spid / 1024, 1U);
+      ASSERT_LE(spid / 1024, clusters.size()) << spid;
+      EXPECT_GT(clusters[spid / 1024 - 1].cspidCur, spid % 1024) << spid;
+    }
+  }
+};
 
 class XlsPictures : public XlsTest {
  protected:
@@ -140,8 +203,48 @@ TEST_F(XlsPictures, RemovingOneKeepsTheOthersAndTheCopyOfTheSheet) {
   sheet->removePictureByIndex(0);
   const Records records = recordsOfFile(savedBytes(*book));
   EXPECT_EQ(only(RecordId::MsoDrawing, records).size(), 3u);
-  constexpr size_t firstReferenceCount = 8 + 32 + 8 + 8 + 24;
+  constexpr size_t firstReferenceCount = 8 + 40 + 8 + 8 + 24;  // The register holds a cluster for each sheet.
   EXPECT_EQ(only(RecordId::MsoDrawingGroup, records).at(0).data.at(firstReferenceCount), 2);
+}
+
+TEST_F(XlsPictures, ACopiedDrawingGetsIdsOfItsOwn) {
+  const int picture = add(pngBytes(1, 1));
+  sheet->writeComment(0, 0, "note", "me", 100, 50);
+  place(2, 2, picture, 20, 20);
+  ISheetT<char>* copy = book->addSheet("Copy", sheet);
+  ASSERT_NE(copy, nullptr);
+  const SavedIds copied(savedBytes(*book));
+  copied.expectSound(2);
+  EXPECT_EQ(copied.clusters, (std::vector<SavedIds::Cluster>{{1, 3}, {2, 3}}));
+
+  place(4, 4, picture, 20, 20);
+  copy->setPicture2(4, 4, picture, 20, 20, 0, 0, POSITION_TWOCELL);
+  reload();
+  const SavedIds saved(savedBytes(*book));
+  saved.expectSound(2);
+  EXPECT_EQ(saved.spids.size(), 8U);
+  EXPECT_EQ(book->getSheet(1)->pictureSize(), 2);
+}
+
+TEST_F(XlsPictures, NewShapesAvoidTheIdsOfLoadedOnesWhateverTheGroupSays) {
+  sheet->writeComment(0, 0, "note", "me", 100, 50);
+  sheet->writeComment(1, 0, "more", "me", 100, 50);
+  Records records = recordsOfFile(savedBytes(*book));
+  // The register of the group loses its cluster.
+  Biff& group = *std::ranges::find(records, RecordId::MsoDrawingGroup, &Biff::id);
+  constexpr size_t containerLen = 4, blockLen = 12, cidcl = 20, cluster = 32;
+  group.data.erase(group.data.begin() + cluster, group.data.begin() + cluster + 8);
+  for (const size_t field : {containerLen, blockLen}) {
+    storeLittleEndian(&group.data[field], loadLittleEndian<uint32_t>(&group.data[field]) - 8);
+  }
+  storeLittleEndian(&group.data[cidcl], uint32_t{1});
+  ASSERT_TRUE(book->loadRaw(fileOfRecords(records).data(), static_cast<unsigned>(fileOfRecords(records).size())));
+  sheet = book->getSheet(0);
+
+  sheet->writeComment(2, 0, "third", "me", 100, 50);
+  ISheetT<char>* other = book->addSheet("Other");
+  other->setPicture2(0, 0, add(pngBytes(1, 1)), 20, 20, 0, 0, POSITION_TWOCELL);
+  SavedIds(savedBytes(*book)).expectSound(2);
 }
 
 TEST_F(XlsPictures, AnEntryWithoutAPictureHasNoNumber) {

@@ -1,4 +1,5 @@
 #include "support/crafted_book.h"
+#include "support/files.h"
 
 namespace celvo::test {
 namespace {
@@ -104,6 +105,20 @@ TEST_F(XlsSheets, TheActiveAndTheFirstTabStayOnExistingSheets) {
   EXPECT_EQ(savedFirstTab(), 0);
   EXPECT_FALSE(book->delSheet(0));
   EXPECT_EQ(message(), "can't remove the last sheet in workbook");
+}
+
+TEST_F(XlsSheets, ALoadedWindowIsBroughtOntoAnExistingSheet) {
+  startWith("AB");
+  const std::string file = fileWith(Window1, {hexRecord(Window1, "0000 0000 0010 0010 3800 0500 0700 0100 5802")});
+  ASSERT_EQ(load(file), "ok");
+  EXPECT_EQ(book->activeSheet(), 1);
+  EXPECT_EQ(hexOf(only(Window1, savedGlobals())[0]).substr(20, 8), "01000100");
+  EXPECT_EQ(only(Window2, recordsOfFile(savedBytes(*book)))[1].data[1] & 0x06, 0x06);
+
+  const TempDir folder;
+  writeFile(folder / "book.xls", file);
+  ASSERT_TRUE(book->loadInfo((folder / "book.xls").c_str()));
+  EXPECT_EQ(book->activeSheet(), 1);
 }
 
 TEST_F(XlsSheets, OnlyASheetOfThisBookIsCopied) {

@@ -26,6 +26,31 @@ TEST_F(XlsStyles, AValueTooWideForItsFieldChangesNoOtherProperty) {
   EXPECT_EQ(hexOf(only(XF, savedGlobals()).back()), "0500000001002700017800007F2040200004C020");
 }
 
+TEST_F(XlsStyles, ABookLoadedWithoutTheDefaultCellFormatGetsIt) {
+  Records records = recordsOfFile(savedBytes(*book));
+  const auto xfs = std::ranges::find(records, XF, &Biff::id);
+  records.erase(xfs + 3, xfs + 21);
+  std::erase_if(records, [](const Biff& record) { return record.id == Style; });
+  ASSERT_EQ(load(fileOfRecords(records)), "ok");
+  const int loaded = book->formatSize();
+  ASSERT_EQ(loaded, 16);
+  sheet->writeNum(0, 0, 1);
+  sheet->writeStr(1, 0, "text");
+  sheet->writeBool(2, 0, true);
+  for (int row = 0; row < 3; ++row) EXPECT_NE(sheet->cellFormat(row, 0), nullptr) << row;
+  EXPECT_EQ(message(), "ok");
+
+  reload();
+  const Records globals = savedGlobals();
+  EXPECT_EQ(only(XF, globals).size(), 16U);
+  EXPECT_EQ(hexOf(only(XF, globals)[15]), "000000000100200000000000402040200000C020");
+  IFormatT<char>* format = nullptr;
+  EXPECT_EQ(sheet->readNum(0, 0, &format), 1);
+  EXPECT_EQ(format, book->format(15));
+  EXPECT_STREQ(sheet->readStr(1, 0), "text");
+  EXPECT_TRUE(sheet->readBool(2, 0));
+}
+
 TEST_F(XlsStyles, FontSizesAndNamesHaveTheLimitsOfTheRecord) {
   IFontT<char>* font = book->addFont();
   for (const auto& [points, twips] : {std::pair{409, "F41F"}, {410, "FF1F"}, {-1, "FF1F"}, {INT32_MAX, "FF1F"}}) {

@@ -114,6 +114,34 @@ def test_libreoffice_and_xlrd_find_every_picture_and_comment(tmp_path):
             assert shown == [(4, 3, colors["JPEG"]), (8, 4, colors["BMP"]), (12, 5, colors["PNG"])]
 
 
+def test_a_copied_drawing_and_the_shapes_added_later_have_ids_of_their_own(tmp_path):
+    book = celvo.new_book("xls")
+    file = image_bytes("PNG", (255, 0, 0))
+    picture = book.addPicture2(file, len(file))
+    sheet = book.addSheet("One")
+    sheet.writeComment(0, 0, "note", "me", 100, 50)
+    sheet.setPicture(2, 2, picture, 1.0)
+    copy = book.check(book.addSheet("Copy", sheet))
+    for each in (sheet, copy):
+        each.setPicture(6, 2, picture, 1.0)
+    path = book.save_as(tmp_path / "copied.xls")
+
+    globals_, *sheets = substreams_of(path)
+    ids = shape_ids(sheets)
+    assert len(ids) == 8 and len(set(ids)) == 8
+    drawings = [body for each in sheets for record_type, body in atoms_of(each.art) if record_type == 0xF008]
+    register = next(body for record_type, body in atoms_of(globals_.art) if record_type == 0xF006)
+    spid_max, cidcl, shapes, drawing_count = struct.unpack_from("<4I", register)
+    assert (cidcl - 1, shapes, drawing_count) == (2, 8, 2)
+    assert spid_max > max(struct.unpack("<I", each)[0] for each in ids)
+    assert len({struct.unpack_from("<I", body, 4)[0] // 1024 for body in drawings}) == 2
+
+    assert [list(each.cell_note_map) for each in readers.open_xls(path).sheets()] == [[(0, 0)], [(0, 0)]]
+    with zipfile.ZipFile(readers.libreoffice_convert([path], "ods", tmp_path)[0]) as converted:
+        tables = etree.fromstring(converted.read("content.xml")).findall(".//{*}table")
+        assert [len(table.findall(".//{*}frame")) for table in tables] == [2, 2]
+
+
 @corpus.for_each_file("xls", having=["pictures", "comments", "charts", "form controls"])
 def test_real_drawings_survive_a_save_and_edits(path, tmp_path):
     book = celvo.load(path)

@@ -1,6 +1,7 @@
 """Binary books made through the A and W functions, as xlrd and LibreOffice read them."""
 import struct
 
+import olefile
 import openpyxl
 import pytest
 import xlrd
@@ -113,3 +114,59 @@ def test_a_file_that_needs_a_difat_sector(tmp_path):
     converted, = readers.libreoffice_convert([path], "csv:Text - txt - csv (StarCalc):44,34,76", tmp_path)
     assert converted.read_text(encoding="utf-8").splitlines() == texts
     assert celvo.load(path).getSheet(0).readStr(19999, 0) == texts[-1]
+
+
+def loaded_with_changed_globals(tmp_path, change):
+    """A book loaded from a saved one whose globals records `change(id, body)` replaces, each by one of its size."""
+    book = celvo.new_book("xls")
+    book.addSheet("Only")
+    path = book.save_as(tmp_path / "plain.xls")
+    with olefile.OleFileIO(str(path)) as container:
+        stream = bytearray(container.openstream("Workbook").read())
+    position = 0
+    while position + 4 <= len(stream):
+        record_id, size = struct.unpack_from("<HH", stream, position)
+        if record_id == 0x000A:
+            break
+        new_id, body = change(record_id, bytes(stream[position + 4:position + 4 + size]))
+        assert len(body) == size
+        stream[position:position + 4 + size] = struct.pack("<HH", new_id, size) + body
+        position += 4 + size
+    with olefile.OleFileIO(str(path), write_mode=True) as container:
+        container.write_stream("Workbook", bytes(stream))
+    return celvo.load(path)
+
+
+def test_cells_of_a_book_loaded_with_few_formats_and_a_lost_window_read_back(tmp_path):
+    xfs = iter(range(100))
+    unknown = 0x0088
+
+    def change(record_id, body):
+        if record_id == 0x00E0 and next(xfs) >= 3 or record_id == 0x0293:
+            return unknown, body
+        if record_id == 0x003D:
+            return record_id, body[:10] + struct.pack("<HH", 5, 7) + body[14:]
+        return record_id, body
+
+    def fill(book):
+        sheet = book.getSheet(0) or book.addSheet("Only")
+        book.check(sheet.writeNum(0, 0, 2.5))
+        book.check(sheet.writeStr(1, 0, "text"))
+        book.check(sheet.writeBool(2, 0, True))
+
+    book = loaded_with_changed_globals(tmp_path, change)
+    assert book.activeSheet() == 0
+    fill(book)
+    path = book.save_as(tmp_path / "edited.xls")
+    sound = celvo.new_book("xls")
+    fill(sound)
+
+    window, = (body for record_id, body in readers.records_of(path) if record_id == 0x003D)
+    assert struct.unpack_from("<HH", window, 10) == (0, 0)
+    read = readers.open_xls(path, formatting_info=True)
+    cells = read.sheet_by_index(0)
+    assert [cells.cell_value(row, 0) for row in range(3)] == [2.5, "text", 1]
+    assert all(cells.cell_xf_index(row, 0) < len(read.xf_list) for row in range(3))
+    converted, expected = readers.libreoffice_convert([path, sound.save_as(tmp_path / "sound.xls")],
+                                                      "csv:Text - txt - csv (StarCalc):44,34,76", tmp_path)
+    assert converted.read_text(encoding="utf-8") == expected.read_text(encoding="utf-8")

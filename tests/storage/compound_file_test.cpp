@@ -124,15 +124,26 @@ TEST(CompoundFile, OddButSoundFilesLoad) {
   EXPECT_TRUE(recordsOfFile(shifted) == recordsOf(4500));
 }
 
-TEST(CompoundFile, AStreamOfOneLargeSectorStaysWhereItIs) {
+/// A header for a file with one FAT sector, laid out by hand.
+XlsHeader headerOf(uint32_t fatSector, uint32_t dirSector) {
   XlsHeader header;
-  header.sectorShift = 12;
   header.numFatSectors = 1;
-  header.difat[0] = 1;
-  header.dirSectorLocation = 2;
-  DirEntry workbook("WORKBOOK", DirEntry::stream, noStream);
-  workbook.startingSectorLocation = 0;
-  workbook.streamSize = 4096;
+  header.difat[0] = fatSector;
+  header.dirSectorLocation = dirSector;
+  return header;
+}
+
+DirEntry streamAt(const char* name, uint32_t firstSector, uint64_t size) {
+  DirEntry entry(name, DirEntry::stream, noStream);
+  entry.startingSectorLocation = firstSector;
+  entry.streamSize = size;
+  return entry;
+}
+
+TEST(CompoundFile, AStreamOfOneLargeSectorStaysWhereItIs) {
+  XlsHeader header = headerOf(1, 2);
+  header.sectorShift = 12;
+  const DirEntry workbook = streamAt("WORKBOOK", 0, 4096);
   Bytes file;
   ByteWriter out(file);
   header.write(out);
@@ -179,6 +190,27 @@ TEST(CompoundFile, DamageIsReported) {
        "Xls::loadDir(): file is corrupt"},
   };
   for (const auto& damage : cases) EXPECT_EQ(failureOf([&] { recordsOfFile(damage.first); }), damage.second);
+}
+
+// Tables and directory first, as many writers lay them out: a cut that takes only data leaves them whole.
+TEST(CompoundFile, AStreamThatTheFileCutsOffBeforeItsFirstByteIsRefused) {
+  const DirEntry workbook = streamAt("Workbook", 2, 5000);
+  Bytes bytes;
+  ByteWriter out(bytes);
+  headerOf(0, 1).write(out);
+  out.u32(fatSect).u32(endOfChain);
+  for (uint32_t next = 3; next < 12; ++next) out.u32(next);
+  out.u32(endOfChain).bytes(Bytes(sectorSize - 12 * 4, 0xFF));
+  DirEntry("Root Entry", DirEntry::root, 1).write(out);
+  workbook.write(out);
+  out.zeros(2 * DirEntry::storedSize).bytes(streamOf(recordsOf(5000))).zeros(120);
+  const std::string file(asChars(bytes));
+  ASSERT_TRUE(recordsOfFile(file) == recordsOf(5000));
+  ASSERT_TRUE(recordsOfFile(file.substr(0, 3 * sectorSize + 400)) == recordsOf(400));
+
+  for (const size_t cut : {3 * sectorSize, 2 * sectorSize + 300}) {
+    EXPECT_EQ(failureOf([&] { recordsOfFile(file.substr(0, cut)); }), readFailed) << cut;
+  }
 }
 
 TEST(CompoundFile, AFullDiskFailsTheSave) {

@@ -49,6 +49,7 @@ void Book::insertSheet(int index, std::string name, std::unique_ptr<Sheet> sheet
   if (!source) return;
   try {
     names_.copyScopedNames(sheets_.indexOf(*source), index);
+    inserted.drawing().objects().takeNewIds(msoDrawingGroup_);
   } catch (...) {
     delSheet(index);
     sheets_.setActiveSheet(std::min(active, sheets_.sheetCount() - 1));

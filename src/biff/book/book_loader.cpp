@@ -2,6 +2,7 @@
 
 #include "biff/book/book.h"
 #include "biff/sheet/sheet.h"
+#include "common/error.h"
 
 namespace celvo::biff {
 namespace {
@@ -55,10 +56,15 @@ void readGlobalsRecord(Book& book, const Record& record) {
   }
 }
 
+/// The first BOF decides the form in which every record of the globals is read, and so the form that a save can write
+/// back: a stream without it is no workbook, and a later one is damage.
 void readGlobals(Book& book, XlsReader& xls) {
+  if (xls.peekId() != RecordId::Bof) throw cverror(unsupportedFormat);
+  book.globals().read(xls.next());
   while (!xls.eof()) {
     const Record record = xls.next();
     if (record.id == RecordId::Eof) return;
+    if (record.id == RecordId::Bof) throw cverror("Bof: unexpected record");
     readGlobalsRecord(book, record);
   }
 }
@@ -98,11 +104,24 @@ void readStream(Book& book, XlsReader& xls, const LoadOptions& options) {
   while (book.sheets().loadedCount() < book.sheets().sheetCount()) readSheet(book, xls, options);
 }
 
+/// New shapes must not take the ids of loaded ones, whatever the loaded drawing group says.
+void coverDrawings(Book& book) {
+  std::vector<drawing::OfficeArtFDGGBlock::LoadedDrawing> drawings;
+  for (int index = 0; index < book.sheets().loadedCount(); ++index) {
+    auto ids = book.sheets().sheet(index).drawing().objects().ids();
+    if (!ids.spids.empty()) drawings.push_back(std::move(ids));
+  }
+  book.msoDrawingGroup().noteLoaded(std::move(drawings));
+}
+
 void fill(Book& book, const Book::Settings& settings, ByteSource& file, const LoadOptions& options) {
   book.settings() = settings;
   book.setPartlyRead(true);
   book.container().load(file, [&](XlsReader& xls) { readStream(book, xls, options); });
   book.setPartlyRead(false);
+  book.styles().ensureDefaultCellFormat();
+  book.sheets().settleWindows();
+  coverDrawings(book);
   book.globals().templateFlag |= settings.templateRequested;
   book.updateFontMetrics();
 }

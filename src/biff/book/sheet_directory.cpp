@@ -213,6 +213,18 @@ void SheetDirectory::attach(std::unique_ptr<Sheet> sheet) {
   first.sheet = std::move(sheet);
 }
 
+void SheetDirectory::settleWindows() noexcept {
+  if (sheetCount() == 0) return;
+  const auto last = static_cast<uint16_t>(sheetCount() - 1);
+  bool activeMoved = false;
+  for (Window1& window : windows_) {
+    window.itabFirst = std::min(window.itabFirst, last);
+    activeMoved |= window.itabCur > last;
+    window.itabCur = std::min(window.itabCur, last);
+  }
+  if (activeMoved && loadedCount() == sheetCount()) reselect();
+}
+
 void SheetDirectory::writeWindows(XlsWriter& xls) const {
   for (const Window1& window : windows_) window.write(xls);
 }

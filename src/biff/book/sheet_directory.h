@@ -70,6 +70,9 @@ class SheetDirectory final : public SheetNames {
   /// Gives its sheet to the first entry that has none.
   void attach(std::unique_ptr<Sheet> sheet);
 
+  /// After a load: moves an active or first tab that names no sheet onto the last one, as a removal would.
+  void settleWindows() noexcept;
+
   const RRTabId& rrTabId() const { return rrTabId_; }
   void writeWindows(XlsWriter& xls) const;
 

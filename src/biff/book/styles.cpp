@@ -85,6 +85,12 @@ size_t Styles::addFormat(const XF& format) {
   return xfs_.size() - 1;
 }
 
+void Styles::ensureDefaultCellFormat() {
+  if (xfs_.size() > defaultCellFormat) return;
+  xfs_.resize(defaultCellFormat + 1);
+  xfs_[defaultCellFormat].protection = XF::lockedCell;
+}
+
 bool Styles::isDateFormat(size_t position) const {
   if (position >= xfs_.size()) return false;
   const int id = xfs_[position].formatIndex;

@@ -41,6 +41,10 @@ class Styles {
   void reserveFormat();
   size_t addFormat(const XF& format);
 
+  /// Gives a loaded list that ends before the default cell format the style formats up to it and that format, so
+  /// that a cell written without a format has one that exists.
+  void ensureDefaultCellFormat();
+
   /// Whether the format at this position exists and shows numbers as dates or times.
   bool isDateFormat(size_t position) const;
 
