@@ -29,6 +29,8 @@ TEST_F(XmlFormulas, TextIsNormalisedForTheFileAndBack) {
       {"T[[#Totals];[a,b;c]]", "<f>T[[#Totals],[a,b;c]]", "T[[#Totals];[a,b;c]]"},
       {"{=SUM(A1;B1)}", "<f t='array' ref='B3'>SUM(A1,B1)", "SUM(A1;B1)"},
       {"{1,2}+{3,4}", "<f>{1,2}+{3,4}", "{1,2}+{3,4}"},
+      {"={1,2;3}", "<f>{1,2;3}", "{1,2;3}"},
+      {"{1;2}", "<f>{1;2}", "{1;2}"},
   };
   for (const auto& [written, stored, read] : cases) {
     ASSERT_TRUE(sheet->writeFormula(2, 1, written, nullptr));
