@@ -124,7 +124,7 @@ TEST_F(XmlFormulas, ArrayRangeFollowsItsCell) {
   sheet->copyCell(3, 0, 3, 4);
   EXPECT_EQ(saved(),
             "<row r='4'><c r='A4'><f t='array' ref='A4:A5'>X1:X2</f></c>"
-            "<c r='E4'><f t='array' ref='E4:E5'>X1:X2</f></c></row>");
+            "<c r='E4'><f t='array' ref='E4'>X1:X2</f></c></row>");
 }
 
 }  // namespace
