@@ -74,6 +74,7 @@ TEST_F(XmlArrays, AnEditOfPartOfABlockIsRefusedAndChangesNothing) {
       {"number into a result", [](auto& s, auto& a) { return s.writeNum(a.rowLast, a.colLast, 9); }},
       {"number into the formula", [](auto& s, auto& a) { return s.writeNum(a.rowFirst, a.colFirst, 9); }},
       {"text", [](auto& s, auto& a) { return s.writeStr(a.rowLast, a.colLast, "x"); }},
+      {"text into the formula", [](auto& s, auto& a) { return s.writeStr(a.rowFirst, a.colFirst, "x"); }},
       {"text as a number",
        [](auto& s, auto& a) { return s.writeStr(a.rowLast, a.colLast, "9", nullptr, CELLTYPE_NUMBER); }},
       {"blank", [](auto& s, auto& a) { return s.writeBlank(a.rowLast, a.colLast, nullptr); }},
@@ -104,9 +105,9 @@ TEST_F(XmlArrays, AnEditOfPartOfABlockIsRefusedAndChangesNothing) {
     for (const auto& [name, edit, applies] : edits) {
       if (applies && !(block.area.*applies)()) continue;
       loadBlock(block);
-      const std::string before = saved();
+      const Parts before = savedParts(*book);
       EXPECT_EQ(refusal(edit(*sheet, block.area)), partOfArray) << block.name << ": " << name;
-      EXPECT_EQ(saved(), before) << block.name << ": " << name;
+      EXPECT_EQ(savedParts(*book), before) << block.name << ": " << name;
     }
   }
 }

@@ -17,6 +17,11 @@ CellRange affectedBy(const LineShift& shift) {
 
 int offsetOf(const LineShift& shift) { return shift.insert ? shift.count() : -shift.count(); }
 
+bool isArray(const Cell* cell) {
+  const Formula* formula = cell ? cell->formula() : nullptr;
+  return formula && formula->kind == Formula::Kind::array;
+}
+
 /// An array formula or a data table names its own place.
 void moveRef(Cell& cell, int rowOffset, int colOffset) noexcept {
   if (Formula* formula = cell.formula()) formula->moveRef(rowOffset, colOffset);
@@ -49,16 +54,18 @@ Cell& CellStore::overwriteCell(CellPosition position) {
   return cell;
 }
 
-void CellStore::write(CellPosition position, Cell cell) {
-  if (const CellRange* block = arrays_.find(position)) {
-    const Cell* master = findCell(block->rowFirst, block->colFirst);
-    const auto isArray = [](const Formula* formula) { return formula && formula->kind == Formula::Kind::array; };
-    if (position != CellPosition{block->rowFirst, block->colFirst} || !isArray(cell.formula()) ||
-        !isArray(master ? master->formula() : nullptr)) {
-      throw cverror(messages::partOfArray);
-    }
-    cell.formula()->ref = *block;
+void CellStore::checkWrite(CellPosition position, bool isArrayFormula) const {
+  const CellRange* block = arrays_.find(position);
+  if (!block) return;
+  const Cell* master = findCell(block->rowFirst, block->colFirst);
+  if (!isArrayFormula || position != CellPosition{block->rowFirst, block->colFirst} || !isArray(master)) {
+    throw cverror(messages::partOfArray);
   }
+}
+
+void CellStore::write(CellPosition position, Cell cell) {
+  checkWrite(position, isArray(&cell));
+  if (const CellRange* block = arrays_.find(position)) cell.formula()->ref = *block;
   const auto [row, col] = position;
   Cell& target = overwriteCell(position);
   if (target.formula()) sharedFormulas_.moveMasterFormulas(rows_, {row, row, col, col});

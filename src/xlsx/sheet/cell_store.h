@@ -35,9 +35,11 @@ class CellStore {
   const ArrayFormulas& arrays() const { return arrays_; }
 
   /// Puts `cell` in place of what is there. A shared formula's master first hands its role on, which throws when a
-  /// reference would leave the sheet. In a block only a new array formula may take the top-left cell, and it then
-  /// takes the whole block.
+  /// reference would leave the sheet. In a block only a new array formula may take the top-left cell of an array,
+  /// and it then takes the whole block.
   void write(CellPosition position, Cell cell);
+  /// Throws where no cell may be written, or, unless `isArrayFormula`, none but a new array formula.
+  void checkWrite(CellPosition position, bool isArrayFormula) const;
   /// Changes the format alone. A missing cell is added, unless the format is removed.
   void setStyle(CellPosition position, std::optional<uint32_t> style);
   /// The same for every cell of a range but its top-left one (see merge_limit.h). The used range takes in all of it.
