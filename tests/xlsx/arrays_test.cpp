@@ -66,6 +66,7 @@ class XmlArrays : public XmlSheetTest {
 
 TEST_F(XmlArrays, AnEditOfPartOfABlockIsRefusedAndChangesNothing) {
   using Edit = std::function<bool(ISheetT<char>&, const Area&)>;
+  IRichStringT<char>* richString = nullptr;
   const struct {
     const char* name;
     Edit edit;
@@ -75,6 +76,7 @@ TEST_F(XmlArrays, AnEditOfPartOfABlockIsRefusedAndChangesNothing) {
       {"number into the formula", [](auto& s, auto& a) { return s.writeNum(a.rowFirst, a.colFirst, 9); }},
       {"text", [](auto& s, auto& a) { return s.writeStr(a.rowLast, a.colLast, "x"); }},
       {"text into the formula", [](auto& s, auto& a) { return s.writeStr(a.rowFirst, a.colFirst, "x"); }},
+      {"rich text", [&](auto& s, auto& a) { return s.writeRichStr(a.rowLast, a.colLast, richString); }},
       {"text as a number",
        [](auto& s, auto& a) { return s.writeStr(a.rowLast, a.colLast, "9", nullptr, CELLTYPE_NUMBER); }},
       {"blank", [](auto& s, auto& a) { return s.writeBlank(a.rowLast, a.colLast, nullptr); }},
@@ -105,6 +107,7 @@ TEST_F(XmlArrays, AnEditOfPartOfABlockIsRefusedAndChangesNothing) {
     for (const auto& [name, edit, applies] : edits) {
       if (applies && !(block.area.*applies)()) continue;
       loadBlock(block);
+      richString = book->addRichString();
       const Parts before = savedParts(*book);
       EXPECT_EQ(refusal(edit(*sheet, block.area)), partOfArray) << block.name << ": " << name;
       EXPECT_EQ(savedParts(*book), before) << block.name << ": " << name;
