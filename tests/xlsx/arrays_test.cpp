@@ -145,7 +145,10 @@ TEST_F(XmlArrays, AnEditOfAWholeBlockKeepsItWholeOrRemovesIt) {
   }
   loadBlock(blocks[2]);
   sheet->writeFormula(area.rowFirst, area.colFirst, "{=SUM(A1)}");
-  EXPECT_TRUE(contains(saved(), "<c r='B2'><f t='array' ref='B2:C3'>SUM(A1)</f></c><c r='C2'><v>3</v></c>"));
+  EXPECT_TRUE(contains(saved(),
+                       "<c r='B2'><f t='array' ref='B2:C3'>SUM(A1)</f></c><c r='C2'/></row>"
+                       "<row r='3'><c r='B3'/><c r='C3'/></row>"))
+      << "no result of the old formula stays";
   loadBlock(blocks[3]);
   EXPECT_EQ(refusal(sheet->writeFormula(area.rowFirst, area.colFirst, "{=5}")), partOfArray) << "a data table";
 }

@@ -65,7 +65,8 @@ void CellStore::checkWrite(CellPosition position, bool isArrayFormula) const {
 
 void CellStore::write(CellPosition position, Cell cell) {
   checkWrite(position, isArray(&cell));
-  if (const CellRange* block = arrays_.find(position)) cell.formula()->ref = *block;
+  const CellRange* block = arrays_.find(position);
+  if (block) cell.formula()->ref = *block;
   const auto [row, col] = position;
   Cell& target = overwriteCell(position);
   if (target.formula()) sharedFormulas_.moveMasterFormulas(rows_, {row, row, col, col});
@@ -73,6 +74,17 @@ void CellStore::write(CellPosition position, Cell cell) {
   target = std::move(cell);
   widen(position);
   if (target.formula() || target.value() != Cell::Value::none) widenFilled(position);
+  if (block) dropResults(*block);
+}
+
+void CellStore::dropResults(const CellRange& block) noexcept {
+  forEachCell(rows_, block, [&](CellPosition position, Cell& cell) {
+    if (position == CellPosition{block.rowFirst, block.colFirst}) return;
+    Cell empty;
+    empty.setCol(cell.col());
+    empty.setStyle(cell.style());
+    cell = std::move(empty);
+  });
 }
 
 void CellStore::setStyle(CellPosition position, std::optional<uint32_t> style) {

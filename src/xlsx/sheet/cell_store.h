@@ -35,8 +35,8 @@ class CellStore {
   const ArrayFormulas& arrays() const { return arrays_; }
 
   /// Puts `cell` in place of what is there. A shared formula's master first hands its role on, which throws when a
-  /// reference would leave the sheet. In a block only a new array formula may take the top-left cell of an array,
-  /// and it then takes the whole block.
+  /// reference would leave the sheet. In a block only a new array formula may take the top-left cell of an array;
+  /// it then takes the whole block, whose other cells lose their results.
   void write(CellPosition position, Cell cell);
   /// Throws where no cell may be written, or, unless `isArrayFormula`, none but a new array formula.
   void checkWrite(CellPosition position, bool isArrayFormula) const;
@@ -86,6 +86,8 @@ class CellStore {
   }
   void recomputeDimensions() const;
   Cell& overwriteCell(CellPosition position);
+  /// Leaves the cells of a block but its top-left one with their formats alone.
+  void dropResults(const CellRange& block) noexcept;
   /// Makes sure that adding the missing cells of a range, the top-left one apart, cannot fail.
   void reserveCells(const CellRange& range);
   void shiftRows(const LineShift& shift);
