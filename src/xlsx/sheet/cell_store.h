@@ -38,7 +38,7 @@ class CellStore {
   /// reference would leave the sheet. In a block only a new array formula may take the top-left cell of an array;
   /// it then takes the whole block, whose other cells lose their results.
   void write(CellPosition position, Cell cell);
-  /// Throws where no cell may be written, or, unless `isArrayFormula`, none but a new array formula.
+  /// Throws for a cell of a block, unless it is the top-left cell of an array and the cell to come an array formula.
   void checkWrite(CellPosition position, bool isArrayFormula) const;
   /// Changes the format alone. A missing cell is added, unless the format is removed.
   void setStyle(CellPosition position, std::optional<uint32_t> style);
