@@ -45,8 +45,8 @@ void ArrayFormulas::load(Rows& rows) {
   }
 }
 
-const CellRange* ArrayFormulas::find(CellPosition position) const {
-  const auto at = blocks_.empty() ? std::nullopt : blocks_.find(position.row, position.col);
+const CellRange* ArrayFormulas::findBlock(CellPosition position) const {
+  const auto at = blocks_.find(position.row, position.col);
   return at ? &blocks_[*at] : nullptr;
 }
 

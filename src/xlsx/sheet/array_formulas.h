@@ -21,7 +21,7 @@ class ArrayFormulas {
   void load(Rows& rows);
 
   /// The block that holds the cell, if any.
-  const CellRange* find(CellPosition position) const;
+  const CellRange* find(CellPosition position) const { return blocks_.empty() ? nullptr : findBlock(position); }
 
   /// The positions of the blocks that `area` holds; throws for a block that it holds in part.
   std::vector<size_t> inside(const CellRange& area) const;
@@ -37,6 +37,8 @@ class ArrayFormulas {
   ArrayFormulas reordered(const CellRange& range, std::span<const int> sourceRows) const;
 
  private:
+  const CellRange* findBlock(CellPosition position) const;
+
   RangeIndex blocks_;
 };
 

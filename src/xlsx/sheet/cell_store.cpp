@@ -54,19 +54,19 @@ Cell& CellStore::overwriteCell(CellPosition position) {
   return cell;
 }
 
-void CellStore::checkWrite(CellPosition position, bool isArrayFormula) const {
-  const CellRange* block = arrays_.find(position);
-  if (!block) return;
-  const Cell* master = findCell(block->rowFirst, block->colFirst);
-  if (!isArrayFormula || position != CellPosition{block->rowFirst, block->colFirst} || !isArray(master)) {
+void CellStore::checkBlockWrite(const CellRange& block, CellPosition position, bool isArrayFormula) const {
+  const CellPosition corner{block.rowFirst, block.colFirst};
+  if (!isArrayFormula || position != corner || !isArray(findCell(corner.row, corner.col))) {
     throw cverror(messages::partOfArray);
   }
 }
 
 void CellStore::write(CellPosition position, Cell cell) {
-  checkWrite(position, isArray(&cell));
   const CellRange* block = arrays_.find(position);
-  if (block) cell.formula()->ref = *block;
+  if (block) {
+    checkBlockWrite(*block, position, isArray(&cell));
+    cell.formula()->ref = *block;
+  }
   const auto [row, col] = position;
   Cell& target = overwriteCell(position);
   if (target.formula()) sharedFormulas_.moveMasterFormulas(rows_, {row, row, col, col});

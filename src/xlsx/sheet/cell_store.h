@@ -39,7 +39,9 @@ class CellStore {
   /// it then takes the whole block, whose other cells lose their results.
   void write(CellPosition position, Cell cell);
   /// Throws for a cell of a block, unless it is the top-left cell of an array and the cell to come an array formula.
-  void checkWrite(CellPosition position, bool isArrayFormula) const;
+  void checkWrite(CellPosition position, bool isArrayFormula) const {
+    if (const CellRange* block = arrays_.find(position)) checkBlockWrite(*block, position, isArrayFormula);
+  }
   /// Changes the format alone. A missing cell is added, unless the format is removed.
   void setStyle(CellPosition position, std::optional<uint32_t> style);
   /// The same for every cell of a range but its top-left one (see merge_limit.h). The used range takes in all of it.
@@ -85,6 +87,7 @@ class CellStore {
     return used_;
   }
   void recomputeDimensions() const;
+  void checkBlockWrite(const CellRange& block, CellPosition position, bool isArrayFormula) const;
   Cell& overwriteCell(CellPosition position);
   /// Leaves the cells of a block but its top-left one with their formats alone.
   void dropResults(const CellRange& block) noexcept;
