@@ -163,6 +163,11 @@ TEST_F(XmlArrays, CopiesOfItsCellsClaimNoOtherCell) {
   loadBlock(blocks[3]);
   sheet->copyCell(1, 1, 5, 5);
   EXPECT_TRUE(contains(saved(), "<c r='F6'><v>3</v></c>"));
+
+  ISheetT<char>* copy = book->addSheet("Copy", sheet);
+  EXPECT_EQ(refusal(copy->writeNum(2, 2, 1)), partOfArray) << "a copy of the sheet";
+  EXPECT_TRUE(copy->clear(1, 2, 1, 2));
+  EXPECT_EQ(refusal(sheet->writeNum(2, 2, 1)), partOfArray) << "the sheet that was copied";
 }
 
 TEST_F(XmlArrays, AnInsertionThatWouldPushPartOfABlockOffTheSheetIsRefused) {
