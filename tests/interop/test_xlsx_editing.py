@@ -8,6 +8,8 @@ import corpus
 import packages
 import readers
 
+PART_OF_ARRAY = "can't change part of an array formula"
+
 
 def cells_by_openpyxl(path, title, data_only):
     """{(row, col): value} of a worksheet, with formulas in place of their results unless `data_only`."""
@@ -31,10 +33,11 @@ def test_inserting_and_renaming_keeps_every_value_and_formula(path, tmp_path):
     except Exception:
         pytest.skip("openpyxl cannot read the file")
     sheet = book.getSheet(index)
-    # An insertion is refused where it would push a cell off the sheet.
-    row_offset, col_offset = sheet.insertRow(1, 1), sheet.insertCol(1, 1)
-    assert row_offset or sheet.lastRow() == 1048576
-    assert col_offset or sheet.lastCol() == 16384
+    # An insertion is refused where it would push a cell off the sheet, or cut an array formula.
+    row_offset = sheet.insertRow(1, 1)
+    assert row_offset or sheet.lastRow() == 1048576 or book.errorMessage() == PART_OF_ARRAY
+    col_offset = sheet.insertCol(1, 1)
+    assert col_offset or sheet.lastCol() == 16384 or book.errorMessage() == PART_OF_ARRAY
     sheet.setName("New name")
     saved = book.save_as(tmp_path / path.name)
 

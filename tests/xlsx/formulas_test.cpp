@@ -29,6 +29,8 @@ TEST_F(XmlFormulas, TextIsNormalisedForTheFileAndBack) {
       {"T[[#Totals];[a,b;c]]", "<f>T[[#Totals],[a,b;c]]", "T[[#Totals];[a,b;c]]"},
       {"{=SUM(A1;B1)}", "<f t='array' ref='B3'>SUM(A1,B1)", "SUM(A1;B1)"},
       {"{1,2}+{3,4}", "<f>{1,2}+{3,4}", "{1,2}+{3,4}"},
+      {"={1,2;3}", "<f>{1,2;3}", "{1,2;3}"},
+      {"{1;2}", "<f>{1;2}", "{1;2}"},
   };
   for (const auto& [written, stored, read] : cases) {
     ASSERT_TRUE(sheet->writeFormula(2, 1, written, nullptr));
@@ -122,7 +124,7 @@ TEST_F(XmlFormulas, ArrayRangeFollowsItsCell) {
   sheet->copyCell(3, 0, 3, 4);
   EXPECT_EQ(saved(),
             "<row r='4'><c r='A4'><f t='array' ref='A4:A5'>X1:X2</f></c>"
-            "<c r='E4'><f t='array' ref='E4:E5'>X1:X2</f></c></row>");
+            "<c r='E4'><f t='array' ref='E4'>X1:X2</f></c></row>");
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ struct Formula {
   bool isShared() const { return kind == Kind::shared && si; }
   bool isMaster() const { return isShared() && !text.empty(); }
   bool isDependent() const { return isShared() && text.empty(); }
+  /// An array formula or a data table, whose `ref` names the cells of its results.
+  bool isBlock() const { return kind == Kind::array || kind == Kind::dataTable; }
 
   /// Makes this an ordinary formula.
   void unshare(std::string ownText) noexcept { *this = Formula{std::move(ownText)}; }
@@ -116,6 +118,10 @@ class c_CT_Cell {
   Formula* formula() { return fields_.hasDetails && fields_.details->formula ? &*fields_.details->formula : nullptr; }
   const Formula* formula() const { return const_cast<c_CT_Cell*>(this)->formula(); }
   void setFormula(Formula formula) { details().formula = std::move(formula); }
+  /// Keeps the last result alone.
+  void dropFormula() {
+    if (fields_.hasDetails) fields_.details->formula.reset();
+  }
 
   /// Null without any.
   const RetainedMarkup* retained() const { return fields_.hasDetails ? fields_.details->retained.get() : nullptr; }

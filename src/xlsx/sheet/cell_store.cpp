@@ -17,6 +17,11 @@ CellRange affectedBy(const LineShift& shift) {
 
 int offsetOf(const LineShift& shift) { return shift.insert ? shift.count() : -shift.count(); }
 
+bool isArray(const Cell* cell) {
+  const Formula* formula = cell ? cell->formula() : nullptr;
+  return formula && formula->kind == Formula::Kind::array;
+}
+
 /// An array formula or a data table names its own place.
 void moveRef(Cell& cell, int rowOffset, int colOffset) noexcept {
   if (Formula* formula = cell.formula()) formula->moveRef(rowOffset, colOffset);
@@ -24,7 +29,10 @@ void moveRef(Cell& cell, int rowOffset, int colOffset) noexcept {
 
 }  // namespace
 
-CellStore::CellStore(Rows rows) : rows_(std::move(rows)) { recomputeDimensions(); }
+CellStore::CellStore(Rows rows) : rows_(std::move(rows)) {
+  arrays_.load(rows_);
+  recomputeDimensions();
+}
 
 Row& CellStore::addRow(int number) {
   // Tables are mostly as wide as they were a row before, which spares the row both regrowth and slack.
@@ -46,7 +54,19 @@ Cell& CellStore::overwriteCell(CellPosition position) {
   return cell;
 }
 
+void CellStore::checkBlockWrite(const CellRange& block, CellPosition position, bool isArrayFormula) const {
+  const CellPosition corner{block.rowFirst, block.colFirst};
+  if (!isArrayFormula || position != corner || !isArray(findCell(corner.row, corner.col))) {
+    throw cverror(messages::partOfArray);
+  }
+}
+
 void CellStore::write(CellPosition position, Cell cell) {
+  const CellRange* block = arrays_.find(position);
+  if (block) {
+    checkBlockWrite(*block, position, isArray(&cell));
+    cell.formula()->ref = *block;
+  }
   const auto [row, col] = position;
   Cell& target = overwriteCell(position);
   if (target.formula()) sharedFormulas_.moveMasterFormulas(rows_, {row, row, col, col});
@@ -54,6 +74,17 @@ void CellStore::write(CellPosition position, Cell cell) {
   target = std::move(cell);
   widen(position);
   if (target.formula() || target.value() != Cell::Value::none) widenFilled(position);
+  if (block) dropResults(*block);
+}
+
+void CellStore::dropResults(const CellRange& block) noexcept {
+  forEachCell(rows_, block, [&](CellPosition position, Cell& cell) {
+    if (position == CellPosition{block.rowFirst, block.colFirst}) return;
+    Cell empty;
+    empty.setCol(cell.col());
+    empty.setStyle(cell.style());
+    cell = std::move(empty);
+  });
 }
 
 void CellStore::setStyle(CellPosition position, std::optional<uint32_t> style) {
@@ -104,6 +135,14 @@ Cell CellStore::copyFor(const Cell& cell, CellPosition source, CellPosition targ
   Cell copy = cell;
   if (Formula* formula = copy.formula(); formula && formula->kind == Formula::Kind::shared) {
     formula->unshare(formulaText(*formula, target));
+  } else if (formula && formula->isBlock() && formula->ref && !formula->ref->isCell()) {
+    // The copy of a block's formula takes its own cell alone: an array's as an array of one cell, and a data
+    // table's, which works only in its place, as its result.
+    if (formula->kind == Formula::Kind::array) {
+      formula->ref = CellRange{source.row, source.row, source.col, source.col};
+    } else {
+      copy.dropFormula();
+    }
   }
   moveRef(copy, target.row - source.row, target.col - source.col);
   return copy;
@@ -116,7 +155,9 @@ void CellStore::clear(const CellRange& range) {
     const XMLDimensions& used = used_.all;
     const CellRange known{dimensionsStale_ ? 0 : used.firstRow, dimensionsStale_ ? xmlLimits.rows : used.rowEnd,
                           used.firstCol, used.colEnd};
+    const std::vector<size_t> blocks = arrays_.inside(inside);
     sharedFormulas_.moveMasterFormulas(rows_, inside);
+    arrays_.erase(blocks);
     rows_.forEach(inside.rowFirst, inside.rowLast, [&](int number, Row& row) {
       if (row.cells.empty() && !known.intersects({number, number, inside.colFirst, inside.colLast})) return;
       row.eraseCells(inside.colFirst, inside.colLast);
@@ -126,19 +167,22 @@ void CellStore::clear(const CellRange& range) {
   dimensionsStale_ = true;
 }
 
-void CellStore::prepareShift(const LineShift& shift) {
+ArrayFormulas CellStore::prepareShift(const LineShift& shift) {
   if (shift.insert) {
     forEachCell(rows_, shift.lostCells(), [&](CellPosition, const Cell&) { shift.refuseLoss(); });
   }
+  ArrayFormulas arrays = arrays_.shifted(shift);
   sharedFormulas_.unshare(rows_, affectedBy(shift));
+  return arrays;
 }
 
-void CellStore::shift(const LineShift& shift) {
+void CellStore::shift(const LineShift& shift, ArrayFormulas arrays) {
   if (shift.movesRows()) {
     shiftRows(shift);
   } else {
     shiftCols(shift);
   }
+  arrays_ = std::move(arrays);
   dimensionsStale_ = true;
 }
 
@@ -170,7 +214,8 @@ void CellStore::reorderRows(const CellRange& range, std::span<const int> sourceR
     }
   };
 
-  // All memory is taken before the first cell moves.
+  // All memory is taken, and every block checked, before the first cell moves.
+  ArrayFormulas arrays = arrays_.reordered(range, sourceRows);
   std::vector<std::vector<Cell>> lifted(sourceRows.size());
   forEachMove([&](int source, int target) {
     const size_t count = cellsOf(source).size();
@@ -196,6 +241,7 @@ void CellStore::reorderRows(const CellRange& range, std::span<const int> sourceR
     row.cells.insert(row.cells.begin() + static_cast<ptrdiff_t>(row.placeOf(range.colFirst)),
                      std::make_move_iterator(arriving.begin()), std::make_move_iterator(arriving.end()));
   });
+  arrays_ = std::move(arrays);
 }
 
 void CellStore::recomputeDimensions() const {

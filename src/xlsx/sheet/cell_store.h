@@ -5,15 +5,17 @@
 #include <string>
 
 #include "common/line_shift.h"
+#include "xlsx/sheet/array_formulas.h"
 #include "xlsx/sheet/dimensions.h"
 #include "xlsx/sheet/row.h"
 #include "xlsx/sheet/shared_formulas.h"
 
 namespace celvo::xlsx {
 
-/// The content of `sheetData`: the rows with their cells, the groups of shared formulas among them, and the used
-/// range. Look-ups take any position; changes take positions inside the sheet, and happen whole or not at all. A
-/// pointer to a row or a cell is valid until the next change.
+/// The content of `sheetData`: the rows with their cells, the groups of shared formulas and the blocks of array
+/// formulas among them, and the used range. Look-ups take any position; changes take positions inside the sheet, and
+/// happen whole or not at all. A change that would take part of a block fails with "can't change part of an array
+/// formula". A pointer to a row or a cell is valid until the next change.
 class CellStore {
  public:
   CellStore() = default;
@@ -29,9 +31,17 @@ class CellStore {
   /// The row, added when it is missing, for a change of its settings. The used range stays.
   Row& overwriteRow(int row) { return rows_.obtain(row); }
 
+  /// The array formulas and data tables that cover several cells.
+  const ArrayFormulas& arrays() const { return arrays_; }
+
   /// Puts `cell` in place of what is there. A shared formula's master first hands its role on, which throws when a
-  /// reference would leave the sheet.
+  /// reference would leave the sheet. In a block only a new array formula may take the top-left cell of an array;
+  /// it then takes the whole block, whose other cells lose their results.
   void write(CellPosition position, Cell cell);
+  /// Throws for a cell of a block, unless it is the top-left cell of an array and the cell to come an array formula.
+  void checkWrite(CellPosition position, bool isArrayFormula) const {
+    if (const CellRange* block = arrays_.find(position)) checkBlockWrite(*block, position, isArrayFormula);
+  }
   /// Changes the format alone. A missing cell is added, unless the format is removed.
   void setStyle(CellPosition position, std::optional<uint32_t> style);
   /// The same for every cell of a range but its top-left one (see merge_limit.h). The used range takes in all of it.
@@ -47,12 +57,13 @@ class CellStore {
   void clear(const CellRange& range);
 
   /// The two steps of an insertion or removal. The first throws for a cell that would be pushed off the sheet, and
-  /// changes nothing that a caller can see; the second fails only for lack of memory.
-  void prepareShift(const LineShift& shift);
-  void shift(const LineShift& shift);
+  /// for a block that would be cut, and changes nothing that a caller can see; the second, given what the first
+  /// returned, fails only for lack of memory.
+  [[nodiscard]] ArrayFormulas prepareShift(const LineShift& shift);
+  void shift(const LineShift& shift, ArrayFormulas arrays);
 
   /// Within the columns of `range`, gives its i-th row the cells that were in row `sourceRows[i]`. The list holds
-  /// each row of the range once.
+  /// each row of the range once. A block moves only with all its rows, by one distance.
   void reorderRows(const CellRange& range, std::span<const int> sourceRows);
 
   /// The used range of all rows and cells, and that of the cells with a value or a formula. Both grow with every
@@ -76,7 +87,10 @@ class CellStore {
     return used_;
   }
   void recomputeDimensions() const;
+  void checkBlockWrite(const CellRange& block, CellPosition position, bool isArrayFormula) const;
   Cell& overwriteCell(CellPosition position);
+  /// Leaves the cells of a block but its top-left one with their formats alone.
+  void dropResults(const CellRange& block) noexcept;
   /// Makes sure that adding the missing cells of a range, the top-left one apart, cannot fail.
   void reserveCells(const CellRange& range);
   void shiftRows(const LineShift& shift);
@@ -84,6 +98,7 @@ class CellStore {
 
   Rows rows_;
   SharedFormulas sharedFormulas_;
+  ArrayFormulas arrays_;
   mutable UsedRanges used_;
   mutable bool dimensionsStale_ = false;
 };

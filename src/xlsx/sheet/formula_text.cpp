@@ -88,11 +88,13 @@ std::string shifted(Address address, int rowOffset, int colOffset) {
 
 Formula storedFormula(std::string_view text, CellPosition position, FormulaStyle style) {
   Formula formula;
-  text = withoutEqualsSign(text);
-  if (isWrappedInBraces(text)) {
-    text = withoutEqualsSign(text.substr(1, text.size() - 2));
+  // In "={1,2}" the braces hold an array constant.
+  if (text.starts_with("{=") && isWrappedInBraces(text)) {
+    text = text.substr(2, text.size() - 3);
     formula.kind = Formula::Kind::array;
     formula.ref = CellRange{position.row, position.row, position.col, position.col};
+  } else {
+    text = withoutEqualsSign(text);
   }
   formula.text = rewrite(text, ';', ',', [](std::string& result, const FormulaToken& token) {
     if (needsPrefix(token)) result += futurePrefix;

@@ -16,8 +16,8 @@ struct FormulaStyle {
   char listSeparator = ',';
 };
 
-/// The formula that a caller writes at `position`. ";" separates arguments whatever the list separator is, and braces
-/// around the whole text make an array formula of one cell.
+/// The formula that a caller writes at `position`. ";" separates arguments whatever the list separator is, and a text
+/// of the form "{=...}" makes an array formula of one cell.
 Formula storedFormula(std::string_view text, CellPosition position, FormulaStyle style);
 
 /// The caller's form of the stored text of the cell at `position`.

@@ -40,6 +40,7 @@ void Sheet::write(CellPosition position, Cell cell, std::optional<uint32_t> styl
 void Sheet::copyCell(CellPosition source, CellPosition target) {
   checkedPosition(target.row, target.col);
   if (source == target) return;
+  cells_.arrays().checkWhole({target.row, target.row, target.col, target.col});
   if (const Cell* cell = cells_.findCell(source.row, source.col)) {
     cells_.write(target, cells_.copyFor(*cell, source, target));
   } else {
@@ -51,6 +52,7 @@ void Sheet::merge(const CellRange& range) {
   if (std::max(range.colFirst, range.colLast) >= xmlLimits.cols) throw cverror("col must be less than 16384");
   range.checkOrder();
   range.checkCorners(xmlLimits);
+  cells_.arrays().checkWhole(range);
   const Cell* corner = cells_.findCell(range.rowFirst, range.colFirst);
   const std::optional<uint32_t> style = corner ? corner->style() : styleAt(range.rowFirst, range.colFirst);
 
@@ -84,14 +86,14 @@ void Sheet::remove(Axis axis, int first, int last, bool updateNames) {
 void Sheet::shift(const LineShift& shift, bool updateNames) {
   // Whatever can refuse the shift, or needs much memory, comes before the first change.
   MergedRanges merged = mergedRanges().shifted(shift);
-  cells_.prepareShift(shift);
+  ArrayFormulas arrays = cells_.prepareShift(shift);
   DefinedNames& names = book_.definedNames();
   const auto nameChanges =
       updateNames ? names.updateNamedRange(book_.sheets().name(index_), shift) : DefinedNames::Changes();
 
   // The columns go first: they may fail where the cells, moving sideways, cannot.
   columns_.shift(shift);
-  cells_.shift(shift);
+  cells_.shift(shift, std::move(arrays));
   mergedRanges_ = std::move(merged);
   names.apply(nameChanges);
   AutoFilter(root()).shift(shift);

@@ -225,9 +225,10 @@ class XMLSheetImplT final : public ISheetT<Ch> {
   template <class ReadCell>
   auto read(int row, int col, IFormatT<Ch>** format, std::invoke_result_t<ReadCell, const Cell&> failure,
             ReadCell readCell) const;
-  /// Checks the position and the format, and only then writes what `makeCell()` gives.
+  /// Checks the position, the format and that the cell may be written, and only then writes what `makeCell()`
+  /// gives. Of the cells of an array only the top-left one may take a formula, which must be a new array formula.
   template <class MakeCell>
-  bool write(int row, int col, const IFormatT<Ch>* format, MakeCell makeCell);
+  bool write(int row, int col, const IFormatT<Ch>* format, MakeCell makeCell, bool isFormula = false);
   /// Like `write`, for a formula with the result that `makeResult()` gives.
   template <class MakeResult>
   bool writeFormulaCom(int row, int col, const Ch* formula, const IFormatT<Ch>* format, MakeResult makeResult);

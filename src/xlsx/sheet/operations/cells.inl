@@ -30,9 +30,11 @@ auto XMLSheetImplT<Ch>::read(int row, int col, IFormatT<Ch>** format,
 
 template <class Ch>
 template <class MakeCell>
-bool XMLSheetImplT<Ch>::write(int row, int col, const IFormatT<Ch>* format, MakeCell makeCell) {
+bool XMLSheetImplT<Ch>::write(int row, int col, const IFormatT<Ch>* format, MakeCell makeCell, bool isFormula) {
   const CellPosition position = Sheet::checkedPosition(row, col);
   const std::optional<uint32_t> style = styleOf(format);
+  // Before the cell is made, which for a text adds to the shared strings. A formula is checked again as it is written.
+  sheet_.cells().checkWrite(position, isFormula);
   sheet_.write(position, makeCell(), style);
   return true;
 }

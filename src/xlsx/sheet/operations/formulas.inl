@@ -8,12 +8,13 @@ template <class MakeResult>
 bool XMLSheetImplT<Ch>::writeFormulaCom(int row, int col, const Ch* formula, const IFormatT<Ch>* format,
                                         MakeResult makeResult) {
   return message().report(false, [&] {
-    return write(row, col, format, [&] {
+    const auto makeCell = [&] {
       if (!formula) throw cverror("formula can't be 0");
       Cell cell = makeResult();
       cell.setFormula(storedFormula(context_.text(formula), {row, col}, {book().refR1C1(), context_.listSep()}));
       return cell;
-    });
+    };
+    return write(row, col, format, makeCell, true);
   });
 }
 
