@@ -366,6 +366,8 @@ CELVO_API void cvBookReleaseW(cvBookW book);
  * @{ */
 
 /** @name Cells
+ * A write into a cell of an array formula or data table over several cells fails with "can't change part of an
+ * array formula"; a binary sheet writes no array formulas, an XML sheet takes "{=...}" in the top-left cell.
  * @{ */
 
 /** The #CellType of a cell; for a formula, that of its last result. */
@@ -708,6 +710,8 @@ CELVO_API void cvSheetSetGroupSummaryRightW(cvSheetW sheet, int groupSummaryRigh
 /** @} */
 
 /** @name Editing
+ * An edit that would take part of an array formula or data table over several cells, or pass through it, fails with
+ * "can't change part of an array formula" and changes nothing; one that takes all of it moves or removes it whole.
  * @{ */
 
 /** Deletes the cells of a range and the merged ranges that touch it, and on a binary sheet its comments. Returns 0 for
