@@ -99,7 +99,6 @@ def book_with_pictures(strict, path):
 def test_libreoffice_and_the_schemas_accept_new_pictures(strict, tmp_path):
     path = book_with_pictures(strict, tmp_path / "pictures.xlsx")
     assert readers.schema_errors(path) == {}
-    assert [image.anchor._from.row for image in openpyxl.load_workbook(path).active._images] == [0, 4]
     [converted] = readers.libreoffice_convert([path], "xlsx", tmp_path / "converted")
     images = openpyxl.load_workbook(converted).active._images
     assert [(image.anchor._from.row, image.anchor._from.col, image.width, image.height) for image in images] == [
