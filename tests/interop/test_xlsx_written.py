@@ -119,3 +119,18 @@ assert locale.localeconv()["decimal_point"] == ","
     expected = packages.parts_of(sample_book().saved_bytes())
     assert packages.parts_of(tmp_path / "written.xlsx") == expected
     assert packages.parts_of(tmp_path / "loaded.xlsx") == expected
+
+
+def test_openpyxl_keeps_links_and_rules_given_from_their_last_corner(tmp_path):
+    book = celvo.new_book("xlsx")
+    sheet = book.addSheet("Sheet1")
+    sheet.addHyperlink("https://example.com/", 3, 1, 2, 0)
+    formatting = sheet.addConditionalFormatting()
+    formatting.addRange(3, 1, 2, 0)
+    formatting.addRule(celvo.CFORMATTYPE_CONTAINSERRORS, book.addConditionalFormat(), None)
+    assert book.errorMessage() == "ok"
+
+    loaded = openpyxl.load_workbook(book.save_as(tmp_path / "reversed.xlsx"))["Sheet1"]
+    linked = {cell.coordinate for row in loaded.iter_rows() for cell in row if cell.hyperlink}
+    assert linked == {f"{col}{row}" for col in "ABC" for row in (2, 3, 4)}
+    assert [(str(each.sqref), len(each.rules)) for each in loaded.conditional_formatting] == [("A2:C4", 1)]
