@@ -1,6 +1,7 @@
 #include "xlsx/sheet/tables.h"
 
 #include "common/range_text.h"
+#include "common/unicode.h"
 
 namespace celvo::xlsx {
 
@@ -8,6 +9,16 @@ TableInfo Table::info() const {
   const ooxml::Element table = root();
   return {std::string(table.get("name")), parseRef(table.get("ref")), table.get("headerRowCount", 1),
           table.get("totalsRowCount", 0)};
+}
+
+bool hasTableNamed(const Package& package, std::string_view name) {
+  for (const auto& entry : package.parts()) {
+    const auto* table = dynamic_cast<const Table*>(entry.second.get());
+    if (table && (sicmp(table->root().get("name"), name) || sicmp(table->root().get("displayName"), name))) {
+      return true;
+    }
+  }
+  return false;
 }
 
 Tables::Tables(const Package& package, const XFile& sheet, ooxml::Element worksheet)
