@@ -63,6 +63,8 @@ class SheetList {
   int activeSheet() const;
   /// Also deselects every sheet.
   void setActiveSheet(int index);
+  /// What a caller asks for: like `setActiveSheet`, but refuses a hidden sheet, which applications would show.
+  void activate(int index);
   /// Moves the active tab off a hidden worksheet.
   void calcActiveSheet();
 

@@ -51,6 +51,11 @@ void SheetList::setActiveSheet(int index) {
   }
 }
 
+void SheetList::activate(int index) {
+  if (state(index) != SHEETSTATE_VISIBLE) throw cverror("a hidden sheet can't be active");
+  setActiveSheet(index);
+}
+
 void SheetList::calcActiveSheet() {
   const int active = activeSheet();
   if (active < count() && findSheet(active) && state(active) != SHEETSTATE_VISIBLE) {
