@@ -140,6 +140,10 @@ TEST_F(XmlNames, ANameOfATableIsNotGivenToARange) {
   }
   EXPECT_TRUE(sheet->setNamedRange("Sales2", 0, 0, 0, 0, SCOPE_WORKBOOK, false));
   EXPECT_EQ(savedTexts(), Texts{"Sheet1!$A$1"});
+
+  ISheetT<char>* other = book->addSheet("Other");
+  ASSERT_TRUE(book->delSheet(0));
+  EXPECT_TRUE(other->setNamedRange("Sales", 0, 0, 0, 0, SCOPE_WORKBOOK, false));
 }
 
 TEST_F(XmlNames, RenamingASheetReplacesOnlyWholeReferencesToIt) {

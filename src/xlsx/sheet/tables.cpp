@@ -12,10 +12,16 @@ TableInfo Table::info() const {
 }
 
 bool hasTableNamed(const Package& package, std::string_view name) {
+  const auto isNamed = [&](const XFile* part) {
+    const auto* table = dynamic_cast<const Table*>(part);
+    return table && (sicmp(table->root().get("name"), name) || sicmp(table->root().get("displayName"), name));
+  };
+  // Only a table that a sheet still leads to counts: a deleted sheet's table may stay in the package.
   for (const auto& entry : package.parts()) {
-    const auto* table = dynamic_cast<const Table*>(entry.second.get());
-    if (table && (sicmp(table->root().get("name"), name) || sicmp(table->root().get("displayName"), name))) {
-      return true;
+    const Relationships* relationships = package.getRelationships(*entry.second);
+    if (!relationships) continue;
+    for (const Relationship relationship : relationships->all()) {
+      if (!relationship.isExternal() && isNamed(package.resolve(*entry.second, relationship.target()))) return true;
     }
   }
   return false;
