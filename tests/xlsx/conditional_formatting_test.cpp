@@ -147,6 +147,13 @@ TEST_F(ConditionalFormatting, AnEmptyFormulaIsRefused) {
       [&] { formatting->addOpStrRule(CFORMATOPERATOR_GREATERTHAN, format, nullptr, nullptr); },
       [&] { formatting->addOpStrRule(CFORMATOPERATOR_BETWEEN, format, "1", ""); },
       [&] { formatting->addOpStrRule(CFORMATOPERATOR_NOTBETWEEN, format, "", "2"); },
+      [&] {
+        formatting->add2ColorScaleFormulaRule(COLOR_RED, COLOR_BLUE, CFVOTYPE_FORMULA, "", CFVOTYPE_MAX, nullptr);
+      },
+      [&] {
+        formatting->add3ColorScaleFormulaRule(COLOR_RED, COLOR_BLUE, COLOR_GREEN, CFVOTYPE_MIN, nullptr,
+                                              CFVOTYPE_PERCENTILE, nullptr, CFVOTYPE_NUM, "9");
+      },
   };
   for (const auto& addRule : emptyFormulas) {
     addRule();
@@ -156,6 +163,7 @@ TEST_F(ConditionalFormatting, AnEmptyFormulaIsRefused) {
 
   formatting->addOpStrRule(CFORMATOPERATOR_EQUAL, format, "1", "");
   formatting->addRule(CFORMATTYPE_CONTAINSTEXT, format, "");
+  formatting->add2ColorScaleFormulaRule(COLOR_RED, COLOR_BLUE, CFVOTYPE_MIN, "", CFVOTYPE_MAX, nullptr);
   EXPECT_EQ(message(), "ok");
 }
 

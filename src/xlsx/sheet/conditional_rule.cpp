@@ -51,7 +51,8 @@ std::string stringLiteral(std::string_view text) {
   return '"' + doubled + '"';
 }
 
-/// An empty `formula` makes no rule: readers drop the rule, or take it as another one (ECMA-376 Part 1, 18.3.1.10).
+/// An empty formula or value makes no rule: readers drop the rule, or take it for another one (ECMA-376 Part 1,
+/// 18.3.1.10 and 18.3.1.11).
 void checkFormula(std::string_view formula) {
   if (formula.empty()) throw cverror(messages::emptyFormula);
 }
@@ -118,7 +119,10 @@ ConditionalRule ConditionalRule::timePeriod(uint32_t dxfId, CFormatTimePeriod pe
 }
 
 ConditionalRule ConditionalRule::colorScale(std::vector<ScalePoint> points, bool rgbMode) {
-  for (const ScalePoint& point : points) entryFor(point.type, valueTypes);
+  for (const ScalePoint& point : points) {
+    entryFor(point.type, valueTypes);
+    if (point.type != CFVOTYPE_MIN && point.type != CFVOTYPE_MAX) checkFormula(point.value);
+  }
   ConditionalRule rule("colorScale", std::nullopt);
   rule.points_ = std::move(points);
   rule.rgbMode_ = rgbMode;
