@@ -162,6 +162,16 @@ TEST_F(XmlSheetList, TheActiveTabIsNeverAHiddenSheet) {
   EXPECT_EQ(savedOrder(), "BAD");
 }
 
+TEST_F(XmlSheetList, AVisibleChartSheetCanTakeTheActiveTab) {
+  Parts parts = packageWithSheet();
+  addPart(parts, "xl/chart.xml", content_type::chartSheet, "<chartsheet/>");
+  addRelationship(parts, workbook, "rId2", "chartsheet", "chart.xml");
+  replaceFirst(parts[workbook], "</sheets>", R"(<sheet name="Nothing"/><sheet name="Chart" r:id="rId2"/></sheets>)");
+  book = loadedParts(parts);
+  ASSERT_TRUE(book->getSheet(0)->setHidden(SHEETSTATE_HIDDEN));
+  EXPECT_EQ(book->activeSheet(), 2);
+}
+
 TEST_F(XmlSheetList, EntriesThatAreNoWorksheetsAreHarmless) {
   Parts parts = packageWithSheet();
   addPart(parts, "xl/chart.xml", content_type::chartSheet, "<chartsheet/>");
