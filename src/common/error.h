@@ -54,6 +54,7 @@ inline constexpr char partOfArray[] = "can't change part of an array formula";
 inline constexpr char unknownErrorValue[] = "unknown error value";
 inline constexpr char zoomOutOfRange[] = "zoom must be in range 10-400";
 inline constexpr char notFinite[] = "number must be finite";
+inline constexpr char emptyFormula[] = "formula can't be empty";
 
 }  // namespace messages
 

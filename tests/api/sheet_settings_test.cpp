@@ -209,6 +209,13 @@ TEST_P(SheetSettings, LinksReadBackAsGivenAndInOrder) {
   EXPECT_EQ(boundsOf([&](auto... out) { sheet->hyperlink(5, out...); }), (Bounds{2, 5, 0, 3}));
 }
 
+TEST_P(SheetSettings, ALinkGivenFromItsLastCornerCoversTheSameCells) {
+  sheet->addHyperlink("https://example.com/", 5, 2, 3, 0);
+  EXPECT_EQ(message(), "ok");
+  reload();
+  EXPECT_EQ(boundsOf([&](auto... out) { sheet->hyperlink(0, out...); }), (Bounds{2, 5, 0, 3}));
+}
+
 TEST_P(SheetSettings, ANameIsCutAndMustBeUnique) {
   const std::string longest(31, 'x');
   book->addSheet(longest.c_str());

@@ -119,3 +119,37 @@ assert locale.localeconv()["decimal_point"] == ","
     expected = packages.parts_of(sample_book().saved_bytes())
     assert packages.parts_of(tmp_path / "written.xlsx") == expected
     assert packages.parts_of(tmp_path / "loaded.xlsx") == expected
+
+
+def test_openpyxl_keeps_links_and_rules_given_from_their_last_corner(tmp_path):
+    book = celvo.new_book("xlsx")
+    sheet = book.addSheet("Sheet1")
+    sheet.addHyperlink("https://example.com/", 3, 1, 2, 0)
+    formatting = sheet.addConditionalFormatting()
+    formatting.addRange(3, 1, 2, 0)
+    formatting.addRule(celvo.CFORMATTYPE_CONTAINSERRORS, book.addConditionalFormat(), None)
+    assert book.errorMessage() == "ok"
+
+    loaded = openpyxl.load_workbook(book.save_as(tmp_path / "reversed.xlsx"))["Sheet1"]
+    linked = {cell.coordinate for row in loaded.iter_rows() for cell in row if cell.hyperlink}
+    assert linked == {f"{col}{row}" for col in "ABC" for row in (2, 3, 4)}
+    assert [(str(each.sqref), len(each.rules)) for each in loaded.conditional_formatting] == [("A2:C4", 1)]
+
+
+def test_libreoffice_keeps_hidden_sheets_hidden_after_deletions_and_moves(tmp_path):
+    book = celvo.new_book("xlsx")
+    for name in "ABCD":
+        book.addSheet(name)
+    for hidden in (1, 3):
+        book.check(book.getSheet(hidden).setHidden(celvo.SHEETSTATE_HIDDEN))
+    book.setActiveSheet(2)
+    book.check(book.delSheet(2))
+    deleted = book.save_as(tmp_path / "deleted.xlsx")
+    book.setActiveSheet(0)
+    book.check(book.moveSheet(1, 0))
+    moved = book.save_as(tmp_path / "moved.xlsx")
+
+    for converted, order in zip(readers.libreoffice_convert([deleted, moved], "xlsx", tmp_path / "converted"),
+                                ("ABD", "BAD")):
+        states = {sheet.title: sheet.sheet_state for sheet in openpyxl.load_workbook(converted)}
+        assert states == {name: "visible" if name == "A" else "hidden" for name in order}

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "support/packages.h"
 
@@ -122,6 +124,47 @@ TEST_F(ConditionalFormatting, BadInputChangesNothing) {
   formatting->add2ColorScaleRule(COLOR_RED, COLOR_BLUE, CFVOTYPE_MIN, 0, static_cast<CFVOType>(6), 0);
   EXPECT_EQ(message(), "index is out of range");
   EXPECT_EQ(saved(), before);
+}
+
+TEST_F(ConditionalFormatting, ARangeGivenFromItsLastCornerIsSavedFromItsFirst) {
+  IConditionalFormattingT<char>* formatting = overRange(8, 1, 3, 1);
+  formatting->addRange(4, 4, 6, 5);
+  formatting->addRule(CFORMATTYPE_CONTAINSERRORS, format, nullptr);
+  EXPECT_EQ(message(), "ok");
+  EXPECT_TRUE(contains(saved(), R"(<conditionalFormatting sqref="B2:D9 F5:G5">)"));
+  EXPECT_TRUE(contains(saved(), "<formula>ISERROR(B2)</formula>"));
+}
+
+TEST_F(ConditionalFormatting, AnEmptyFormulaIsRefused) {
+  IConditionalFormattingT<char>* formatting = overRange(0, 1, 0, 1);
+  formatting->addTopRule(format, 1, false, false);
+  const std::string before = saved();
+
+  const std::vector<std::function<void()>> emptyFormulas = {
+      [&] { formatting->addRule(CFORMATTYPE_EXPRESSION, format, ""); },
+      [&] { formatting->addRule(CFORMATTYPE_EXPRESSION, format, nullptr); },
+      [&] { formatting->addOpStrRule(CFORMATOPERATOR_EQUAL, format, "", "1"); },
+      [&] { formatting->addOpStrRule(CFORMATOPERATOR_GREATERTHAN, format, nullptr, nullptr); },
+      [&] { formatting->addOpStrRule(CFORMATOPERATOR_BETWEEN, format, "1", ""); },
+      [&] { formatting->addOpStrRule(CFORMATOPERATOR_NOTBETWEEN, format, "", "2"); },
+      [&] {
+        formatting->add2ColorScaleFormulaRule(COLOR_RED, COLOR_BLUE, CFVOTYPE_FORMULA, "", CFVOTYPE_MAX, nullptr);
+      },
+      [&] {
+        formatting->add3ColorScaleFormulaRule(COLOR_RED, COLOR_BLUE, COLOR_GREEN, CFVOTYPE_MIN, nullptr,
+                                              CFVOTYPE_PERCENTILE, nullptr, CFVOTYPE_NUM, "9");
+      },
+  };
+  for (const auto& addRule : emptyFormulas) {
+    addRule();
+    EXPECT_EQ(message(), "formula can't be empty");
+  }
+  EXPECT_EQ(saved(), before);
+
+  formatting->addOpStrRule(CFORMATOPERATOR_EQUAL, format, "1", "");
+  formatting->addRule(CFORMATTYPE_CONTAINSTEXT, format, "");
+  formatting->add2ColorScaleFormulaRule(COLOR_RED, COLOR_BLUE, CFVOTYPE_MIN, "", CFVOTYPE_MAX, nullptr);
+  EXPECT_EQ(message(), "ok");
 }
 
 }  // namespace

@@ -125,6 +125,27 @@ TEST_F(XmlNames, BadDefinitionsAreRefused) {
   EXPECT_EQ(savedTexts(), Texts{});
 }
 
+TEST_F(XmlNames, ANameOfATableIsNotGivenToARange) {
+  Parts parts = packageWithSheet(R"(<sheetData/><tableParts count="1"><tablePart r:id="rId1"/></tableParts>)");
+  addPart(parts, "xl/tables/table1.xml", "application/vnd.openxmlformats-officedocument.spreadsheetml.table+xml",
+          R"(<table xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" id="1" name="Sales" )"
+          R"(displayName="SalesTable" ref="B2:D9"/>)");
+  addRelationship(parts, "xl/worksheets/sheet1.xml", "rId1", "table", "../tables/table1.xml");
+  book = loadedParts(parts);
+  sheet = book->getSheet(0);
+
+  for (const char* name : {"Sales", "salestable"}) {
+    EXPECT_FALSE(sheet->setNamedRange(name, 0, 0, 0, 0, SCOPE_WORKBOOK, false));
+    EXPECT_EQ(message(), "book already contains such table name");
+  }
+  EXPECT_TRUE(sheet->setNamedRange("Sales2", 0, 0, 0, 0, SCOPE_WORKBOOK, false));
+  EXPECT_EQ(savedTexts(), Texts{"Sheet1!$A$1"});
+
+  ISheetT<char>* other = book->addSheet("Other");
+  ASSERT_TRUE(book->delSheet(0));
+  EXPECT_TRUE(other->setNamedRange("Sales", 0, 0, 0, 0, SCOPE_WORKBOOK, false));
+}
+
 TEST_F(XmlNames, RenamingASheetReplacesOnlyWholeReferencesToIt) {
   load({"Sheet1!$A$1", "SUM(Sheet10!A1,'Sheet1'!A1)", "\"Sheet1!A1\""});
   EXPECT_EQ(listed(sheet), Texts{"n0"});

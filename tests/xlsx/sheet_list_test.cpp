@@ -143,6 +143,35 @@ TEST_F(XmlSheetList, ADeletionTakesTheSheetsNamesAndKeepsTheViewsInRange) {
   EXPECT_EQ(message(), "can't remove the last sheet in workbook");
 }
 
+TEST_F(XmlSheetList, TheActiveTabIsNeverAHiddenSheet) {
+  book = newBook(Family::xlsx);
+  for (const char* name : {"A", "B", "C", "D"}) book->addSheet(name);
+  for (const int hidden : {1, 3}) ASSERT_TRUE(book->getSheet(hidden)->setHidden(SHEETSTATE_HIDDEN));
+  const auto activeName = [&] { return std::string(book->getSheetName(book->activeSheet())); };
+
+  book->setActiveSheet(2);
+  book->setActiveSheet(1);
+  EXPECT_EQ(message(), "a hidden sheet can't be active");
+  EXPECT_EQ(activeName(), "C");
+
+  ASSERT_TRUE(book->delSheet(2));
+  EXPECT_EQ(activeName(), "A");
+  book->setActiveSheet(0);
+  ASSERT_TRUE(book->moveSheet(1, 0));
+  EXPECT_EQ(activeName(), "A");
+  EXPECT_EQ(savedOrder(), "BAD");
+}
+
+TEST_F(XmlSheetList, AVisibleChartSheetCanTakeTheActiveTab) {
+  Parts parts = packageWithSheet();
+  addPart(parts, "xl/chart.xml", content_type::chartSheet, "<chartsheet/>");
+  addRelationship(parts, workbook, "rId2", "chartsheet", "chart.xml");
+  replaceFirst(parts[workbook], "</sheets>", R"(<sheet name="Nothing"/><sheet name="Chart" r:id="rId2"/></sheets>)");
+  book = loadedParts(parts);
+  ASSERT_TRUE(book->getSheet(0)->setHidden(SHEETSTATE_HIDDEN));
+  EXPECT_EQ(book->activeSheet(), 2);
+}
+
 TEST_F(XmlSheetList, EntriesThatAreNoWorksheetsAreHarmless) {
   Parts parts = packageWithSheet();
   addPart(parts, "xl/chart.xml", content_type::chartSheet, "<chartsheet/>");

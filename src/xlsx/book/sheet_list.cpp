@@ -118,6 +118,7 @@ void SheetList::moveSheet(int srcIndex, int dstIndex) {
   }
   updateSheetIndexes(std::min(srcIndex, newIndex));
   book_.definedNames().sheetMoved(srcIndex, newIndex);
+  calcActiveSheet();
 }
 
 void SheetList::delSheet(int index) {
@@ -138,6 +139,7 @@ void SheetList::delSheet(int index) {
   if (ownsPart) book_.package().remove(*part);
   updateSheetIndexes(index);
   if (activeSheet() >= count()) setActiveSheet(count() - 1);
+  calcActiveSheet();
   clampViews();
 }
 

@@ -56,14 +56,17 @@ class SheetList {
   /// Refuses to hide the last visible sheet, and moves the active tab off a hidden one.
   void setState(int index, SheetState state);
   int visibleSheetCount() const;
-  /// The next visible worksheet after `index`, round the end; `index` itself when there is none or it names no sheet.
+  /// The next visible worksheet or chart sheet after `index`, round the end; `index` itself when there is none or it
+  /// names no sheet.
   int getNextVisibleSheet(int index) const;
 
   /// The active tab of the first view, as the file states it; 0 when it does not.
   int activeSheet() const;
   /// Also deselects every sheet.
   void setActiveSheet(int index);
-  /// Moves the active tab off a hidden worksheet.
+  /// What a caller asks for: like `setActiveSheet`, but refuses a hidden sheet, which applications would show.
+  void activate(int index);
+  /// Moves the active tab off a hidden sheet.
   void calcActiveSheet();
 
   // Changing the list.

@@ -34,7 +34,9 @@ int SheetList::visibleSheetCount() const {
 int SheetList::getNextVisibleSheet(int index) const {
   if (index < 0 || index >= count()) return index;
   for (int next = (index + 1) % count(); next != index; next = (next + 1) % count()) {
-    if (findSheet(next) && state(next) == SHEETSTATE_VISIBLE) return next;
+    const Entry& entry = entries_[static_cast<size_t>(next)];
+    const bool isShown = entry.sheet || dynamic_cast<const XMLChartSheet*>(entry.part);
+    if (isShown && state(next) == SHEETSTATE_VISIBLE) return next;
   }
   return index;
 }
@@ -51,9 +53,14 @@ void SheetList::setActiveSheet(int index) {
   }
 }
 
+void SheetList::activate(int index) {
+  if (state(index) != SHEETSTATE_VISIBLE) throw cverror("a hidden sheet can't be active");
+  setActiveSheet(index);
+}
+
 void SheetList::calcActiveSheet() {
   const int active = activeSheet();
-  if (active < count() && findSheet(active) && state(active) != SHEETSTATE_VISIBLE) {
+  if (active < count() && state(active) != SHEETSTATE_VISIBLE) {
     setActiveSheet(getNextVisibleSheet(active));
   }
 }

@@ -32,7 +32,8 @@ uint32_t ConditionalFormattings::add() {
 
 void ConditionalFormattings::addRange(uint32_t formatting, const CellRange& range) {
   Formatting& current = formattings_[formatting];
-  std::string ref = areaToRef(range);
+  // Readers take a reference from its first corner to its last; some drop a rule whose range comes the other way.
+  std::string ref = areaToRef(range.ordered());
   if (!current.sqref.empty()) {
     current.sqref += ' ' + ref;
     return;

@@ -51,6 +51,12 @@ std::string stringLiteral(std::string_view text) {
   return '"' + doubled + '"';
 }
 
+/// An empty formula or value makes no rule: readers drop the rule, or take it for another one (ECMA-376 Part 1,
+/// 18.3.1.10 and 18.3.1.11).
+void checkFormula(std::string_view formula) {
+  if (formula.empty()) throw cverror(messages::emptyFormula);
+}
+
 std::string expand(std::string_view pattern, std::string_view cell, std::string_view quotedText) {
   std::string formula;
   for (const char& c : pattern) formula += c == '@' ? cell : c == '$' ? quotedText : std::string_view(&c, 1);
@@ -63,7 +69,10 @@ ConditionalRule ConditionalRule::ofType(CFormatType type, uint32_t dxfId, std::s
   const RuleKind& kind = entryFor(type, ruleKinds);
   ConditionalRule rule(kind.type, dxfId);
   rule.formulaPattern_ = kind.formulaPattern;
-  if (type == CFORMATTYPE_EXPRESSION) rule.formulas_.emplace_back(value);
+  if (type == CFORMATTYPE_EXPRESSION) {
+    checkFormula(value);
+    rule.formulas_.emplace_back(value);
+  }
   if (!kind.op.empty()) {
     rule.set("operator", kind.op);
     rule.set("text", value);
@@ -84,8 +93,11 @@ ConditionalRule ConditionalRule::comparison(CFormatOperator op, uint32_t dxfId, 
                                             std::string value2) {
   ConditionalRule rule("cellIs", dxfId);
   rule.set("operator", entryFor(op, operators));
+  const bool takesTwo = op == CFORMATOPERATOR_BETWEEN || op == CFORMATOPERATOR_NOTBETWEEN;
+  checkFormula(value1);
+  if (takesTwo) checkFormula(value2);
   rule.formulas_.push_back(std::move(value1));
-  if (op == CFORMATOPERATOR_BETWEEN || op == CFORMATOPERATOR_NOTBETWEEN) rule.formulas_.push_back(std::move(value2));
+  if (takesTwo) rule.formulas_.push_back(std::move(value2));
   return rule;
 }
 
@@ -107,7 +119,10 @@ ConditionalRule ConditionalRule::timePeriod(uint32_t dxfId, CFormatTimePeriod pe
 }
 
 ConditionalRule ConditionalRule::colorScale(std::vector<ScalePoint> points, bool rgbMode) {
-  for (const ScalePoint& point : points) entryFor(point.type, valueTypes);
+  for (const ScalePoint& point : points) {
+    entryFor(point.type, valueTypes);
+    if (point.type != CFVOTYPE_MIN && point.type != CFVOTYPE_MAX) checkFormula(point.value);
+  }
   ConditionalRule rule("colorScale", std::nullopt);
   rule.points_ = std::move(points);
   rule.rgbMode_ = rgbMode;

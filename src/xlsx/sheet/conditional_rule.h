@@ -21,7 +21,8 @@ struct ScalePoint {
 };
 
 /// A rule of a conditional formatting on its way to becoming a `cfRule` element. The functions that make one throw
-/// "index is out of range" for a value outside its enumeration.
+/// "index is out of range" for a value outside its enumeration, and "formula can't be empty" for an empty formula or
+/// value point.
 class ConditionalRule {
  public:
   /// `value` is the text to look for, or the formula of an expression.

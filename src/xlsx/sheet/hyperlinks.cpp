@@ -50,7 +50,8 @@ std::string Hyperlinks::url(int index) const {
 }
 
 void Hyperlinks::add(const CellRange& range, std::string_view url) {
-  const std::string ref = areaToAddr(range, false);
+  // Readers take a reference from its first corner to its last; some drop a link whose corners come the other way.
+  const std::string ref = areaToAddr(range.ordered(), false);
   const auto [target, location] = destinationOf(url);
   const std::string id = target.empty() ? "" : package_.ensureRelationships(sheet_).addRelation("hyperlink", target);
 

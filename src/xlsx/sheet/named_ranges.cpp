@@ -4,6 +4,7 @@
 #include "common/str_util.h"
 #include "xlsx/book/book.h"
 #include "xlsx/book/reference_list.h"
+#include "xlsx/sheet/tables.h"
 
 namespace celvo::xlsx {
 namespace {
@@ -46,6 +47,7 @@ NamedRange NamedRanges::get(std::string_view name, int scope) const {
 void NamedRanges::set(std::string_view name, const CellRange& range, int scope, bool hidden) const {
   if (name.empty()) throw cverror(messages::generalFailure);
   if (name.find(' ') != name.npos) throw cverror(messages::spaceInName);
+  if (hasTableNamed(book_.package(), name)) throw cverror("book already contains such table name");
   const std::string text = reference(range);
   if (scope < SCOPE_UNDEFINED || scope >= book_.sheets().count()) throw cverror(messages::indexOutOfRange);
   names_.define(name, scope == SCOPE_UNDEFINED ? sheet_ : scope, text).setOrUnset("hidden", hidden, false);

@@ -1,6 +1,7 @@
 #include "xlsx/sheet/tables.h"
 
 #include "common/range_text.h"
+#include "common/unicode.h"
 
 namespace celvo::xlsx {
 
@@ -8,6 +9,22 @@ TableInfo Table::info() const {
   const ooxml::Element table = root();
   return {std::string(table.get("name")), parseRef(table.get("ref")), table.get("headerRowCount", 1),
           table.get("totalsRowCount", 0)};
+}
+
+bool hasTableNamed(const Package& package, std::string_view name) {
+  const auto isNamed = [&](const XFile* part) {
+    const auto* table = dynamic_cast<const Table*>(part);
+    return table && (sicmp(table->root().get("name"), name) || sicmp(table->root().get("displayName"), name));
+  };
+  // Only a table that a sheet still leads to counts: a deleted sheet's table may stay in the package.
+  for (const auto& entry : package.parts()) {
+    const Relationships* relationships = package.getRelationships(*entry.second);
+    if (!relationships) continue;
+    for (const Relationship relationship : relationships->all()) {
+      if (!relationship.isExternal() && isNamed(package.resolve(*entry.second, relationship.target()))) return true;
+    }
+  }
+  return false;
 }
 
 Tables::Tables(const Package& package, const XFile& sheet, ooxml::Element worksheet)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "common/table_info.h"
@@ -14,6 +15,10 @@ class Table final : public XmlFile {
 
   TableInfo info() const;
 };
+
+/// Whether a table that a part of the package leads to has `name` for its name or display name, in any letter case.
+/// Tables and defined names share one set of names (ECMA-376 Part 1, 18.5.1.2).
+bool hasTableNamed(const Package& package, std::string_view name);
 
 /// The tables of a loaded worksheet, as listed by its `<tableParts>`.
 class Tables {

@@ -67,7 +67,7 @@ int XMLBookImplT<Ch>::activeSheet() const {
 
 template <class Ch>
 void XMLBookImplT<Ch>::setActiveSheet(int index) {
-  message().report([&] { book_.sheets().setActiveSheet(index); });
+  message().report([&] { book_.sheets().activate(index); });
 }
 
 }  // namespace celvo::xlsx
