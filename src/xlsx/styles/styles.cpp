@@ -14,6 +14,8 @@ constexpr uint32_t maxFormats = 65430;
 constexpr uint32_t maxFonts = 65430;
 constexpr char noFonts[] = "fonts are not found";
 
+Element plainXf(Element xf) { return xf.set("numFmtId", 0).set("fontId", 0).set("fillId", 0).set("borderId", 0); }
+
 }  // namespace
 
 Styles::Styles(BookContext& context, ooxml::Flavour flavour) : Styles(context, Document(flavour, rootName)) {
@@ -21,11 +23,8 @@ Styles::Styles(BookContext& context, ooxml::Flavour flavour) : Styles(context, D
   setDefaultFont("Calibri", 11);
   addReservedFills();
   addReservedBorder();
-  const auto plain = [](Element xf) {
-    return xf.set("numFmtId", 0).set("fontId", 0).set("fillId", 0).set("borderId", 0);
-  };
-  plain(root().add("cellStyleXfs").set("count", 1).add("xf"));
-  formats_.emplace_back(*this, plain(cellXfs_.appendCounted()).set("xfId", 0));
+  plainXf(root().add("cellStyleXfs").set("count", 1).add("xf"));
+  formats_.emplace_back(*this, plainXf(cellXfs_.appendCounted()).set("xfId", 0));
   root().add("cellStyles").set("count", 1).add("cellStyle").set("name", "Normal").set("xfId", 0).set("builtinId", 0);
 }
 
@@ -52,7 +51,14 @@ CellFormat& Styles::format(uint32_t index) {
 
 uint32_t Styles::addFormat() {
   if (formatSize() >= maxFormats) throw cverror(messages::tooManyFormats);
-  Undo undo([&] { cellXfs_.truncate(formatSize()); });
+  const uint32_t formats = formatSize();
+  Undo undo([&] { truncate(formats, fontSize()); });
+  // A cell without `s` shows format 0, so a stylesheet that has none first gets a plain one, as a new book has.
+  if (formats == 0) {
+    addReservedFills();
+    addReservedBorder();
+    formats_.emplace_back(*this, plainXf(cellXfs_.appendCounted()).set("xfId", 0));
+  }
   CellFormat format(*this, cellXfs_.appendCounted());
   format.initialize();
   formats_.push_back(format);

@@ -53,7 +53,8 @@ class Styles final : public XmlFile {
 
   uint32_t formatSize() const { return static_cast<uint32_t>(formats_.size()); }
   CellFormat& format(uint32_t index);
-  /// Appends a format with the default properties and returns its index.
+  /// Appends a format with the default properties and returns its index. A stylesheet without formats first gets a
+  /// plain format 0, which cells without a format of their own show.
   uint32_t addFormat();
   /// The index of a caller's format handle. Throws for null and for a handle from elsewhere.
   uint32_t getStyleID(const void* handle) const;
