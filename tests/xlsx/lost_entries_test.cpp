@@ -2,6 +2,7 @@
 // or some of its entries were lost. Readers show such a string as empty and such a format as the default one; the
 // book shows and saves the same, and what is written later never takes their place.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,52 @@ INSTANTIATE_TEST_SUITE_P(Parts, LostFormats,
                                                                         R"(<xf numFmtId="0" fontId="0"/></cellXfs>)"}),
                                           testing::Bool()),
                          nameOf);
+
+// A format may refer past the end of the fonts, fills and borders, or to a number format that the stylesheet lacks,
+// and a conditional rule past the end of the differential formats. Readers show the default for each.
+TEST(LostStyleEntries, LaterEntriesDoNotTakeThePlaceOfMissingOnes) {
+  Parts parts = packageWithSheet(
+      R"(<sheetData><row r="1"><c r="A1" s="1"><v>1</v></c></row></sheetData><conditionalFormatting sqref="A1">)"
+      R"(<cfRule type="cellIs" dxfId="1" priority="1" operator="greaterThan"><formula>0</formula></cfRule>)"
+      R"(</conditionalFormatting>)");
+  addPart(parts, "xl/styles.xml", stylesContentType,
+          R"(<styleSheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)"
+          R"(<fonts count="1"><font/></fonts><fills count="1"><fill/></fills><borders count="1"><border/></borders>)"
+          R"(<cellXfs count="2"><xf numFmtId="0" fontId="0" fillId="0" borderId="0"/>)"
+          R"(<xf numFmtId="170" fontId="2" fillId="3" borderId="1" applyNumberFormat="1" applyFont="1" applyFill="1")"
+          R"( applyBorder="1"/></cellXfs><dxfs count="1"><dxf><font><i/></font></dxf></dxfs></styleSheet>)");
+  addRelationship(parts, "xl/workbook.xml", "rId9", "styles", "styles.xml");
+  BookPtr<> book = loadedParts(parts);
+  ISheetT<char>* sheet = book->getSheet(0);
+  ASSERT_NE(sheet, nullptr);
+
+  std::vector<int> ids;
+  for (int digits = 1; digits <= 8; ++digits) ids.push_back(book->addCustomNumFormat(std::string(digits, '0').c_str()));
+  EXPECT_EQ(std::ranges::count(ids, 170), 0);
+  for (int more = 0; more < 3; ++more) book->addFont(nullptr)->setBold(true);
+  for (int more = 0; more < 3; ++more) {
+    IFormatT<char>* format = book->addFormat(nullptr);
+    format->setFillPattern(FILLPATTERN_SOLID);
+    format->setBorderLeft(BORDERSTYLE_THICK);
+  }
+  IConditionalFormattingT<char>* formatting = sheet->addConditionalFormatting();
+  formatting->addRange(1, 1, 0, 0);
+  for (int more = 0; more < 2; ++more) {
+    IConditionalFormatT<char>* format = book->addConditionalFormat();
+    format->font()->setBold(true);
+    formatting->addRule(CFORMATTYPE_CONTAINSBLANKS, format, nullptr);
+  }
+
+  const std::string sheetXml = savedParts(*book).at("xl/worksheets/sheet1.xml");
+  EXPECT_TRUE(contains(sheetXml, R"(<cfRule type="cellIs" priority=)"));
+  BookPtr<> again = reloaded(*book);
+  IFormatT<char>* format = again->getSheet(0)->cellFormat(0, 0);
+  ASSERT_NE(format, nullptr);
+  EXPECT_EQ(again->customNumFormat(format->numFormat()), nullptr);
+  EXPECT_TRUE(!format->font() || !format->font()->bold());
+  EXPECT_EQ(format->fillPattern(), FILLPATTERN_NONE);
+  EXPECT_EQ(format->borderLeft(), BORDERSTYLE_NONE);
+}
 
 }  // namespace
 }  // namespace celvo::test

@@ -134,11 +134,11 @@ void Book::attachStyles() {
 
 /// Gives what the sheets refer to past the end of the shared strings or the formats the meaning that readers give it.
 void Book::mendLoadedReferences() {
-  const uint32_t strings = sharedStrings_ ? sharedStrings_->size() : 0;
+  const LoadedTables tables{sharedStrings_ ? sharedStrings_->size() : 0, styles_->formatSize(), styles_->dxfs().size()};
   bool lostStrings = false;
   for (const auto& [path, part] : package_.parts()) {
     if (auto* sheet = dynamic_cast<Sheet*>(part.get())) {
-      lostStrings |= xlsx::mendLoadedReferences(*sheet, strings, styles_->formatSize(), strings);
+      lostStrings |= xlsx::mendLoadedReferences(*sheet, tables, tables.strings);
     }
   }
   if (lostStrings) sharedStrings().addEmptyItem();

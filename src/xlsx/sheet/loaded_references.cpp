@@ -18,7 +18,8 @@ bool refersPast(const Cell& cell, uint32_t strings) {
 
 }  // namespace
 
-bool mendLoadedReferences(Sheet& sheet, uint32_t strings, uint32_t formats, uint32_t emptyString) {
+bool mendLoadedReferences(Sheet& sheet, const LoadedTables& tables, uint32_t emptyString) {
+  const auto [strings, formats, differentialFormats] = tables;
   CellStore& cells = sheet.cells();
   std::vector<CellPosition> lostStrings;
   std::vector<CellPosition> lostFormats;
@@ -38,6 +39,12 @@ bool mendLoadedReferences(Sheet& sheet, uint32_t strings, uint32_t formats, uint
   for (const CellPosition position : lostFormats) cells.setStyle(position, std::nullopt);
   for (const int number : lostRowFormats) cells.overwriteRow(number).style.reset();
   sheet.columns().dropStylesFrom(formats);
+  for (const ooxml::Element formatting : sheet.root().children("conditionalFormatting")) {
+    for (const ooxml::Element rule : formatting.children("cfRule")) {
+      const std::optional<uint32_t> dxfId = rule.find<uint32_t>("dxfId");
+      if (dxfId && *dxfId >= differentialFormats) rule.unset("dxfId");
+    }
+  }
   return !lostStrings.empty();
 }
 

@@ -42,6 +42,8 @@ Styles::Styles(BookContext& context, Document document)
       numberFormats_(root(), dxfs_),
       colors_(root()) {
   for (const Element xf : cellXfs_.entries()) formats_.emplace_back(*this, xf);
+  for (const Element xf : cellXfs_.entries()) keepReferencesInside(xf);
+  for (const Element xf : root().child("cellStyleXfs").children("xf")) keepReferencesInside(xf);
 }
 
 CellFormat& Styles::format(uint32_t index) {
@@ -131,6 +133,20 @@ uint32_t Styles::addFill(Element original) {
 uint32_t Styles::addDxf() {
   dxfs_.append();
   return dxfs_.size() - 1;
+}
+
+/// A loaded format may refer past the end of the fonts, fills or borders, or to a custom number format that the
+/// stylesheet lacks, and readers show the default for each. So that no entry added later takes that place, such a
+/// reference becomes 0, and such a number format's id is never handed out.
+void Styles::keepReferencesInside(Element xf) {
+  for (const auto& [attribute, list] : {std::pair{"fontId", &fonts_}, {"fillId", &fills_}, {"borderId", &borders_}}) {
+    const std::optional<uint32_t> id = xf.find<uint32_t>(attribute);
+    if (id && *id != 0 && *id >= list->size()) xf.set(attribute, 0);
+  }
+  const std::optional<uint32_t> numFmtId = xf.find<uint32_t>("numFmtId");
+  if (numFmtId && *numFmtId >= firstCustomNumFormat && !numberFormats_.customNumFormat(static_cast<int>(*numFmtId))) {
+    numberFormats_.reserve(*numFmtId);
+  }
 }
 
 /// Border 0 stands for none, so no format's own border may take that place.

@@ -19,7 +19,7 @@ namespace celvo::xlsx {
 
 /// The styles part. The stylesheet is the only record: formats and fonts are views of its elements. A format's index
 /// is its position in `cellXfs`, which is what a cell's `s` holds, and a font's is its position in `fonts`; both lists
-/// only grow. Nothing is repaired on loading.
+/// only grow. On loading, what formats refer to beyond the lists is pointed at the defaults, which readers show.
 class Styles final : public XmlFile {
  public:
   struct DefaultFont {
@@ -87,6 +87,7 @@ class Styles final : public XmlFile {
  private:
   Styles(BookContext& context, ooxml::Document document);
 
+  void keepReferencesInside(ooxml::Element xf);
   void addReservedBorder();
   void addReservedFills();
 
