@@ -1,6 +1,7 @@
 """Workbooks that lost their shared strings or styles, or entries of them, as LibreOffice, openpyxl and the schemas
 see them after an edit: the old cells show what they showed before, whatever was written since."""
 import csv
+import re
 
 import openpyxl
 import pytest
@@ -51,4 +52,37 @@ def test_later_strings_and_formats_leave_the_old_cells_as_readers_showed_them(lo
     row = next(openpyxl.load_workbook(saved)["Data"].iter_rows(max_row=1))
     assert [cell.value or "" for cell in row[:3]] == before[:3]
     assert row[3].number_format == ("General" if loss == "missing styles" else "0%")
+    assert readers.schema_errors(saved) == {}
+
+
+def without_last_font_and_dxfs(path):
+    """A book whose format of A1 has lost its italic font, and whose conditional rule on A1 its differential format."""
+    book = celvo.new_book("xlsx")
+    sheet = book.addSheet("Data")
+    italic = book.addFormat()
+    italic.setFont(book.addFont())
+    italic.font().setItalic(True)
+    sheet.writeNum(0, 0, 5, italic)
+    formatting = sheet.addConditionalFormatting()
+    formatting.addRange(0, 0, 0, 0)
+    rule = book.addConditionalFormat()
+    rule.font().setItalic(True)
+    formatting.addRule(celvo.CFORMATTYPE_CONTAINSERRORS, rule, None)
+    parts = packages.parts_of(book.saved_bytes())
+    styles = parts["xl/styles.xml"].decode()
+    styles = re.sub(r'<fonts count="2">(<font>.*?</font>)<font>.*?</font></fonts>', r'<fonts count="1">\1</fonts>', styles)
+    parts["xl/styles.xml"] = re.sub(r"<dxfs.*?</dxfs>", "", styles).encode()
+    return packages.write_package(path, parts)
+
+
+def test_later_fonts_and_differential_formats_leave_the_old_cells_and_rules_as_readers_showed_them(tmp_path):
+    book = celvo.load(without_last_font_and_dxfs(tmp_path / "original.xlsx"))
+    for _ in range(2):
+        book.addFont().setItalic(True)
+        book.addConditionalFormat().font().setItalic(True)
+    saved = book.save_as(tmp_path / "saved.xlsx")
+
+    sheet = openpyxl.load_workbook(saved)["Data"]
+    assert not sheet["A1"].font.i
+    assert [rule.dxf for formatting in sheet.conditional_formatting for rule in formatting.rules] == [None]
     assert readers.schema_errors(saved) == {}
