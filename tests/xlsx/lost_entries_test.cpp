@@ -135,7 +135,9 @@ TEST(LostStyleEntries, LaterEntriesDoNotTakeThePlaceOfMissingOnes) {
           R"(<fonts count="1"><font/></fonts><fills count="1"><fill/></fills><borders count="1"><border/></borders>)"
           R"(<cellXfs count="2"><xf numFmtId="0" fontId="0" fillId="0" borderId="0"/>)"
           R"(<xf numFmtId="170" fontId="2" fillId="3" borderId="1" applyNumberFormat="1" applyFont="1" applyFill="1")"
-          R"( applyBorder="1"/></cellXfs><dxfs count="1"><dxf><font><i/></font></dxf></dxfs></styleSheet>)");
+          R"( applyBorder="1"/></cellXfs><dxfs count="1"><dxf><font><i/></font></dxf></dxfs><tableStyles count="1">)"
+          R"(<tableStyle name="Mine" count="1"><tableStyleElement type="wholeTable" dxfId="1"/></tableStyle>)"
+          R"(</tableStyles></styleSheet>)");
   addRelationship(parts, "xl/workbook.xml", "rId9", "styles", "styles.xml");
   BookPtr<> book = loadedParts(parts);
   ISheetT<char>* sheet = book->getSheet(0);
@@ -158,8 +160,9 @@ TEST(LostStyleEntries, LaterEntriesDoNotTakeThePlaceOfMissingOnes) {
     formatting->addRule(CFORMATTYPE_CONTAINSBLANKS, format, nullptr);
   }
 
-  const std::string sheetXml = savedParts(*book).at("xl/worksheets/sheet1.xml");
-  EXPECT_TRUE(contains(sheetXml, R"(<cfRule type="cellIs" priority=)"));
+  const Parts saved = savedParts(*book);
+  EXPECT_TRUE(contains(saved.at("xl/worksheets/sheet1.xml"), R"(<cfRule type="cellIs" priority=)"));
+  EXPECT_TRUE(contains(saved.at("xl/styles.xml"), R"(<tableStyleElement type="wholeTable"/>)"));
   BookPtr<> again = reloaded(*book);
   IFormatT<char>* format = again->getSheet(0)->cellFormat(0, 0);
   ASSERT_NE(format, nullptr);

@@ -132,7 +132,8 @@ void Book::attachStyles() {
   styles_->colors().setRgbMode(lastRgbMode_);
 }
 
-/// Gives what the sheets refer to past the end of the shared strings or the formats the meaning that readers give it.
+/// Gives what the sheets refer to past the end of the shared strings, the formats or the differential formats the
+/// meaning that readers give it.
 void Book::mendLoadedReferences() {
   const LoadedTables tables{sharedStrings_ ? sharedStrings_->size() : 0, styles_->formatSize(), styles_->dxfs().size()};
   bool lostStrings = false;

@@ -42,8 +42,7 @@ Styles::Styles(BookContext& context, Document document)
       numberFormats_(root(), dxfs_),
       colors_(root()) {
   for (const Element xf : cellXfs_.entries()) formats_.emplace_back(*this, xf);
-  for (const Element xf : cellXfs_.entries()) keepReferencesInside(xf);
-  for (const Element xf : root().child("cellStyleXfs").children("xf")) keepReferencesInside(xf);
+  keepReferencesInside();
 }
 
 CellFormat& Styles::format(uint32_t index) {
@@ -136,16 +135,27 @@ uint32_t Styles::addDxf() {
 }
 
 /// A loaded format may refer past the end of the fonts, fills or borders, or to a custom number format that the
-/// stylesheet lacks, and readers show the default for each. So that no entry added later takes that place, such a
-/// reference becomes 0, and such a number format's id is never handed out.
-void Styles::keepReferencesInside(Element xf) {
-  for (const auto& [attribute, list] : {std::pair{"fontId", &fonts_}, {"fillId", &fills_}, {"borderId", &borders_}}) {
-    const std::optional<uint32_t> id = xf.find<uint32_t>(attribute);
-    if (id && *id != 0 && *id >= list->size()) xf.set(attribute, 0);
-  }
-  const std::optional<uint32_t> numFmtId = xf.find<uint32_t>("numFmtId");
-  if (numFmtId && *numFmtId >= firstCustomNumFormat && !numberFormats_.customNumFormat(static_cast<int>(*numFmtId))) {
-    numberFormats_.reserve(*numFmtId);
+/// stylesheet lacks, and a table style past the end of the differential formats; readers show the default or nothing
+/// for each. So that no entry added later takes that place, such a format's reference becomes 0, such a number format's
+/// id is never handed out, and such a table style element loses its reference.
+void Styles::keepReferencesInside() {
+  const auto keepInside = [&](Element xf) {
+    for (const auto& [attribute, list] : {std::pair{"fontId", &fonts_}, {"fillId", &fills_}, {"borderId", &borders_}}) {
+      const std::optional<uint32_t> id = xf.find<uint32_t>(attribute);
+      if (id && *id != 0 && *id >= list->size()) xf.set(attribute, 0);
+    }
+    const std::optional<uint32_t> numFmtId = xf.find<uint32_t>("numFmtId");
+    if (numFmtId && *numFmtId >= firstCustomNumFormat && !numberFormats_.customNumFormat(static_cast<int>(*numFmtId))) {
+      numberFormats_.reserve(*numFmtId);
+    }
+  };
+  for (const Element xf : cellXfs_.entries()) keepInside(xf);
+  for (const Element xf : root().child("cellStyleXfs").children("xf")) keepInside(xf);
+  for (const Element style : root().child("tableStyles").children("tableStyle")) {
+    for (const Element element : style.children("tableStyleElement")) {
+      const std::optional<uint32_t> dxfId = element.find<uint32_t>("dxfId");
+      if (dxfId && *dxfId >= dxfs_.size()) element.unset("dxfId");
+    }
   }
 }
 

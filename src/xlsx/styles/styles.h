@@ -87,7 +87,7 @@ class Styles final : public XmlFile {
  private:
   Styles(BookContext& context, ooxml::Document document);
 
-  void keepReferencesInside(ooxml::Element xf);
+  void keepReferencesInside();
   void addReservedBorder();
   void addReservedFills();
 
