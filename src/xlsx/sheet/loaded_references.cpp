@@ -19,7 +19,7 @@ bool refersPast(const Cell& cell, uint32_t strings) {
 }  // namespace
 
 bool mendLoadedReferences(Sheet& sheet, const LoadedTables& tables, uint32_t emptyString) {
-  const auto [strings, formats, differentialFormats] = tables;
+  const uint32_t formats = tables.formats;
   CellStore& cells = sheet.cells();
   std::vector<CellPosition> lostStrings;
   std::vector<CellPosition> lostFormats;
@@ -27,7 +27,7 @@ bool mendLoadedReferences(Sheet& sheet, const LoadedTables& tables, uint32_t emp
   cells.rows().forEach([&](int number, const Row& row) {
     if (row.style && *row.style >= formats) lostRowFormats.push_back(number);
     for (const Cell& cell : row.cells) {
-      if (refersPast(cell, strings)) lostStrings.push_back({number, cell.col()});
+      if (refersPast(cell, tables.strings)) lostStrings.push_back({number, cell.col()});
       if (cell.style() && *cell.style() >= formats) lostFormats.push_back({number, cell.col()});
     }
   });
@@ -42,7 +42,7 @@ bool mendLoadedReferences(Sheet& sheet, const LoadedTables& tables, uint32_t emp
   for (const ooxml::Element formatting : sheet.root().children("conditionalFormatting")) {
     for (const ooxml::Element rule : formatting.children("cfRule")) {
       const std::optional<uint32_t> dxfId = rule.find<uint32_t>("dxfId");
-      if (dxfId && *dxfId >= differentialFormats) rule.unset("dxfId");
+      if (dxfId && *dxfId >= tables.differentialFormats) rule.unset("dxfId");
     }
   }
   return !lostStrings.empty();
