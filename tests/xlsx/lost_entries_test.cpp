@@ -1,6 +1,6 @@
-// Files whose cells, rows or columns refer past the end of the shared strings or of the cell formats, because a part
-// or some of its entries were lost. Readers show such a string as empty and such a format as the default one; the
-// book shows and saves the same, and what is written later never takes their place.
+// Files that refer past the end of the shared strings or of a list of the stylesheet, because a part or some of its
+// entries were lost. Readers show such a string as empty and such a format as the default or none; the book shows and
+// saves the same, and what is written later never takes their place.
 
 #include <algorithm>
 #include <string>
@@ -18,7 +18,7 @@ struct Loss {
   const char* name;
   /// The part's content; null for a part that is missing.
   const char* items;
-  /// What the first cells show, where it is not the empty text.
+  /// What the first cells of the strings' test show.
   std::vector<std::string> shown = {"", "", "", "", ""};
 };
 
