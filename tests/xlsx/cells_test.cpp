@@ -92,8 +92,13 @@ TEST_F(XmlCells, ANullTextChangesNothing) {
 }
 
 TEST_F(XmlCells, RunsAreReadInACellWhoseFormatIsMissing) {
-  loadRows("<row><c s='77' t='s'><v>0</v></c></row>");
-  book->addRichString()->addText("run", nullptr);
+  Parts parts = packageWithSheet("<sheetData><row><c s='77' t='s'><v>0</v></c></row></sheetData>");
+  addPart(parts, "xl/sharedStrings.xml",
+          "application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml",
+          "<sst xmlns='http://schemas.openxmlformats.org/spreadsheetml/2006/main'><si><r><t>run</t></r></si></sst>");
+  addRelationship(parts, "xl/workbook.xml", "rId9", "sharedStrings", "sharedStrings.xml");
+  book = loadedParts(parts);
+  sheet = book->getSheet(0);
   IFontT<char>* font = nullptr;
   EXPECT_EQ(utf8(sheet->readRichStr(0, 0, nullptr)->getText(0, &font)), "run");
   EXPECT_TRUE(font);

@@ -13,9 +13,19 @@ class XmlSheetTest : public XlsxTest {
  protected:
   /// Loads a worksheet with this content, in a book that has the formats 0 to 7.
   void load(std::string_view content) {
-    book = loadedParts(packageWithSheet(content));
-    while (book->formatSize() < 8) book->addFormat(nullptr);
+    Parts parts = packageWithSheet(content);
+    addPart(parts, "xl/styles.xml", "application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml",
+            eightFormats());
+    addRelationship(parts, "xl/workbook.xml", "rIdStyles", "styles", "styles.xml");
+    book = loadedParts(parts);
     sheet = book->getSheet(0);
+  }
+  /// The styles part of a new book with the formats 0 to 7.
+  static std::string eightFormats() {
+    BookPtr<> styled = newBook(Family::xlsx);
+    styled->addSheet("Sheet1");
+    while (styled->formatSize() < 8) styled->addFormat(nullptr);
+    return savedParts(*styled).at("xl/styles.xml");
   }
   void loadRows(const std::string& rows) { load("<sheetData>" + rows + "</sheetData>"); }
 

@@ -71,7 +71,10 @@ TEST_F(XmlStyles, AnEmptyStylesheetRefusesFontsAndKeepsTheReservedPlacesFree) {
   IFormatT<char>* added = newFormat();
   added->setFillPattern(FILLPATTERN_SOLID);
   EXPECT_EQ(added->font(), nullptr);
-  EXPECT_EQ(xmlOf("cellXfs", 0), R"(<xf numFmtId="0" fontId="0" fillId="2" borderId="1" xfId="0" applyFill="1"/>)");
+  // Format 0 is what cells without a format show, so the first one added comes after a plain one.
+  EXPECT_EQ(styles->formatSize(), 2);
+  EXPECT_EQ(xmlOf("cellXfs", 0), R"(<xf numFmtId="0" fontId="0" fillId="0" borderId="0" xfId="0"/>)");
+  EXPECT_EQ(xmlOf("cellXfs", 1), R"(<xf numFmtId="0" fontId="0" fillId="2" borderId="1" xfId="0" applyFill="1"/>)");
 }
 
 TEST_F(XmlStyles, AnEntryOfferedWithAFallbackTakesItsPlaceInTheList) {

@@ -4,6 +4,8 @@
 #include "xlsx/book/package_loader.h"
 #include "xlsx/package/package_errors.h"
 #include "xlsx/package/zip_reader.h"
+#include "xlsx/sheet/loaded_references.h"
+#include "xlsx/sheet/sheet.h"
 #include "xlsx/strings/shared_strings.h"
 #include "xlsx/styles/styles.h"
 #include "xlsx/styles/theme.h"
@@ -115,6 +117,7 @@ void Book::readPackage(ZipReader& zip, const LoadOptions& options) {
     sheets_.attachParts();
     sharedStrings_ = package_.firstRelated<SharedStrings>(*workbookPart_, "sharedStrings");
     attachStyles();
+    mendLoadedReferences();
   }
   undo.dismiss();
 }
@@ -127,6 +130,19 @@ void Book::attachStyles() {
   }
   styles_->colors().setTheme(package_.firstRelated<XMLTheme>(*workbookPart_, "theme"));
   styles_->colors().setRgbMode(lastRgbMode_);
+}
+
+/// Gives what the sheets refer to past the end of the shared strings, the formats or the differential formats the
+/// meaning that readers give it.
+void Book::mendLoadedReferences() {
+  const LoadedTables tables{sharedStrings_ ? sharedStrings_->size() : 0, styles_->formatSize(), styles_->dxfs().size()};
+  bool lostStrings = false;
+  for (const auto& [path, part] : package_.parts()) {
+    if (auto* sheet = dynamic_cast<Sheet*>(part.get())) {
+      lostStrings |= xlsx::mendLoadedReferences(*sheet, tables, tables.strings);
+    }
+  }
+  if (lostStrings) sharedStrings().addEmptyItem();
 }
 
 SharedStrings& Book::addSharedStrings() {

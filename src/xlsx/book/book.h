@@ -86,6 +86,7 @@ class Book {
   void readPackage(ZipReader& zip, const LoadOptions& options);
   void attachStyles();
   SharedStrings& addSharedStrings();
+  void mendLoadedReferences();
   template <class Part>
   Part& addWorkbookPart(std::unique_ptr<Part> part, std::string_view kind, std::string_view contentType);
 

@@ -42,6 +42,14 @@ Columns::Columns(Element worksheet) : worksheet_(worksheet) {
   overlap_ = std::adjacent_find(ranges_.begin(), ranges_.end(), clash) != ranges_.end();
 }
 
+void Columns::dropStylesFrom(uint32_t formats) {
+  for (auto& [first, range] : ranges_) {
+    if (!range.style || *range.style < formats) continue;
+    range.element.unset("style");
+    range.style.reset();
+  }
+}
+
 Columns::Range& Columns::index(Element col) {
   const int first = boundOf(col, "min");
   const Range range{first, boundOf(col, "max"), nextOrder_++, col.find<uint32_t>("style"), col};

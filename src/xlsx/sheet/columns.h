@@ -43,6 +43,9 @@ class Columns {
   /// The same for one column, whose new range follows the rest of the range that it is cut from.
   std::vector<ooxml::Element> overwriteCol(int col);
 
+  /// Removes the format of each range whose format is not below `formats`.
+  void dropStylesFrom(uint32_t formats);
+
   /// Follows an insertion or removal of columns; inserted columns have no settings.
   void shift(const LineShift& shift);
 

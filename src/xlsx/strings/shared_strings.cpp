@@ -76,6 +76,14 @@ uint32_t SharedStrings::addRichItem() {
   return index;
 }
 
+uint32_t SharedStrings::addEmptyItem() {
+  reserveOneMore(forms_);
+  const uint32_t index = texts_.add({}, Sharing::shared);
+  forms_.push_back(Form::text);
+  uniqueCount_ = size();
+  return index;
+}
+
 SharedStrings::Form SharedStrings::formOf(Element item) {
   const Element plain = item.child();
   if (!plain || !plain.is("t") || plain.next()) return item.child("r") ? Form::runs : Form::markup;

@@ -41,6 +41,8 @@ class SharedStrings final : public XFile {
   uint32_t addString(std::string_view text);
   /// Appends an empty item for runs.
   uint32_t addRichItem();
+  /// Appends an item with no text, which cells that referred past the end of a loaded part are given.
+  uint32_t addEmptyItem();
   /// Whether runs may be added to an item: it has no plain text, and `addString` never hands it out.
   bool takesRuns(uint32_t index) { return forms_[index] == Form::runs && !open(index).hasPlainText(); }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "xlsx/styles/style_list.h"
 
@@ -26,19 +27,25 @@ class NumberFormats {
   /// The lowest custom id that neither the list nor a differential format uses.
   uint32_t getNumFmtId();
 
+  /// Keeps an id that formats refer to, although the list lacks it, from being handed out.
+  void reserve(uint32_t id) { reserved_.insert(id); }
+
   /// Gives a differential format its number format.
   void assign(ooxml::Element dxf, uint32_t id, std::string_view code);
 
  private:
   void enter(ooxml::Element numFmt);
   void release(uint32_t differentialId);
-  bool isTaken(uint32_t id) const { return codeOfId_.contains(id) || differentialUses_.contains(id); }
+  bool isTaken(uint32_t id) const {
+    return codeOfId_.contains(id) || differentialUses_.contains(id) || reserved_.contains(id);
+  }
 
   StyleList list_;
   // The codes are views of the document's attributes, which never change.
   std::unordered_map<uint32_t, std::string_view> codeOfId_;
   std::unordered_map<std::string_view, uint32_t> idOfCode_;
   std::unordered_map<uint32_t, size_t> differentialUses_;
+  std::unordered_set<uint32_t> reserved_;
   uint32_t takenBelow_ = firstCustomNumFormat;
 };
 

@@ -14,6 +14,8 @@ constexpr uint32_t maxFormats = 65430;
 constexpr uint32_t maxFonts = 65430;
 constexpr char noFonts[] = "fonts are not found";
 
+Element plainXf(Element xf) { return xf.set("numFmtId", 0).set("fontId", 0).set("fillId", 0).set("borderId", 0); }
+
 }  // namespace
 
 Styles::Styles(BookContext& context, ooxml::Flavour flavour) : Styles(context, Document(flavour, rootName)) {
@@ -21,11 +23,8 @@ Styles::Styles(BookContext& context, ooxml::Flavour flavour) : Styles(context, D
   setDefaultFont("Calibri", 11);
   addReservedFills();
   addReservedBorder();
-  const auto plain = [](Element xf) {
-    return xf.set("numFmtId", 0).set("fontId", 0).set("fillId", 0).set("borderId", 0);
-  };
-  plain(root().add("cellStyleXfs").set("count", 1).add("xf"));
-  formats_.emplace_back(*this, plain(cellXfs_.appendCounted()).set("xfId", 0));
+  plainXf(root().add("cellStyleXfs").set("count", 1).add("xf"));
+  formats_.emplace_back(*this, plainXf(cellXfs_.appendCounted()).set("xfId", 0));
   root().add("cellStyles").set("count", 1).add("cellStyle").set("name", "Normal").set("xfId", 0).set("builtinId", 0);
 }
 
@@ -43,6 +42,7 @@ Styles::Styles(BookContext& context, Document document)
       numberFormats_(root(), dxfs_),
       colors_(root()) {
   for (const Element xf : cellXfs_.entries()) formats_.emplace_back(*this, xf);
+  keepReferencesInside();
 }
 
 CellFormat& Styles::format(uint32_t index) {
@@ -52,7 +52,14 @@ CellFormat& Styles::format(uint32_t index) {
 
 uint32_t Styles::addFormat() {
   if (formatSize() >= maxFormats) throw cverror(messages::tooManyFormats);
-  Undo undo([&] { cellXfs_.truncate(formatSize()); });
+  const uint32_t formats = formatSize();
+  Undo undo([&] { truncate(formats, fontSize()); });
+  // A cell without `s` shows format 0, so a stylesheet that has none first gets a plain one, as a new book has.
+  if (formats == 0) {
+    addReservedFills();
+    addReservedBorder();
+    formats_.emplace_back(*this, plainXf(cellXfs_.appendCounted()).set("xfId", 0));
+  }
   CellFormat format(*this, cellXfs_.appendCounted());
   format.initialize();
   formats_.push_back(format);
@@ -125,6 +132,31 @@ uint32_t Styles::addFill(Element original) {
 uint32_t Styles::addDxf() {
   dxfs_.append();
   return dxfs_.size() - 1;
+}
+
+/// A loaded format may refer past the end of the fonts, fills or borders, or to a custom number format that the
+/// stylesheet lacks, and a table style past the end of the differential formats; readers show the default or nothing
+/// for each. So that no entry added later takes that place, such a format's reference becomes 0, such a number format's
+/// id is never handed out, and such a table style element loses its reference.
+void Styles::keepReferencesInside() {
+  const auto keepInside = [&](Element xf) {
+    for (const auto& [attribute, list] : {std::pair{"fontId", &fonts_}, {"fillId", &fills_}, {"borderId", &borders_}}) {
+      const std::optional<uint32_t> id = xf.find<uint32_t>(attribute);
+      if (id && *id != 0 && *id >= list->size()) xf.set(attribute, 0);
+    }
+    const std::optional<uint32_t> numFmtId = xf.find<uint32_t>("numFmtId");
+    if (numFmtId && *numFmtId >= firstCustomNumFormat && !numberFormats_.customNumFormat(static_cast<int>(*numFmtId))) {
+      numberFormats_.reserve(*numFmtId);
+    }
+  };
+  for (const Element xf : cellXfs_.entries()) keepInside(xf);
+  for (const Element xf : root().child("cellStyleXfs").children("xf")) keepInside(xf);
+  for (const Element style : root().child("tableStyles").children("tableStyle")) {
+    for (const Element element : style.children("tableStyleElement")) {
+      const std::optional<uint32_t> dxfId = element.find<uint32_t>("dxfId");
+      if (dxfId && *dxfId >= dxfs_.size()) element.unset("dxfId");
+    }
+  }
 }
 
 /// Border 0 stands for none, so no format's own border may take that place.

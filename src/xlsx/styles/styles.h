@@ -19,7 +19,7 @@ namespace celvo::xlsx {
 
 /// The styles part. The stylesheet is the only record: formats and fonts are views of its elements. A format's index
 /// is its position in `cellXfs`, which is what a cell's `s` holds, and a font's is its position in `fonts`; both lists
-/// only grow. Nothing is repaired on loading.
+/// only grow. On loading, what formats refer to beyond the lists is pointed at the defaults, which readers show.
 class Styles final : public XmlFile {
  public:
   struct DefaultFont {
@@ -53,7 +53,8 @@ class Styles final : public XmlFile {
 
   uint32_t formatSize() const { return static_cast<uint32_t>(formats_.size()); }
   CellFormat& format(uint32_t index);
-  /// Appends a format with the default properties and returns its index.
+  /// Appends a format with the default properties and returns its index. A stylesheet without formats first gets a
+  /// plain format 0, which cells without a format of their own show.
   uint32_t addFormat();
   /// The index of a caller's format handle. Throws for null and for a handle from elsewhere.
   uint32_t getStyleID(const void* handle) const;
@@ -86,6 +87,7 @@ class Styles final : public XmlFile {
  private:
   Styles(BookContext& context, ooxml::Document document);
 
+  void keepReferencesInside();
   void addReservedBorder();
   void addReservedFills();
 

@@ -1,0 +1,88 @@
+"""Workbooks that lost their shared strings or styles, or entries of them, as LibreOffice, openpyxl and the schemas
+see them after an edit: the old cells show what they showed before, whatever was written since."""
+import csv
+import re
+
+import openpyxl
+import pytest
+
+import celvo
+import packages
+import readers
+
+SHORT_STRINGS = (b'<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" count="1" uniqueCount="1">'
+                 b'<si><t>a</t></si></sst>')
+
+
+def damaged(path, loss):
+    """A book with the texts a, b, c and a percentage in its first row, less what `loss` names."""
+    book = celvo.new_book("xlsx")
+    sheet = book.addSheet("Data")
+    for col, text in enumerate("abc"):
+        sheet.writeStr(0, col, text)
+    percent = book.addFormat()
+    percent.setNumFormat(celvo.NUMFORMAT_PERCENT)
+    sheet.writeNum(0, 3, 0.5, percent)
+    parts = packages.parts_of(book.saved_bytes())
+    if loss == "short strings":
+        parts["xl/sharedStrings.xml"] = SHORT_STRINGS
+    else:
+        del parts[{"missing strings": "xl/sharedStrings.xml", "missing styles": "xl/styles.xml"}[loss]]
+    return packages.write_package(path, parts)
+
+
+def first_row_by_libreoffice(paths, folder):
+    return [next(csv.reader(open(converted, newline="")))[:4]
+            for converted in readers.libreoffice_convert(paths, "csv", folder)]
+
+
+@pytest.mark.parametrize("loss", ["missing strings", "short strings", "missing styles"])
+def test_later_strings_and_formats_leave_the_old_cells_as_readers_showed_them(loss, tmp_path):
+    original = damaged(tmp_path / "original.xlsx", loss)
+    book = celvo.load(original)
+    sheet = book.getSheet(0)
+    added = book.addFormat()
+    added.setNumFormat(celvo.NUMFORMAT_DECIMAL)
+    for col in range(8):
+        sheet.writeStr(1, col, f"new{col}", added)
+    saved = book.save_as(tmp_path / "saved.xlsx")
+
+    before, after = first_row_by_libreoffice([original, saved], tmp_path)
+    assert after == before
+    row = next(openpyxl.load_workbook(saved)["Data"].iter_rows(max_row=1))
+    assert [cell.value or "" for cell in row[:3]] == before[:3]
+    assert row[3].number_format == ("General" if loss == "missing styles" else "0%")
+    assert readers.schema_errors(saved) == {}
+
+
+def without_last_font_and_dxfs(path):
+    """A book whose format of A1 has lost its italic font, and whose conditional rule on A1 its differential format."""
+    book = celvo.new_book("xlsx")
+    sheet = book.addSheet("Data")
+    italic = book.addFormat()
+    italic.setFont(book.addFont())
+    italic.font().setItalic(True)
+    sheet.writeNum(0, 0, 5, italic)
+    formatting = sheet.addConditionalFormatting()
+    formatting.addRange(0, 0, 0, 0)
+    rule = book.addConditionalFormat()
+    rule.font().setItalic(True)
+    formatting.addRule(celvo.CFORMATTYPE_CONTAINSERRORS, rule, None)
+    parts = packages.parts_of(book.saved_bytes())
+    styles = parts["xl/styles.xml"].decode()
+    styles = re.sub(r'<fonts count="2">(<font>.*?</font>)<font>.*?</font></fonts>', r'<fonts count="1">\1</fonts>', styles)
+    parts["xl/styles.xml"] = re.sub(r"<dxfs.*?</dxfs>", "", styles).encode()
+    return packages.write_package(path, parts)
+
+
+def test_later_fonts_and_differential_formats_leave_the_old_cells_and_rules_as_readers_showed_them(tmp_path):
+    book = celvo.load(without_last_font_and_dxfs(tmp_path / "original.xlsx"))
+    for _ in range(2):
+        book.addFont().setItalic(True)
+        book.addConditionalFormat().font().setItalic(True)
+    saved = book.save_as(tmp_path / "saved.xlsx")
+
+    sheet = openpyxl.load_workbook(saved)["Data"]
+    assert not sheet["A1"].font.i
+    assert [rule.dxf for formatting in sheet.conditional_formatting for rule in formatting.rules] == [None]
+    assert readers.schema_errors(saved) == {}

@@ -1,0 +1,176 @@
+// Files that refer past the end of the shared strings or of a list of the stylesheet, because a part or some of its
+// entries were lost. Readers show such a string as empty and such a format as the default or none; the book shows and
+// saves the same, and what is written later never takes their place.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/packages.h"
+#include "xlsx/package/content_types.h"
+
+namespace celvo::test {
+namespace {
+
+constexpr char stylesContentType[] = "application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml";
+
+struct Loss {
+  const char* name;
+  /// The part's content; null for a part that is missing.
+  const char* items;
+  /// What the first cells of the strings' test show.
+  std::vector<std::string> shown = {"", "", "", "", ""};
+};
+
+/// Whole or for one sheet and a window of rows.
+using Route = std::tuple<Loss, bool>;
+
+std::string nameOf(const testing::TestParamInfo<Route>& info) {
+  return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "Partially" : "Whole");
+}
+
+std::vector<std::string> textsOfRow(ISheetT<char>& sheet, int row, int cols) {
+  std::vector<std::string> texts;
+  for (int col = 0; col < cols; ++col) texts.push_back(utf8(sheet.readStr(row, col, nullptr)));
+  return texts;
+}
+
+/// Loads through the memory route, whole or for one sheet and a window of rows.
+BookPtr<> loadedBy(bool partially, const std::string& bytes) {
+  BookPtr<> book = newBook(Family::xlsx);
+  const auto size = static_cast<unsigned>(bytes.size());
+  EXPECT_TRUE(partially ? book->loadRaw(bytes.data(), size, 0, 0, 10) : book->loadRaw(bytes.data(), size))
+      << book->errorMessage();
+  return book;
+}
+
+class LostStrings : public testing::TestWithParam<Route> {};
+
+TEST_P(LostStrings, CellsThatReferPastTheItemsReadEmptyAndStaySo) {
+  const auto [loss, partially] = GetParam();
+  Parts parts = packageWithSheet(
+      R"(<sheetData><row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" t="s"><v>2</v></c>)"
+      R"(<c r="C1" t="s"><v>7</v></c><c r="D1" t="s"><v>-1</v></c><c r="E1" t="s"><v>1e300</v></c></row></sheetData>)");
+  if (loss.items) {
+    addPart(parts, "xl/sharedStrings.xml", xlsx::content_type::sharedStrings,
+            std::string(R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)") + loss.items +
+                "</sst>");
+    addRelationship(parts, "xl/workbook.xml", "rId9", "sharedStrings", "sharedStrings.xml");
+  }
+  const std::vector<std::string>& shown = loss.shown;
+
+  BookPtr<> book = loadedBy(partially, zipped(parts));
+  ISheetT<char>* sheet = book->getSheet(0);
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_EQ(textsOfRow(*sheet, 0, 5), shown);
+
+  for (int col = 0; col < 9; ++col) ASSERT_TRUE(sheet->writeStr(1, col, ("new" + std::to_string(col)).c_str()));
+  EXPECT_EQ(textsOfRow(*sheet, 0, 5), shown);
+
+  BookPtr<> again = reloaded(*book);
+  EXPECT_EQ(textsOfRow(*again->getSheet(0), 0, 5), shown);
+  EXPECT_EQ(utf8(again->getSheet(0)->readStr(1, 8, nullptr)), "new8");
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, LostStrings,
+                         testing::Combine(testing::Values(Loss{"missing", nullptr}, Loss{"empty", ""},
+                                                          Loss{"short",
+                                                               "<si><t>a</t></si><si><t>b</t></si>"
+                                                               "<si><t>c</t></si>",
+                                                               {"a", "c", "", "", "b"}}),
+                                          testing::Bool()),
+                         nameOf);
+
+class LostFormats : public testing::TestWithParam<Route> {};
+
+TEST_P(LostFormats, IndexesPastTheFormatsMeanTheDefaultAndStaySo) {
+  const auto [loss, partially] = GetParam();
+  Parts parts = packageWithSheet(
+      R"(<cols><col min="3" max="3" width="9" style="6" customWidth="1"/></cols>)"
+      R"(<sheetData><row r="1"><c r="A1"><v>1.5</v></c><c r="B1" s="4"><v>2.5</v></c><c r="C1"><v>3.5</v></c></row>)"
+      R"(<row r="2" s="5" customFormat="1"><c r="A2"><v>4.5</v></c></row></sheetData>)");
+  if (loss.items) {
+    addPart(parts, "xl/styles.xml", stylesContentType,
+            std::string(R"(<styleSheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)") +
+                loss.items + "</styleSheet>");
+    addRelationship(parts, "xl/workbook.xml", "rId9", "styles", "styles.xml");
+  }
+  BookPtr<> book = loadedBy(partially, zipped(parts));
+  ISheetT<char>* sheet = book->getSheet(0);
+  ASSERT_NE(sheet, nullptr);
+
+  IFormatT<char>* added = book->addFormat(nullptr);
+  ASSERT_NE(added, nullptr) << book->errorMessage();
+  added->setNumFormat(NUMFORMAT_PERCENT);
+  for (int more = 0; more < 8; ++more) book->addFormat(added);
+  ASSERT_TRUE(sheet->writeNum(3, 0, 0.5, added));
+
+  BookPtr<> again = reloaded(*book);
+  ISheetT<char>* saved = again->getSheet(0);
+  // Own formats, then a row's and a column's, which cells without one of their own show.
+  for (const auto& [row, col] : {std::pair{0, 0}, {0, 1}, {1, 0}, {1, 5}, {5, 2}}) {
+    IFormatT<char>* format = saved->cellFormat(row, col);
+    EXPECT_TRUE(!format || format->numFormat() == NUMFORMAT_GENERAL) << row << "," << col;
+  }
+  EXPECT_EQ(saved->cellFormat(3, 0)->numFormat(), NUMFORMAT_PERCENT);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, LostFormats,
+                         testing::Combine(testing::Values(Loss{"missing", nullptr}, Loss{"empty", ""},
+                                                          Loss{"short", R"(<fonts count="1"><font/></fonts>)"
+                                                                        R"(<cellXfs count="2"><xf numFmtId="0"/>)"
+                                                                        R"(<xf numFmtId="0" fontId="0"/></cellXfs>)"}),
+                                          testing::Bool()),
+                         nameOf);
+
+// A format may refer past the end of the fonts, fills and borders, or to a number format that the stylesheet lacks,
+// and a conditional rule past the end of the differential formats. Readers show the default for each.
+TEST(LostStyleEntries, LaterEntriesDoNotTakeThePlaceOfMissingOnes) {
+  Parts parts = packageWithSheet(
+      R"(<sheetData><row r="1"><c r="A1" s="1"><v>1</v></c></row></sheetData><conditionalFormatting sqref="A1">)"
+      R"(<cfRule type="cellIs" dxfId="1" priority="1" operator="greaterThan"><formula>0</formula></cfRule>)"
+      R"(</conditionalFormatting>)");
+  addPart(parts, "xl/styles.xml", stylesContentType,
+          R"(<styleSheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)"
+          R"(<fonts count="1"><font/></fonts><fills count="1"><fill/></fills><borders count="1"><border/></borders>)"
+          R"(<cellXfs count="2"><xf numFmtId="0" fontId="0" fillId="0" borderId="0"/>)"
+          R"(<xf numFmtId="170" fontId="2" fillId="3" borderId="1" applyNumberFormat="1" applyFont="1" applyFill="1")"
+          R"( applyBorder="1"/></cellXfs><dxfs count="1"><dxf><font><i/></font></dxf></dxfs><tableStyles count="1">)"
+          R"(<tableStyle name="Mine" count="1"><tableStyleElement type="wholeTable" dxfId="1"/></tableStyle>)"
+          R"(</tableStyles></styleSheet>)");
+  addRelationship(parts, "xl/workbook.xml", "rId9", "styles", "styles.xml");
+  BookPtr<> book = loadedParts(parts);
+  ISheetT<char>* sheet = book->getSheet(0);
+  ASSERT_NE(sheet, nullptr);
+
+  std::vector<int> ids;
+  for (int digits = 1; digits <= 8; ++digits) ids.push_back(book->addCustomNumFormat(std::string(digits, '0').c_str()));
+  EXPECT_EQ(std::ranges::count(ids, 170), 0);
+  for (int more = 0; more < 3; ++more) book->addFont(nullptr)->setBold(true);
+  for (int more = 0; more < 3; ++more) {
+    IFormatT<char>* format = book->addFormat(nullptr);
+    format->setFillPattern(FILLPATTERN_SOLID);
+    format->setBorderLeft(BORDERSTYLE_THICK);
+  }
+  IConditionalFormattingT<char>* formatting = sheet->addConditionalFormatting();
+  formatting->addRange(1, 1, 0, 0);
+  for (int more = 0; more < 2; ++more) {
+    IConditionalFormatT<char>* format = book->addConditionalFormat();
+    format->font()->setBold(true);
+    formatting->addRule(CFORMATTYPE_CONTAINSBLANKS, format, nullptr);
+  }
+
+  const Parts saved = savedParts(*book);
+  EXPECT_TRUE(contains(saved.at("xl/worksheets/sheet1.xml"), R"(<cfRule type="cellIs" priority=)"));
+  EXPECT_TRUE(contains(saved.at("xl/styles.xml"), R"(<tableStyleElement type="wholeTable"/>)"));
+  BookPtr<> again = reloaded(*book);
+  IFormatT<char>* format = again->getSheet(0)->cellFormat(0, 0);
+  ASSERT_NE(format, nullptr);
+  EXPECT_EQ(again->customNumFormat(format->numFormat()), nullptr);
+  EXPECT_TRUE(!format->font() || !format->font()->bold());
+  EXPECT_EQ(format->fillPattern(), FILLPATTERN_NONE);
+  EXPECT_EQ(format->borderLeft(), BORDERSTYLE_NONE);
+}
+
+}  // namespace
+}  // namespace celvo::test
