@@ -14,7 +14,6 @@ namespace {
 using Type = Cell::Type;
 using Value = Cell::Value;
 
-
 bool hasV(const Cell& cell) { return cell.holdsNumber() || cell.value() == Value::text; }
 
 bool isSharedString(const Cell& cell) { return cell.type() == Type::sharedString && hasV(cell); }
