@@ -9,6 +9,8 @@ namespace celvo::biff {
 void writeComment(Sheet& sheet, const PictureBox& box, std::string_view text, std::string_view author) {
   constexpr uint16_t commentFont = 5;
   sheet.checkWorksheet();
+  // A box without width or height holds no text: other readers drop such a comment altogether.
+  if (box.width <= 0 || box.height <= 0) throw cverror(messages::incorrectPicturePosition);
   Book& book = sheet.book();
   const drawing::OfficeArtCoord coord = SheetGrid(sheet).calcCoord(box);
   drawing::TextObject textObject(text, book.styles().findFont(FontIndex{commentFont}) ? commentFont : 0);
