@@ -478,8 +478,8 @@ CELVO_API int cvSheetWriteFormulaBoolW(cvSheetW sheet, int row, int col, const w
 CELVO_API const char* cvSheetReadCommentA(cvSheetA sheet, int row, int col);
 CELVO_API const wchar_t* cvSheetReadCommentW(cvSheetW sheet, int row, int col);
 
-/** Gives a cell a comment in a box of `width` by `height` pixels, in place of the one it has; `author` may be null.
- * Binary sheets only. */
+/** Gives a cell a comment in a box of `width` by `height` pixels, at least 1 each, in place of the one it has; `author`
+ * may be null. Binary sheets only. */
 CELVO_API void cvSheetWriteCommentA(cvSheetA sheet, int row, int col, const char* text, const char* author, int width,
                                     int height);
 CELVO_API void cvSheetWriteCommentW(cvSheetW sheet, int row, int col, const wchar_t* text, const wchar_t* author,

@@ -114,6 +114,25 @@ def test_libreoffice_and_xlrd_find_every_picture_and_comment(tmp_path):
             assert shown == [(4, 3, colors["JPEG"]), (8, 4, colors["BMP"]), (12, 5, colors["PNG"])]
 
 
+def test_libreoffice_shows_every_comment_and_picture_that_was_taken(tmp_path):
+    book = celvo.new_book("xls")
+    sheet = book.addSheet("Sizes")
+    picture = book.addPicture2(image_bytes("PNG", (255, 0, 0)), len(image_bytes("PNG", (255, 0, 0))))
+    taken = {"comments": 0, "pictures": 0}
+    for row, (width, height) in enumerate([(0, 60), (120, 0), (0, 0), (1, 1), (120, 60)]):
+        sheet.writeComment(row, 0, f"note {row}", None, width, height)
+        taken["comments"] += book.errorMessage() == "ok"
+        sheet.setPicture2(4 * row, 3, picture, width, height)
+        taken["pictures"] += book.errorMessage() == "ok"
+    sheet.setPicture(30, 3, picture, 1e-9)
+    taken["pictures"] += book.errorMessage() == "ok"
+    path = book.save_as(tmp_path / "sizes.xls")
+    with zipfile.ZipFile(readers.libreoffice_convert([path], "ods", tmp_path)[0]) as converted:
+        content = etree.fromstring(converted.read("content.xml"))
+    shown = {"comments": len(content.findall(".//{*}annotation")), "pictures": len(content.findall(".//{*}frame"))}
+    assert shown == taken == {"comments": 2, "pictures": 2}
+
+
 @corpus.for_each_file("xls", having=["pictures", "comments", "charts", "form controls"])
 def test_real_drawings_survive_a_save_and_edits(path, tmp_path):
     book = celvo.load(path)
