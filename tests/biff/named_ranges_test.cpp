@@ -124,6 +124,21 @@ TEST_F(XlsNames, FormulasKeepTheirNamesWhenOthersGo) {
   EXPECT_EQ(sheet->namedRangeSize(), 2);
 }
 
+TEST_F(XlsNames, AFormulaSeesTheNamesOfItsOwnSheetBeforeThoseOfTheBook) {
+  second->setNamedRange("x", 1, 1, 0, 0, 0);
+  second->setNamedRange("x", 0, 0, 0, 0, SCOPE_WORKBOOK);
+  second->setNamedRange("y", 0, 0, 0, 0, SCOPE_WORKBOOK);
+  second->setNamedRange("y", 1, 1, 0, 0, 1);
+  second->setNamedRange("onFirst", 0, 0, 0, 0, 0);
+  ASSERT_TRUE(second->writeFormula(2, 0, "x+y"));
+  EXPECT_FALSE(second->writeFormula(3, 0, "onFirst*2"));
+  EXPECT_EQ(message(), "incorrect token in formula");
+  ASSERT_TRUE(second->delNamedRange("x", 0));
+  ASSERT_TRUE(second->delNamedRange("y", SCOPE_WORKBOOK));
+  reload();
+  EXPECT_EQ(utf8(book->getSheet(1)->readFormula(2, 0)), "x+y");
+}
+
 TEST_F(XlsNames, NamesThatNoFormulaHeldLeaveNoTrace) {
   for (int round = 0; round < 100; ++round) {
     sheet->setPrintArea(0, round, 0, 0);
