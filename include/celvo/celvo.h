@@ -240,7 +240,8 @@ CELVO_API void cvBookColorUnpackW(cvBookW book, int color, int* red, int* green,
 CELVO_API int cvBookActiveSheetA(cvBookA book);
 CELVO_API int cvBookActiveSheetW(cvBookW book);
 
-/** Chooses the sheet that is shown when the file is opened; fails for a bad index. */
+/** Chooses the sheet that is shown when the file is opened; fails for a bad index, and in a binary book for a hidden
+ * sheet. */
 CELVO_API void cvBookSetActiveSheetA(cvBookA book, int index);
 CELVO_API void cvBookSetActiveSheetW(cvBookW book, int index);
 

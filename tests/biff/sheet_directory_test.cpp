@@ -106,6 +106,27 @@ TEST_F(XlsSheets, TheActiveAndTheFirstTabStayOnExistingSheets) {
   EXPECT_EQ(message(), "can't remove the last sheet in workbook");
 }
 
+TEST_F(XlsSheets, AHiddenSheetIsNeverTheActiveOne) {
+  const auto savedActiveTab = [&] { return only(Window1, savedGlobals())[0].data[10]; };
+  startWith("WXYZ");
+  book->getSheet(1)->setHidden(SHEETSTATE_HIDDEN);
+  book->setActiveSheet(1);
+  EXPECT_EQ(message(), "a hidden sheet can't be the active one");
+  EXPECT_EQ(book->activeSheet(), 0);
+
+  book->setActiveSheet(2);
+  ASSERT_TRUE(book->moveSheet(2, 0));
+  EXPECT_EQ(order(), "YWXZ");
+  EXPECT_EQ(book->activeSheet(), 3);
+  EXPECT_EQ(savedActiveTab(), 3);
+
+  book->setActiveSheet(1);
+  ASSERT_TRUE(book->delSheet(1));
+  EXPECT_EQ(order(), "YXZ");
+  EXPECT_EQ(book->activeSheet(), 2);
+  EXPECT_EQ(savedActiveTab(), 2);
+}
+
 TEST_F(XlsSheets, OnlyASheetOfThisBookIsCopied) {
   const BookPtr<> other = newBook(Family::xls);
   EXPECT_EQ(book->addSheet("Copy", other->addSheet("Foreign")), nullptr);

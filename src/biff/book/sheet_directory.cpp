@@ -114,7 +114,16 @@ void SheetDirectory::setActiveSheet(int index) {
   for (int each = 0; each < loadedCount(); ++each) sheet(each).setSelected(each == index);
 }
 
-void SheetDirectory::reselect() noexcept { setActiveSheet(std::min(activeSheet(), loadedCount() - 1)); }
+void SheetDirectory::activate(int index) {
+  if (isHidden(state(checkedIndex(index, entryOfSheet_.size()))))
+    throw cverror("a hidden sheet can't be the active one");
+  setActiveSheet(index);
+}
+
+void SheetDirectory::reselect() noexcept {
+  const int active = std::min(activeSheet(), loadedCount() - 1);
+  setActiveSheet(nextVisible(active).value_or(active));
+}
 
 Sheet& SheetDirectory::insert(int index, std::string name, std::unique_ptr<Sheet> sheet, std::optional<int> like) {
   BoundSheet8 record{.dt = like ? entry(*like).record.dt : uint8_t{0}, .stName = std::move(name)};

@@ -53,11 +53,16 @@ class SheetDirectory final : public SheetNames {
   /// Also makes it the only selected sheet, in every window.
   void setActiveSheet(int index);
 
+  /// The caller's choice of the active sheet, which must not be hidden: other readers show a hidden sheet that is
+  /// active.
+  void activate(int index);
+
   /// Puts `sheet` before the one at `index`, which keeps the same sheet active. `name` is a checked name, and `like`
   /// the position of a sheet whose type the new one has.
   Sheet& insert(int index, std::string name, std::unique_ptr<Sheet> sheet, std::optional<int> like);
 
-  /// The active tab keeps its position, as far as it can, when a sheet is moved or removed.
+  /// The active tab keeps its position, as far as it can, when a sheet is moved or removed, unless a hidden sheet comes
+  /// to stand there.
   void move(int from, int to) noexcept;
   void remove(int index) noexcept;
 
@@ -85,7 +90,7 @@ class SheetDirectory final : public SheetNames {
   void renumberFrom(int index) noexcept;
   void readWindow(const Record& record);
 
-  /// Selects the sheet that now stands at the active tab, or the last one.
+  /// Selects the sheet that now stands at the active tab, or the last one; for a hidden sheet, the next visible one.
   void reselect() noexcept;
 
   /// The first visible sheet from `start` on, going on at the beginning after the last.
