@@ -1546,7 +1546,8 @@ CELVO_API int cvFontSetNameW(cvFontW font, const wchar_t* name);
 CELVO_API cvFontA cvRichStringAddFontA(cvRichStringA richString, cvFontA initFont);
 CELVO_API cvFontW cvRichStringAddFontW(cvRichStringW richString, cvFontW initFont);
 
-/** Appends a run; `font` may be null. An XML book copies the font, so set its properties before this call. */
+/** Appends a run; `font` may be null. An XML book copies the font, so set its properties before this call. In a
+ * binary book the whole text must fit a cell, 32,767 UTF-16 units. */
 CELVO_API void cvRichStringAddTextA(cvRichStringA richString, const char* text, cvFontA font);
 CELVO_API void cvRichStringAddTextW(cvRichStringW richString, const wchar_t* text, cvFontW font);
 
