@@ -126,11 +126,16 @@ def test_libreoffice_shows_every_comment_and_picture_that_was_taken(tmp_path):
         taken["pictures"] += book.errorMessage() == "ok"
     sheet.setPicture(30, 3, picture, 1e-9)
     taken["pictures"] += book.errorMessage() == "ok"
+    for row, length in ((10, 32767), (11, 32768)):
+        sheet.writeComment(row, 0, "x" * length, None, 120, 60)
+        taken["comments"] += book.errorMessage() == "ok"
     path = book.save_as(tmp_path / "sizes.xls")
     with zipfile.ZipFile(readers.libreoffice_convert([path], "ods", tmp_path)[0]) as converted:
         content = etree.fromstring(converted.read("content.xml"))
-    shown = {"comments": len(content.findall(".//{*}annotation")), "pictures": len(content.findall(".//{*}frame"))}
-    assert shown == taken == {"comments": 2, "pictures": 2}
+    comments = content.findall(".//{*}annotation")
+    shown = {"comments": len(comments), "pictures": len(content.findall(".//{*}frame"))}
+    assert shown == taken == {"comments": 3, "pictures": 2}
+    assert max(sum(len("".join(part.itertext())) for part in comment.findall("{*}p")) for comment in comments) == 32767
 
 
 @corpus.for_each_file("xls", having=["pictures", "comments", "charts", "form controls"])
