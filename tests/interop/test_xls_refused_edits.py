@@ -28,7 +28,9 @@ def refused_values(tmp_path_factory):
                 (lambda: sheet.setZoom(0), "zoom must be in range 10-400"),
                 (lambda: sheet.setPrintZoom(-5), "zoom must be in range 10-400"),
                 (lambda: sheet.setCol(1, 1, math.nan), "number must be finite"),
-                (lambda: sheet.setMarginLeft(math.nan), "number must be finite")]
+                (lambda: sheet.setMarginLeft(math.nan), "number must be finite"),
+                (lambda: sheet.setMarginLeft(1e10), "margin must be at least 0 and less than 49"),
+                (lambda: sheet.setMarginLeft(-5), "margin must be at least 0 and less than 49")]
     for call, message in refusals:
         call()
         assert book.errorMessage() == message
