@@ -127,6 +127,17 @@ TEST_F(XlsSheets, AHiddenSheetIsNeverTheActiveOne) {
   EXPECT_EQ(savedActiveTab(), 2);
 }
 
+TEST_F(XlsSheets, TheLastVisibleSheetIsNotDeleted) {
+  startWith("XYZ");
+  book->getSheet(1)->setHidden(SHEETSTATE_HIDDEN);
+  book->getSheet(2)->setHidden(SHEETSTATE_VERYHIDDEN);
+  EXPECT_FALSE(book->delSheet(0));
+  EXPECT_EQ(message(), "a workbook must contain at least one visible worksheet");
+  EXPECT_EQ(order(), "XYZ");
+  EXPECT_TRUE(book->delSheet(1));
+  EXPECT_EQ(order(), "XZ");
+}
+
 TEST_F(XlsSheets, OnlyASheetOfThisBookIsCopied) {
   const BookPtr<> other = newBook(Family::xls);
   EXPECT_EQ(book->addSheet("Copy", other->addSheet("Foreign")), nullptr);

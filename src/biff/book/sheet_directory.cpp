@@ -94,9 +94,11 @@ std::optional<int> SheetDirectory::nextVisible(int start) const {
   return std::nullopt;
 }
 
+bool SheetDirectory::isLastVisible(int index) const { return nextVisible(index + 1) == index; }
+
 void SheetDirectory::setState(int index, SheetState newState) {
   if (newState != SHEETSTATE_VISIBLE && !isHidden(newState)) throw cverror(messages::hiddenOutOfRange);
-  if (isHidden(newState) && nextVisible(index + 1) == index) throw cverror(messages::lastVisibleSheet);
+  if (isHidden(newState) && isLastVisible(index)) throw cverror(messages::lastVisibleSheet);
   entry(index).record.hsState = static_cast<uint8_t>(newState);
   for (Window1& window : windows_) window.itabFirst = static_cast<uint16_t>(nextVisible(0).value_or(window.itabFirst));
   const auto showsHidden = [&](const Window1& window) {

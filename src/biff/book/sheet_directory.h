@@ -46,6 +46,9 @@ class SheetDirectory final : public SheetNames {
   /// Refuses to hide the last visible sheet, and moves the active and the first tab off a hidden one.
   void setState(int index, SheetState state);
 
+  /// Whether the sheet is visible and every other one hidden: a book cannot do without it.
+  bool isLastVisible(int index) const;
+
   /// A loaded book can have several windows, of which the last speaks for the book.
   size_t windowCount() const { return windows_.size(); }
   int activeSheet() const { return windows_.back().itabCur; }
