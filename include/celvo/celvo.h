@@ -146,7 +146,7 @@ CELVO_API int cvBookMoveSheetW(cvBookW book, int srcIndex, int dstIndex);
 
 /** Deletes a sheet with the names that are local to it; its handle, and those of what it owned, become invalid.
  * References to it become `#REF!` in a binary book's formulas, and stay as they are in an XML book's cells. Returns 0
- * for a bad index and for the book's only sheet. */
+ * for a bad index and for the book's only sheet, and in a binary book for its only visible sheet. */
 CELVO_API int cvBookDelSheetA(cvBookA book, int index);
 CELVO_API int cvBookDelSheetW(cvBookW book, int index);
 
@@ -240,8 +240,8 @@ CELVO_API void cvBookColorUnpackW(cvBookW book, int color, int* red, int* green,
 CELVO_API int cvBookActiveSheetA(cvBookA book);
 CELVO_API int cvBookActiveSheetW(cvBookW book);
 
-/** Chooses the sheet that is shown when the file is opened; fails for a bad index, and in an XML book for a hidden
- * sheet, which applications would show. Deleting or moving sheets there moves the active tab off a hidden one. */
+/** Chooses the sheet that is shown when the file is opened; fails for a bad index and for a hidden sheet, which
+ * applications would show. Deleting or moving sheets moves the active tab off a hidden one. */
 CELVO_API void cvBookSetActiveSheetA(cvBookA book, int index);
 CELVO_API void cvBookSetActiveSheetW(cvBookW book, int index);
 
@@ -481,8 +481,8 @@ CELVO_API int cvSheetWriteFormulaBoolW(cvSheetW sheet, int row, int col, const w
 CELVO_API const char* cvSheetReadCommentA(cvSheetA sheet, int row, int col);
 CELVO_API const wchar_t* cvSheetReadCommentW(cvSheetW sheet, int row, int col);
 
-/** Gives a cell a comment in a box of `width` by `height` pixels, in place of the one it has; `author` may be null.
- * Binary sheets only. */
+/** Gives a cell a comment in a box of `width` by `height` pixels, at least 1 each, in place of the one it has; `author`
+ * may be null. Binary sheets only. */
 CELVO_API void cvSheetWriteCommentA(cvSheetA sheet, int row, int col, const char* text, const char* author, int width,
                                     int height);
 CELVO_API void cvSheetWriteCommentW(cvSheetW sheet, int row, int col, const wchar_t* text, const wchar_t* author,
@@ -845,7 +845,7 @@ CELVO_API void cvSheetSetPrintZoomW(cvSheetW sheet, int percent);
 CELVO_API int cvSheetGetPrintFitA(cvSheetA sheet, int* pagesWide, int* pagesHigh);
 CELVO_API int cvSheetGetPrintFitW(cvSheetW sheet, int* pagesWide, int* pagesHigh);
 
-/** Fits the sheet to pages; 0 leaves a direction free. */
+/** Fits the sheet to pages, from 0 to 32,767 on a binary sheet; 0 leaves a direction free. */
 CELVO_API void cvSheetSetPrintFitA(cvSheetA sheet, int pagesWide, int pagesHigh);
 CELVO_API void cvSheetSetPrintFitW(cvSheetW sheet, int pagesWide, int pagesHigh);
 
@@ -910,7 +910,8 @@ CELVO_API void cvSheetSetVCenterW(cvSheetW sheet, int vCenter);
 CELVO_API double cvSheetMarginLeftA(cvSheetA sheet);
 CELVO_API double cvSheetMarginLeftW(cvSheetW sheet);
 
-/** Sets the left margin, in inches. */
+/** Sets the left margin, in inches; a binary sheet takes at least 0 and less than 49, as it does for the other margins
+ * and those of the header and footer. */
 CELVO_API void cvSheetSetMarginLeftA(cvSheetA sheet, double margin);
 CELVO_API void cvSheetSetMarginLeftW(cvSheetW sheet, double margin);
 
@@ -990,8 +991,9 @@ CELVO_API int cvSheetGetNamedRangeW(cvSheetW sheet, const wchar_t* name, int* ro
                                     int* colLast, int scope, int* hidden);
 
 /** Lets a new or existing name of a #Scope stand for a range of this sheet. SCOPE_UNDEFINED means this sheet, but on a
- * binary sheet it also finds an existing name of the whole book. On an XML sheet a pair of bounds of -1 means whole
- * columns or rows. Returns 0 on failure. */
+ * binary sheet it also finds an existing name of the whole book, and a new name must start with a letter, "_" or a
+ * backslash, hold only these, digits, "." and "?", and not read as a cell such as A1 or R1C1. On an XML sheet a pair
+ * of bounds of -1 means whole columns or rows. Returns 0 on failure. */
 CELVO_API int cvSheetSetNamedRangeA(cvSheetA sheet, const char* name, int rowFirst, int rowLast, int colFirst,
                                     int colLast, int scope);
 CELVO_API int cvSheetSetNamedRangeW(cvSheetW sheet, const wchar_t* name, int rowFirst, int rowLast, int colFirst,
@@ -1549,7 +1551,8 @@ CELVO_API int cvFontSetNameW(cvFontW font, const wchar_t* name);
 CELVO_API cvFontA cvRichStringAddFontA(cvRichStringA richString, cvFontA initFont);
 CELVO_API cvFontW cvRichStringAddFontW(cvRichStringW richString, cvFontW initFont);
 
-/** Appends a run; `font` may be null. An XML book copies the font, so set its properties before this call. */
+/** Appends a run; `font` may be null. An XML book copies the font, so set its properties before this call. In a
+ * binary book the whole text must fit a cell, 32,767 UTF-16 units. */
 CELVO_API void cvRichStringAddTextA(cvRichStringA richString, const char* text, cvFontA font);
 CELVO_API void cvRichStringAddTextW(cvRichStringW richString, const wchar_t* text, cvFontW font);
 

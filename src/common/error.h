@@ -50,6 +50,7 @@ inline constexpr char notANumber[] = "this cell doesn't contain a number";
 inline constexpr char notAString[] = "this cell doesn't contain a string";
 inline constexpr char tooManyNumberFormats[] = "maximum number of custom formats is exceeded";
 inline constexpr char lastSheet[] = "can't remove the last sheet in workbook";
+inline constexpr char hiddenActive[] = "a hidden sheet can't be the active one";
 inline constexpr char partOfArray[] = "can't change part of an array formula";
 inline constexpr char unknownErrorValue[] = "unknown error value";
 inline constexpr char zoomOutOfRange[] = "zoom must be in range 10-400";

@@ -164,6 +164,59 @@ void checkSheetName(std::string_view name) {
   }
 }
 
+namespace {
+
+/// The number that starts `text`, cut from it; 0 for none, and a number beyond every grid for a long one.
+int takeLineNumber(std::string_view& text) {
+  int number = 0;
+  for (; !text.empty() && isAsciiDigit(text.front()); text.remove_prefix(1)) {
+    number = std::min(number * 10 + (text.front() - '0'), 10'000'000);
+  }
+  return number;
+}
+
+bool isA1Cell(std::string_view name, SheetLimits limits) {
+  int col = 0;
+  for (; !name.empty() && isAsciiLetter(name.front()); name.remove_prefix(1)) {
+    col = std::min(col * 26 + (toAsciiUpper(name.front()) - 'A' + 1), 10'000'000);
+  }
+  const bool hasDigits = !name.empty();
+  const int row = takeLineNumber(name);
+  return col > 0 && hasDigits && name.empty() && limits.holds(row - 1, col - 1);
+}
+
+/// R, C, RC, R2, C3, R2C3: a row or a column given without a number is the current one.
+bool isR1C1Reference(std::string_view name, SheetLimits limits) {
+  bool row = true;
+  bool col = true;
+  if (!name.empty() && toAsciiUpper(name.front()) == 'R') {
+    name.remove_prefix(1);
+    const bool numbered = !name.empty() && isAsciiDigit(name.front());
+    row = !numbered || limits.holdsRow(takeLineNumber(name) - 1);
+  }
+  if (!name.empty() && toAsciiUpper(name.front()) == 'C') {
+    name.remove_prefix(1);
+    const bool numbered = !name.empty() && isAsciiDigit(name.front());
+    col = !numbered || limits.holdsCol(takeLineNumber(name) - 1);
+  }
+  return name.empty() && row && col;
+}
+
+bool isNameCharacter(char c, bool first) {
+  const auto byte = static_cast<unsigned char>(c);
+  if (byte >= 0x80 || isAsciiLetter(c) || c == '_' || c == '\\') return true;
+  return !first && (isAsciiDigit(c) || c == '.' || c == '?');
+}
+
+}  // namespace
+
+void checkDefinedName(std::string_view name, SheetLimits limits) {
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (!isNameCharacter(name[i], i == 0)) throw cverror("name has an invalid character");
+  }
+  if (isA1Cell(name, limits) || isR1C1Reference(name, limits)) throw cverror("name can't be a cell reference");
+}
+
 int indexAfterMove(int srcIndex, int dstIndex, int count) {
   if (srcIndex < 0 || srcIndex >= count) throw cverror("srcIndex is out of range");
   if (dstIndex < 0 || dstIndex > count) throw cverror("dstIndex is out of range");

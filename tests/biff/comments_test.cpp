@@ -22,7 +22,7 @@ class XlsComments : public XlsTest {
 };
 
 TEST_F(XlsComments, TextsOfEveryLengthSurviveASave) {
-  const std::string texts[] = {"", "Жёлтый 😀", std::string(4110, 'x') + "😀", std::string(65535, 'y')};
+  const std::string texts[] = {"", "Жёлтый 😀", std::string(4110, 'x') + "😀", std::string(32765, 'y') + "😀"};
   for (int row = 0; row < 4; ++row) write(row, 1, texts[row]);
   reload();
   for (int row = 0; row < 4; ++row) EXPECT_TRUE(read(row, 1) == texts[row]) << row;
@@ -49,19 +49,25 @@ TEST_F(XlsComments, ABookOfFourFontsGetsItsFirst) {
 TEST_F(XlsComments, ARefusedOneChangesNothing) {
   const std::string before = savedBytes(*book);
   const std::string tooLong(65536, 'x');
+  const std::string tooLongForABox = std::string(32766, 'x') + "😀";
   const struct {
     int row, col;
     const char* text;
     const char* author;
-    int width;
+    int width, height;
     const char* message;
   } cases[] = {
-      {-1, 0, "", "", 10, "row must be in range 0-65535"},   {0, 255, "", "", 100, "incorrect picture position"},
-      {65535, 0, "", "", 10, "incorrect picture position"},  {0, 0, "", "", -1, "incorrect picture position"},
-      {0, 0, tooLong.c_str(), "", 10, "string is too long"}, {0, 0, "", &tooLong[60000], 10, "string is too long"},
+      {-1, 0, "", "", 10, 50, "row must be in range 0-65535"},
+      {0, 255, "", "", 100, 50, "incorrect picture position"},
+      {65535, 0, "", "", 10, 50, "incorrect picture position"},
+      {0, 0, "", "", -1, 50, "incorrect picture position"},
+      {0, 0, "", "", 0, 50, "incorrect picture position"},
+      {0, 0, "", "", 10, 0, "incorrect picture position"},
+      {0, 0, tooLongForABox.c_str(), "", 10, 50, "string is too long"},
+      {0, 0, "", &tooLong[60000], 10, 50, "string is too long"},
   };
   for (const auto& each : cases) {
-    sheet->writeComment(each.row, each.col, each.text, each.author, each.width, 50);
+    sheet->writeComment(each.row, each.col, each.text, each.author, each.width, each.height);
     EXPECT_EQ(message(), each.message);
   }
   EXPECT_TRUE(savedBytes(*book) == before);

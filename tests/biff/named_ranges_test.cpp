@@ -66,7 +66,16 @@ TEST_F(XlsNames, SettingAgainReplacesTheNameOfThatScopeOnly) {
   EXPECT_EQ(savedCount(RecordId::Lbl), 2u);
 }
 
+TEST_F(XlsNames, NamesThatNoFormulaTakesForACellAreTaken) {
+  for (const char* name : {"_n", "\\n", "n.b?", "A1B", "IW1", "A65537", "R1C1x", "RC257", "Rx", "Жёлтый1"}) {
+    EXPECT_TRUE(sheet->setNamedRange(name, 0, 0, 0, 0)) << name << ": " << message();
+  }
+  EXPECT_EQ(sheet->namedRangeSize(), 10);
+}
+
 TEST_F(XlsNames, BadDefinitionsChangeNothing) {
+  const char* notAName = "name can't be a cell reference";
+  const char* badCharacter = "name has an invalid character";
   const std::string tooLong(256, 'n');
   const std::tuple<const char*, int, int, int, const char*> cases[] = {
       {"n", 65536, 0, 0, "row must be in range 0-65535"},
@@ -75,7 +84,18 @@ TEST_F(XlsNames, BadDefinitionsChangeNothing) {
       {nullptr, 0, 0, 0, "general failure"},
       {tooLong.c_str(), 0, 0, 0, "string is too long"},
       {"n", 0, 0, 2, "index is out of range"},
-      {"n", 0, 0, -3, "index is out of range"}};
+      {"n", 0, 0, -3, "index is out of range"},
+      {"A1", 0, 0, 0, notAName},
+      {"iv65536", 0, 0, 0, notAName},
+      {"R1C1", 0, 0, 0, notAName},
+      {"rc", 0, 0, 0, notAName},
+      {"R", 0, 0, 0, notAName},
+      {"c255", 0, 0, 0, notAName},
+      {"1st", 0, 0, 0, badCharacter},
+      {".n", 0, 0, 0, badCharacter},
+      {"a-b", 0, 0, 0, badCharacter},
+      {"Sheet1!n", 0, 0, 0, badCharacter},
+      {"n(1)", 0, 0, 0, badCharacter}};
   for (const auto& [name, rowLast, colLast, scope, expected] : cases) {
     EXPECT_FALSE(sheet->setNamedRange(name, 0, rowLast, 0, colLast, scope));
     EXPECT_EQ(message(), expected);
@@ -102,6 +122,21 @@ TEST_F(XlsNames, FormulasKeepTheirNamesWhenOthersGo) {
   EXPECT_EQ(utf8(sheet->readFormula(1, 0)), "_removed_2+last");
   EXPECT_EQ(utf8(sheet->readFormula(2, 0)), "first");
   EXPECT_EQ(sheet->namedRangeSize(), 2);
+}
+
+TEST_F(XlsNames, AFormulaSeesTheNamesOfItsOwnSheetBeforeThoseOfTheBook) {
+  second->setNamedRange("x", 1, 1, 0, 0, 0);
+  second->setNamedRange("x", 0, 0, 0, 0, SCOPE_WORKBOOK);
+  second->setNamedRange("y", 0, 0, 0, 0, SCOPE_WORKBOOK);
+  second->setNamedRange("y", 1, 1, 0, 0, 1);
+  second->setNamedRange("onFirst", 0, 0, 0, 0, 0);
+  ASSERT_TRUE(second->writeFormula(2, 0, "x+y"));
+  EXPECT_FALSE(second->writeFormula(3, 0, "onFirst*2"));
+  EXPECT_EQ(message(), "incorrect token in formula");
+  ASSERT_TRUE(second->delNamedRange("x", 0));
+  ASSERT_TRUE(second->delNamedRange("y", SCOPE_WORKBOOK));
+  reload();
+  EXPECT_EQ(utf8(book->getSheet(1)->readFormula(2, 0)), "x+y");
 }
 
 TEST_F(XlsNames, NamesThatNoFormulaHeldLeaveNoTrace) {

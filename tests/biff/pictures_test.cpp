@@ -170,11 +170,14 @@ TEST_F(XlsPictures, AnImpossiblePlaceChangesNothing) {
   add(pngBytes(0, 0));
   const std::string before = savedBytes(*book);
   for (const Place& at : {Place{0, 255, 64, 1, 0, 0}, Place{65534, 0, 1, 17, 0, 0}, Place{65535, 0, 1, 17, 0, 0},
-                          Place{0, 0, -2, 1, 0, 0}, Place{0, 0, 1, 1, 0, -1}, Place{0, 0, INT_MAX, 1, 60, 0}}) {
+                          Place{0, 0, -2, 1, 0, 0}, Place{0, 0, 1, 1, 0, -1}, Place{0, 0, INT_MAX, 1, 60, 0},
+                          Place{0, 0, 0, 17, 0, 0}, Place{0, 0, 64, 0, 0, 0}}) {
     place(at[0], at[1], 0, at[2], at[3], at[4], at[5]);
     EXPECT_EQ(message(), "incorrect picture position");
   }
-  for (const auto& [picture, scale] : {std::pair{0, std::nan("")}, {0, 1e300}, {1, -1.0}}) {
+  place(0, 0, 1, -1, -1);
+  EXPECT_EQ(message(), "incorrect picture position");
+  for (const auto& [picture, scale] : {std::pair{0, std::nan("")}, {0, 1e300}, {1, -1.0}, {0, 1e-9}, {1, 1.0}}) {
     sheet->setPicture(0, 0, picture, scale, 0, 0, POSITION_TWOCELL);
     EXPECT_EQ(message(), "incorrect picture position");
   }

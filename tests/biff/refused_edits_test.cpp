@@ -88,13 +88,20 @@ TEST_F(RefusedEdits, ValuesThatNoReaderTakesChangeNothing) {
     edits.push_back(refusedValue("setZoom", zoom, [=](auto& s) { s.setZoom(percent); }));
     edits.push_back(refusedValue("setPrintZoom", zoom, [=](auto& s) { s.setPrintZoom(percent); }));
   }
-  for (const double value : {nan, inf, -inf}) {
-    edits.push_back(refusedValue("setMarginLeft", finite, [=](auto& s) { s.setMarginLeft(value); }));
-    edits.push_back(refusedValue("setMarginRight", finite, [=](auto& s) { s.setMarginRight(value); }));
-    edits.push_back(refusedValue("setMarginTop", finite, [=](auto& s) { s.setMarginTop(value); }));
-    edits.push_back(refusedValue("setMarginBottom", finite, [=](auto& s) { s.setMarginBottom(value); }));
-    edits.push_back({"setHeader", finite, [=](auto& s) { return s.setHeader("new", value); }});
-    edits.push_back({"setFooter", finite, [=](auto& s) { return s.setFooter(nullptr, value); }});
+  for (const auto& [wide, high] : {std::pair{-1, 1}, {1, 32768}, {70000, 1}}) {
+    edits.push_back(
+        refusedValue("setPrintFit", "pages must be in range 0-32767", [=](auto& s) { s.setPrintFit(wide, high); }));
+  }
+  const char* margin = "margin must be at least 0 and less than 49";
+  const std::pair<double, const char*> margins[] = {{nan, finite},   {inf, finite},  {-inf, finite},
+                                                    {-0.01, margin}, {49.0, margin}, {1e10, margin}};
+  for (const auto& [value, expected] : margins) {
+    edits.push_back(refusedValue("setMarginLeft", expected, [=](auto& s) { s.setMarginLeft(value); }));
+    edits.push_back(refusedValue("setMarginRight", expected, [=](auto& s) { s.setMarginRight(value); }));
+    edits.push_back(refusedValue("setMarginTop", expected, [=](auto& s) { s.setMarginTop(value); }));
+    edits.push_back(refusedValue("setMarginBottom", expected, [=](auto& s) { s.setMarginBottom(value); }));
+    edits.push_back({"setHeader", expected, [=](auto& s) { return s.setHeader("new", value); }});
+    edits.push_back({"setFooter", expected, [=](auto& s) { return s.setFooter(nullptr, value); }});
   }
   edits.push_back({"setCol", finite, [](auto& s) { return s.setCol(1, 2, nan); }});
   expectRefused(edits);
@@ -107,7 +114,16 @@ TEST_F(RefusedEdits, TheLimitsOfValuesStand) {
   sheet->setCol(1, 1, 300);
   EXPECT_FALSE(sheet->setRow(0, nan));
   EXPECT_EQ(message(), "height is too big");
+  sheet->setPrintFit(0, 32767);
+  sheet->setMarginLeft(0);
+  sheet->setMarginBottom(48.99);
+  EXPECT_TRUE(sheet->setFooter("foot", 48.99));
   reload();
+  EXPECT_EQ(std::pair(sheet->marginLeft(), sheet->marginBottom()), std::pair(0.0, 48.99));
+  EXPECT_EQ(sheet->footerMargin(), 48.99);
+  int pages[2] = {};
+  EXPECT_TRUE(sheet->getPrintFit(&pages[0], &pages[1]));
+  EXPECT_EQ(std::pair(pages[0], pages[1]), std::pair(0, 32767));
   EXPECT_EQ(std::pair(sheet->zoom(), sheet->printZoom()), std::pair(10, 400));
   EXPECT_EQ(sheet->colWidth(0), sheet->colWidth(1));
   EXPECT_NEAR(sheet->colWidth(0), 255, 1);

@@ -92,6 +92,18 @@ TEST_F(XlsStrings, RunsCountUnitsAndEmptyPiecesAreNotSaved) {
   EXPECT_EQ(hexOf(savedTable()[0]), "010000000100000003000902003DD800DEE9000000010002000500");
 }
 
+TEST_F(XlsStrings, ARichStringHoldsNoMoreThanACell) {
+  IRichStringT<char>* rich = book->addRichString();
+  rich->addText(std::string(32766, 'x').c_str(), book->font(1));
+  EXPECT_EQ(message(), "ok");
+  rich->addText("😀", book->font(2));
+  EXPECT_EQ(message(), "string is too long");
+  rich->addText("y", book->font(2));
+  ASSERT_TRUE(sheet->writeRichStr(0, 0, rich));
+  reload();
+  EXPECT_TRUE(sheet->readStr(0, 0) == std::string(32766, 'x') + "y");
+}
+
 TEST_F(XlsStrings, LoadedRunsAreLimitedToTheTextAndTheFonts) {
   ASSERT_EQ(loadTable({hexRecord(SST, "01000000 01000000 0400 08 0300 61626364 0100 0500 0300 0400 6300 FF00")}), "ok");
   IRichStringT<char>* rich = sheet->readRichStr(0, 0);

@@ -121,6 +121,38 @@ TEST_F(XlsSheets, ALoadedWindowIsBroughtOntoAnExistingSheet) {
   EXPECT_EQ(book->activeSheet(), 1);
 }
 
+TEST_F(XlsSheets, AHiddenSheetIsNeverTheActiveOne) {
+  const auto savedActiveTab = [&] { return only(Window1, savedGlobals())[0].data[10]; };
+  startWith("WXYZ");
+  book->getSheet(1)->setHidden(SHEETSTATE_HIDDEN);
+  book->setActiveSheet(1);
+  EXPECT_EQ(message(), "a hidden sheet can't be the active one");
+  EXPECT_EQ(book->activeSheet(), 0);
+
+  book->setActiveSheet(2);
+  ASSERT_TRUE(book->moveSheet(2, 0));
+  EXPECT_EQ(order(), "YWXZ");
+  EXPECT_EQ(book->activeSheet(), 3);
+  EXPECT_EQ(savedActiveTab(), 3);
+
+  book->setActiveSheet(1);
+  ASSERT_TRUE(book->delSheet(1));
+  EXPECT_EQ(order(), "YXZ");
+  EXPECT_EQ(book->activeSheet(), 2);
+  EXPECT_EQ(savedActiveTab(), 2);
+}
+
+TEST_F(XlsSheets, TheLastVisibleSheetIsNotDeleted) {
+  startWith("XYZ");
+  book->getSheet(1)->setHidden(SHEETSTATE_HIDDEN);
+  book->getSheet(2)->setHidden(SHEETSTATE_VERYHIDDEN);
+  EXPECT_FALSE(book->delSheet(0));
+  EXPECT_EQ(message(), "a workbook must contain at least one visible worksheet");
+  EXPECT_EQ(order(), "XYZ");
+  EXPECT_TRUE(book->delSheet(1));
+  EXPECT_EQ(order(), "XZ");
+}
+
 TEST_F(XlsSheets, OnlyASheetOfThisBookIsCopied) {
   const BookPtr<> other = newBook(Family::xls);
   EXPECT_EQ(book->addSheet("Copy", other->addSheet("Foreign")), nullptr);

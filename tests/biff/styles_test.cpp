@@ -51,6 +51,31 @@ TEST_F(XlsStyles, ABookLoadedWithoutTheDefaultCellFormatGetsIt) {
   EXPECT_TRUE(sheet->readBool(2, 0));
 }
 
+TEST_F(XlsStyles, AFormatOfAnotherBookIsRefusedWhereverItStands) {
+  const BookPtr<> other = newBook(Family::xls);
+  book->addFormat()->setNumFormat(NUMFORMAT_PERCENT);
+  IFormatT<char>* foreign = other->addFormat();
+  foreign->setNumFormat(NUMFORMAT_DATE);
+  sheet->writeNum(1, 0, 2);
+  const std::string before = savedBytes(*book);
+  const std::function<bool()> calls[] = {
+      [&] { return sheet->writeNum(0, 0, 1, foreign); },
+      [&] { return sheet->writeStr(0, 0, "x", foreign); },
+      [&] { return sheet->writeBlank(0, 0, foreign); },
+      [&] { return sheet->setCol(0, 0, 10, foreign); },
+      [&] { return sheet->setRow(0, 20, foreign); },
+      [&] {
+        sheet->setCellFormat(1, 0, foreign);
+        return message() == "ok";
+      },
+  };
+  for (const auto& call : calls) {
+    EXPECT_FALSE(call());
+    EXPECT_EQ(message(), "format not found");
+  }
+  EXPECT_TRUE(savedBytes(*book) == before);
+}
+
 TEST_F(XlsStyles, FontSizesAndNamesHaveTheLimitsOfTheRecord) {
   IFontT<char>* font = book->addFont();
   for (const auto& [points, twips] : {std::pair{409, "F41F"}, {410, "FF1F"}, {-1, "FF1F"}, {INT32_MAX, "FF1F"}}) {

@@ -142,6 +142,30 @@ def test_a_copied_drawing_and_the_shapes_added_later_have_ids_of_their_own(tmp_p
         assert [len(table.findall(".//{*}frame")) for table in tables] == [2, 2]
 
 
+def test_libreoffice_shows_every_comment_and_picture_that_was_taken(tmp_path):
+    book = celvo.new_book("xls")
+    sheet = book.addSheet("Sizes")
+    picture = book.addPicture2(image_bytes("PNG", (255, 0, 0)), len(image_bytes("PNG", (255, 0, 0))))
+    taken = {"comments": 0, "pictures": 0}
+    for row, (width, height) in enumerate([(0, 60), (120, 0), (0, 0), (1, 1), (120, 60)]):
+        sheet.writeComment(row, 0, f"note {row}", None, width, height)
+        taken["comments"] += book.errorMessage() == "ok"
+        sheet.setPicture2(4 * row, 3, picture, width, height)
+        taken["pictures"] += book.errorMessage() == "ok"
+    sheet.setPicture(30, 3, picture, 1e-9)
+    taken["pictures"] += book.errorMessage() == "ok"
+    for row, length in ((10, 32767), (11, 32768)):
+        sheet.writeComment(row, 0, "x" * length, None, 120, 60)
+        taken["comments"] += book.errorMessage() == "ok"
+    path = book.save_as(tmp_path / "sizes.xls")
+    with zipfile.ZipFile(readers.libreoffice_convert([path], "ods", tmp_path)[0]) as converted:
+        content = etree.fromstring(converted.read("content.xml"))
+    comments = content.findall(".//{*}annotation")
+    shown = {"comments": len(comments), "pictures": len(content.findall(".//{*}frame"))}
+    assert shown == taken == {"comments": 3, "pictures": 2}
+    assert max(sum(len("".join(part.itertext())) for part in comment.findall("{*}p")) for comment in comments) == 32767
+
+
 @corpus.for_each_file("xls", having=["pictures", "comments", "charts", "form controls"])
 def test_real_drawings_survive_a_save_and_edits(path, tmp_path):
     book = celvo.load(path)

@@ -27,6 +27,19 @@ def test_libreoffice_reads_names_and_print_ranges(tmp_path):
         assert workbook[name].print_title_cols.replace("$", "") == "A:B"
 
 
+def test_libreoffice_calculates_a_name_as_the_sheet_of_the_formula_sees_it(tmp_path):
+    book = celvo.new_book("xls")
+    first, data = book.addSheet("First"), book.addSheet("Data")
+    data.writeNum(0, 0, 21)
+    data.writeNum(1, 0, 5)
+    for name, row, scope in [("x", 1, 0), ("x", 0, celvo.SCOPE_WORKBOOK), ("y", 0, celvo.SCOPE_WORKBOOK), ("y", 1, 1)]:
+        book.check(data.setNamedRange(name, row, row, 0, 0, scope))
+    book.check(data.writeFormula(2, 0, "x*10+y"))
+
+    [converted] = readers.libreoffice_convert([book.save_as(tmp_path / "scopes.xls")], "xlsx", tmp_path / "out")
+    assert openpyxl.load_workbook(converted, data_only=True)["Data"]["A3"].value == 215
+
+
 def absolute_ranges(workbook):
     """(sheet, name, bounds) of the names that xlrd reads as one absolute cell or area."""
     for name in workbook.name_obj_list:

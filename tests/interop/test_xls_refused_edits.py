@@ -28,7 +28,10 @@ def refused_values(tmp_path_factory):
                 (lambda: sheet.setZoom(0), "zoom must be in range 10-400"),
                 (lambda: sheet.setPrintZoom(-5), "zoom must be in range 10-400"),
                 (lambda: sheet.setCol(1, 1, math.nan), "number must be finite"),
-                (lambda: sheet.setMarginLeft(math.nan), "number must be finite")]
+                (lambda: sheet.setMarginLeft(math.nan), "number must be finite"),
+                (lambda: sheet.setMarginLeft(1e10), "margin must be at least 0 and less than 49"),
+                (lambda: sheet.setMarginLeft(-5), "margin must be at least 0 and less than 49"),
+                (lambda: sheet.setPrintFit(-1, 1), "pages must be in range 0-32767")]
     for call, message in refusals:
         call()
         assert book.errorMessage() == message
@@ -49,6 +52,7 @@ def test_libreoffice_reads_the_values_and_the_link(refused_values, tmp_path):
     sheet = openpyxl.load_workbook(converted).active
     assert sheet["A1"].value == 7
     assert (sheet.sheet_view.zoomScale, sheet.page_setup.scale) == (80, 90)
+    assert not sheet.sheet_properties.pageSetUpPr.fitToPage
     assert sheet.page_margins.left == pytest.approx(1.5, abs=0.01)
     assert [sheet[place].hyperlink.target for place in ("A2", "D6")] == ["https://example.com/"] * 2
 

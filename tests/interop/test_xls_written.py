@@ -170,3 +170,20 @@ def test_cells_of_a_book_loaded_with_few_formats_and_a_lost_window_read_back(tmp
     converted, expected = readers.libreoffice_convert([path, sound.save_as(tmp_path / "sound.xls")],
                                                       "csv:Text - txt - csv (StarCalc):44,34,76", tmp_path)
     assert converted.read_text(encoding="utf-8") == expected.read_text(encoding="utf-8")
+
+
+def test_libreoffice_keeps_hidden_the_sheets_that_moves_and_deletions_leave_at_the_active_tab(tmp_path):
+    book = celvo.new_book("xls")
+    for name in "WXYZ":
+        book.addSheet(name)
+    book.check(book.getSheet(1).setHidden(celvo.SHEETSTATE_HIDDEN))
+    book.setActiveSheet(1)
+    book.setActiveSheet(2)
+    book.check(book.moveSheet(2, 0))
+    book.setActiveSheet(1)
+    book.check(book.delSheet(1))
+    [converted] = readers.libreoffice_convert([book.save_as(tmp_path / "hidden.xls")], "xlsx", tmp_path / "out")
+    workbook = openpyxl.load_workbook(converted)
+    assert [(sheet.title, sheet.sheet_state) for sheet in workbook.worksheets] == [
+        ("Y", "visible"), ("X", "hidden"), ("Z", "visible")]
+    assert workbook.active.title == "Z"

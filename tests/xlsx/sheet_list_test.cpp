@@ -151,7 +151,7 @@ TEST_F(XmlSheetList, TheActiveTabIsNeverAHiddenSheet) {
 
   book->setActiveSheet(2);
   book->setActiveSheet(1);
-  EXPECT_EQ(message(), "a hidden sheet can't be active");
+  EXPECT_EQ(message(), "a hidden sheet can't be the active one");
   EXPECT_EQ(activeName(), "C");
 
   ASSERT_TRUE(book->delSheet(2));

@@ -69,6 +69,8 @@ void Book::moveSheet(int srcIndex, int dstIndex) {
 void Book::delSheet(int index) {
   checkedIndex(index, static_cast<size_t>(sheets_.loadedCount()));
   if (sheets_.loadedCount() == 1) throw cverror(messages::lastSheet);
+  // Other readers show a hidden sheet of a book that has no visible one.
+  if (sheets_.isLastVisible(index)) throw cverror(messages::lastVisibleSheet);
   names_.sheetRemoved(index);
   sheets_.remove(index);
 }

@@ -120,8 +120,13 @@ SheetTarget DefinedNames::sheetTarget(uint16_t ixti) const {
 }
 
 std::optional<uint32_t> DefinedNames::useName(std::string_view name, int sheet) {
-  const auto found =
-      lbls_.findFirst(name, [&](const Lbl& lbl) { return lbl.isContains(name) && belongsTo(lbl, sheet); });
+  // A formula sees the names local to its own sheet, which hide those of the book, and no name local to another.
+  const auto inScope = [&](uint16_t itab) {
+    return lbls_.findFirst(
+        name, [&](const Lbl& lbl) { return lbl.itab == itab && lbl.isContains(name) && belongsTo(lbl, sheet); });
+  };
+  std::optional<size_t> found = inScope(Lbl::itabOf(sheet));
+  if (!found) found = inScope(Lbl::bookScope);
   if (!found) return std::nullopt;
   lbls_.pin(*found);
   return static_cast<uint32_t>(*found + 1);

@@ -84,7 +84,9 @@ IFormatT<Ch>* Handles<Ch>::makeFormat(size_t position) {
 template <class Ch>
 uint16_t Handles<Ch>::formatIndex(IFormatT<Ch>* handle) const {
   const auto* impl = implementation<FormatImplT<Ch>>(handle);
-  if (!impl || impl->xfe() >= book().styles().formatCount()) throw cverror(formatNotFound);
+  const bool ours = impl && impl->xfe() < book().styles().formatCount() && impl->xfe() < formats_.size() &&
+                    formats_[impl->xfe()].get() == handle;
+  if (!ours) throw cverror(formatNotFound);
   return static_cast<uint16_t>(impl->xfe());
 }
 

@@ -53,8 +53,8 @@ class Handles {
     return position < formats_.size() && formats_[position] ? formats_[position].get() : makeFormat(position);
   }
 
-  /// The position of a caller's format. Fails with "format not found" unless it is a binary book's and this book has a
-  /// format at that position.
+  /// The position of a caller's format. Fails with "format not found" for a format of another book, also where this
+  /// book has a format at the same position.
   uint16_t formatIndex(IFormatT<Ch>* handle) const;
 
   IFontT<Ch>* font(size_t position);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "biff/book/style_copy.h"
+#include "biff/records/formula_block.h"
+#include "common/unicode.h"
 #include "common/xstring.h"
 
 namespace celvo::biff {
@@ -23,7 +25,12 @@ class RichStringImplT final : public IRichStringT<Ch> {
   void addText(const Ch* text, IFontT<Ch>* font) override {
     handles_.message().guard([&] {
       const std::optional<size_t> position = handles_.fontIndex(font);
-      string_.content.addText(handles_.context().wc(text), FontIndex::at(position.value_or(0)));
+      const std::string added = handles_.context().wc(text);
+      // The string is for a cell, whose text other readers cut at this length.
+      if (utf16Length(string_.content.text()) + utf16Length(added) > maxCellText) {
+        throw cverror(messages::stringTooLong);
+      }
+      string_.content.addText(added, FontIndex::at(position.value_or(0)));
       if (!position) handles_.message().set("specified font is not found");
     });
   }

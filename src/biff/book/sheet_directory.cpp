@@ -94,9 +94,11 @@ std::optional<int> SheetDirectory::nextVisible(int start) const {
   return std::nullopt;
 }
 
+bool SheetDirectory::isLastVisible(int index) const { return nextVisible(index + 1) == index; }
+
 void SheetDirectory::setState(int index, SheetState newState) {
   if (newState != SHEETSTATE_VISIBLE && !isHidden(newState)) throw cverror(messages::hiddenOutOfRange);
-  if (isHidden(newState) && nextVisible(index + 1) == index) throw cverror(messages::lastVisibleSheet);
+  if (isHidden(newState) && isLastVisible(index)) throw cverror(messages::lastVisibleSheet);
   entry(index).record.hsState = static_cast<uint8_t>(newState);
   for (Window1& window : windows_) window.itabFirst = static_cast<uint16_t>(nextVisible(0).value_or(window.itabFirst));
   const auto showsHidden = [&](const Window1& window) {
@@ -114,7 +116,16 @@ void SheetDirectory::setActiveSheet(int index) {
   for (int each = 0; each < loadedCount(); ++each) sheet(each).setSelected(each == index);
 }
 
-void SheetDirectory::reselect() noexcept { setActiveSheet(std::min(activeSheet(), loadedCount() - 1)); }
+void SheetDirectory::activate(int index) {
+  if (isHidden(state(checkedIndex(index, entryOfSheet_.size()))))
+    throw cverror(messages::hiddenActive);
+  setActiveSheet(index);
+}
+
+void SheetDirectory::reselect() noexcept {
+  const int active = std::min(activeSheet(), loadedCount() - 1);
+  setActiveSheet(nextVisible(active).value_or(active));
+}
 
 Sheet& SheetDirectory::insert(int index, std::string name, std::unique_ptr<Sheet> sheet, std::optional<int> like) {
   BoundSheet8 record{.dt = like ? entry(*like).record.dt : uint8_t{0}, .stName = std::move(name)};

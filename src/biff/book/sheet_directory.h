@@ -46,6 +46,9 @@ class SheetDirectory final : public SheetNames {
   /// Refuses to hide the last visible sheet, and moves the active and the first tab off a hidden one.
   void setState(int index, SheetState state);
 
+  /// Whether the sheet is visible and every other one hidden: a book cannot do without it.
+  bool isLastVisible(int index) const;
+
   /// A loaded book can have several windows, of which the last speaks for the book.
   size_t windowCount() const { return windows_.size(); }
   int activeSheet() const { return windows_.back().itabCur; }
@@ -53,11 +56,16 @@ class SheetDirectory final : public SheetNames {
   /// Also makes it the only selected sheet, in every window.
   void setActiveSheet(int index);
 
+  /// The caller's choice of the active sheet, which must not be hidden: other readers show a hidden sheet that is
+  /// active.
+  void activate(int index);
+
   /// Puts `sheet` before the one at `index`, which keeps the same sheet active. `name` is a checked name, and `like`
   /// the position of a sheet whose type the new one has.
   Sheet& insert(int index, std::string name, std::unique_ptr<Sheet> sheet, std::optional<int> like);
 
-  /// The active tab keeps its position, as far as it can, when a sheet is moved or removed.
+  /// The active tab keeps its position, as far as it can, when a sheet is moved or removed, unless a hidden sheet comes
+  /// to stand there.
   void move(int from, int to) noexcept;
   void remove(int index) noexcept;
 
@@ -88,7 +96,7 @@ class SheetDirectory final : public SheetNames {
   void renumberFrom(int index) noexcept;
   void readWindow(const Record& record);
 
-  /// Selects the sheet that now stands at the active tab, or the last one.
+  /// Selects the sheet that now stands at the active tab, or the last one; for a hidden sheet, the next visible one.
   void reselect() noexcept;
 
   /// The first visible sheet from `start` on, going on at the beginning after the last.

@@ -15,6 +15,13 @@ void SetupBIFF::setScale(int scale) {
   iScale_ = checked;
 }
 
+void SetupBIFF::setFit(int pagesWide, int pagesHigh) {
+  const auto holds = [](int pages) { return pages >= 0 && pages <= maxFitPages; };
+  if (!holds(pagesWide) || !holds(pagesHigh)) throw cverror("pages must be in range 0-32767");
+  iFitWidth = static_cast<uint16_t>(pagesWide);
+  iFitHeight = static_cast<uint16_t>(pagesHigh);
+}
+
 void SetupBIFF::setLandscape(bool landscape) {
   clearNoPls();
   flags_ &= ~(fPortrait | fNoOrient);

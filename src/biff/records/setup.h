@@ -9,6 +9,8 @@ namespace celvo::biff {
 /// that come from the printer hold no meaning: they are reached through functions, which take care of that.
 class SetupBIFF {
  public:
+  static constexpr int maxFitPages = 32767;
+
   uint16_t iFitWidth = 1;
   uint16_t iFitHeight = 1;
   double numHdr = 0.5;
@@ -20,6 +22,10 @@ class SetupBIFF {
   uint16_t scale() const { return noPls() ? fullScale : iScale_; }
   /// Throws for a scale outside the range of `checkedZoom`.
   void setScale(int scale);
+
+  /// Pages across and down when the sheet is fitted to them; 0 leaves a direction to the content. Throws for a count
+  /// outside 0 to `maxFitPages`, the range that the record allows.
+  void setFit(int pagesWide, int pagesHigh);
 
   bool landscape() const { return !noPls() && !(flags_ & fPortrait); }
   void setLandscape(bool landscape);

@@ -1,14 +1,20 @@
 #include "biff/sheet/comments.h"
 
 #include "biff/book/book.h"
+#include "biff/records/formula_block.h"
 #include "biff/sheet/sheet.h"
 #include "biff/sheet/sheet_grid.h"
+#include "common/unicode.h"
 
 namespace celvo::biff {
 
 void writeComment(Sheet& sheet, const PictureBox& box, std::string_view text, std::string_view author) {
   constexpr uint16_t commentFont = 5;
   sheet.checkWorksheet();
+  // A box without width or height holds no text: other readers drop such a comment altogether.
+  if (box.width <= 0 || box.height <= 0) throw cverror(messages::incorrectPicturePosition);
+  // Other readers cut a longer text at this length, that of a cell.
+  if (utf16Length(text) > maxCellText) throw cverror(messages::stringTooLong);
   Book& book = sheet.book();
   const drawing::OfficeArtCoord coord = SheetGrid(sheet).calcCoord(box);
   drawing::TextObject textObject(text, book.styles().findFont(FontIndex{commentFont}) ? commentFont : 0);

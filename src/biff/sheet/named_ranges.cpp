@@ -70,6 +70,7 @@ void NamedRanges::set(std::string_view name, const CellRange& range, int scope, 
     return scopeOf(lbl) == newScope ||
            (scope == SCOPE_UNDEFINED && scopeOf(lbl) == SCOPE_WORKBOOK && names_.belongsTo(lbl, sheet_));
   });
+  if (!found) ExcelUtil::checkDefinedName(name, binaryLimits);  // a loaded book may hold any name already
 
   const NameParsedFormula tokens(
       Reference3d::make(range.isCell() ? Ptg::ref3d : Ptg::area3d, names_.makeXti({sheet_, sheet_}), range).bytes());

@@ -12,8 +12,13 @@ constexpr double defaultSideMargin = 0.75;
 constexpr double defaultEndMargin = 1.0;
 constexpr auto firstMarginId = static_cast<size_t>(RecordId::LeftMargin);
 
+/// A margin, also that of a header or footer, is at least 0 and less than 49 inches ([MS-XLS] LeftMargin and Setup);
+/// other readers take no other value as it stands.
+constexpr double marginLimit = 49;
+
 double checkedMargin(double inches) {
   if (!std::isfinite(inches)) throw cverror(messages::notFinite);
+  if (inches < 0 || inches >= marginLimit) throw cverror("margin must be at least 0 and less than 49");
   return inches;
 }
 

@@ -24,6 +24,8 @@ const char* Pictures::add(int pictureIndex, PictureBox box, Position position) {
     box.width = static_cast<int>(image.width);
     box.height = static_cast<int>(image.height);
   }
+  // Other readers drop a picture without width or height.
+  if (box.width == 0 || box.height == 0) throw cverror(messages::incorrectPicturePosition);
   const char* outcome = offsetMessage(grid_, box);
   box.offsetX = std::min(box.offsetX, grid_.colWidthPx(box.col));
   box.offsetY = std::min(box.offsetY, grid_.rowHeightPx(box.row));

@@ -22,8 +22,8 @@ class Pictures {
   Placement at(int index) const;
   void remove(int index);
 
-  /// A width or height of -1 stands for the picture's own size. Returns "ok", or the warning that the offsets were
-  /// cut to the cell.
+  /// A width or height of -1 stands for the picture's own size; a size of 0 fails with "incorrect picture position".
+  /// Returns "ok", or the warning that the offsets were cut to the cell.
   const char* add(int pictureIndex, PictureBox box, Position position);
 
   /// The same with the size that `scaledPictureBox` finds; that of `box` is ignored.

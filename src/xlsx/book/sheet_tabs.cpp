@@ -54,7 +54,7 @@ void SheetList::setActiveSheet(int index) {
 }
 
 void SheetList::activate(int index) {
-  if (state(index) != SHEETSTATE_VISIBLE) throw cverror("a hidden sheet can't be active");
+  if (state(index) != SHEETSTATE_VISIBLE) throw cverror(messages::hiddenActive);
   setActiveSheet(index);
 }
 

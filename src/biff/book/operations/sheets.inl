@@ -69,7 +69,7 @@ int BookImplT<Ch>::activeSheet() const {
 
 template <class Ch>
 void BookImplT<Ch>::setActiveSheet(int index) {
-  message().report([&] { book_->sheets().setActiveSheet(index); });
+  message().report([&] { book_->sheets().activate(index); });
 }
 
 }  // namespace celvo::biff

@@ -77,8 +77,7 @@ template <class Ch>
 void SheetImplT<Ch>::setPrintFit(int pagesWide, int pagesHigh) {
   message().guard([&] {
     Sheet& sheet = worksheet();
-    sheet.pageSetup().setup().iFitWidth = static_cast<uint16_t>(pagesWide);
-    sheet.pageSetup().setup().iFitHeight = static_cast<uint16_t>(pagesHigh);
+    sheet.pageSetup().setup().setFit(pagesWide, pagesHigh);
     sheet.options().set(SheetOptions::fFitToPage, true);
   });
 }
