@@ -121,7 +121,7 @@ bool CellReader::keeps(int row, int col) const {
 }
 
 void CellReader::put(int row, int col, uint16_t ixfe, Cell cell) {
-  if (keeps(row, col)) cells_.put(row, col, cell.withFormat(ixfe));
+  if (keeps(row, col)) cells_.load(row, col, cell.withFormat(ixfe));
 }
 
 }  // namespace celvo::biff

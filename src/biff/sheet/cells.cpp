@@ -6,25 +6,6 @@
 
 namespace celvo::biff {
 
-CellType Cells::type(const Cell* cell) const {
-  if (!cell) return CELLTYPE_EMPTY;
-  switch (cell->kind()) {
-    case CellKind::rk:
-    case CellKind::number:
-      return CELLTYPE_NUMBER;
-    case CellKind::labelSst:
-    case CellKind::label:
-      return CELLTYPE_STRING;
-    case CellKind::boolErr:
-      return cell->fError() ? CELLTYPE_ERROR : CELLTYPE_BOOLEAN;
-    case CellKind::formula:
-      return block(*cell).val.cellType();
-    case CellKind::blank:
-      break;
-  }
-  return CELLTYPE_BLANK;
-}
-
 std::string_view Cells::text(const Cell& cell) const {
   if (cell.is(CellKind::labelSst)) return book_.sst().extract(cell.isst());
   return isFormula(cell) ? block(cell).text() : labels_[cell.slot()].text();

@@ -26,7 +26,14 @@ class Cells {
   const SheetIndex& index() const { return index_; }
 
   /// A formula has the type of its cached result, and the getters below give that result.
-  CellType type(const Cell* cell) const;
+  CellType type(const Cell* cell) const {
+    if (!cell) return CELLTYPE_EMPTY;
+    if (isFormula(*cell)) return block(*cell).val.cellType();
+    if (cell->is(CellKind::boolErr)) return cell->fError() ? CELLTYPE_ERROR : CELLTYPE_BOOLEAN;
+    static constexpr CellType types[] = {CELLTYPE_NUMBER,  CELLTYPE_NUMBER, CELLTYPE_STRING, CELLTYPE_BLANK,
+                                         CELLTYPE_BOOLEAN, CELLTYPE_EMPTY,  CELLTYPE_STRING};
+    return types[static_cast<size_t>(cell->kind())];
+  }
   double number(const Cell& cell) const { return isFormula(cell) ? block(cell).val.doubleValue() : cell.value(); }
   bool boolean(const Cell& cell) const { return isFormula(cell) ? block(cell).val.boolValue() : cell.bBoolErr() == 1; }
   uint8_t error(const Cell& cell) const { return isFormula(cell) ? block(cell).val.errorValue() : cell.bBoolErr(); }
@@ -40,6 +47,13 @@ class Cells {
 
   /// These replace whatever the place holds.
   void put(int row, int col, Cell cell);
+
+  /// `put` for a load, which works out the range of the cells again at its end.
+  void load(int row, int col, Cell cell) {
+    cell.col = static_cast<uint8_t>(col);
+    bounds_.dirty = true;
+    if (!index_.append(row, cell)) put(row, col, cell);
+  }
   void putFormula(int row, int col, uint16_t ixfe, FormulaBlock formula);
   void putLabel(int row, int col, uint16_t ixfe, XLUnicodeString text);
 

@@ -14,13 +14,19 @@ inline constexpr CellRange wholeSheet{0, binaryLimits.rows - 1, 0, binaryLimits.
 
 /// Where a sheet's cells lie: each row holds its own side by side, in the order of their columns. Adding or erasing a
 /// cell may move the others of its row.
+///
+/// Callers go along rows, so the index remembers the row that it found last. Like the pointers that it hands out, that
+/// row is forgotten at the next change; a copy starts without it.
 class SheetIndex {
  public:
   /// Null for an empty cell.
   const Cell* find(int row, int col) const {
-    const std::span<const Cell> cells = cellsOf(row);
-    const size_t place = placeOf(cells, col);
-    return place < cells.size() && cells[place].col == col ? &cells[place] : nullptr;
+    const std::vector<Cell>* cells = rowOf(row);
+    if (!cells || cells->empty()) return nullptr;
+    // Most rows have no gaps.
+    const auto withoutGaps = static_cast<size_t>(col - cells->front().col);
+    if (withoutGaps < cells->size() && (*cells)[withoutGaps].col == col) return &(*cells)[withoutGaps];
+    return findInGaps(*cells, col);
   }
   Cell* find(int row, int col) { return const_cast<Cell*>(std::as_const(*this).find(row, col)); }
 
@@ -31,6 +37,15 @@ class SheetIndex {
 
   /// Adds a cell where there is none.
   void insert(int row, Cell cell);
+
+  /// Adds a cell behind the last one of its row if that row was the last one found or added, as it is while a file's
+  /// rows are read, and returns whether it did; otherwise changes nothing.
+  bool append(int row, Cell cell) {
+    std::vector<Cell>* cells = row == recent_.number ? recent_.cells : nullptr;
+    if (!cells || cells->empty() || cells->back().col >= cell.col) return false;
+    cells->push_back(cell);
+    return true;
+  }
 
   /// Adds a copy of `cell` at every empty place of a range, or at none.
   void fill(const CellRange& range, Cell cell);
@@ -56,16 +71,42 @@ class SheetIndex {
   /// Erases the cells of a range for which `doomed(cell)` holds.
   template <class Doomed>
   void eraseIf(const CellRange& range, Doomed doomed) noexcept {
+    recent_.forget();
     rows_.forEach(range.rowFirst, range.rowLast, [&](int row, std::vector<Cell>& cells) {
       std::erase_if(cells, [&](const Cell& cell) { return range.contains(row, cell.col) && doomed(cell); });
       if (cells.empty()) rows_.erase(row);
     });
+    recent_.forget();
   }
 
   /// Moves the cells and erases those that have no new place. A failure changes nothing.
   void shift(const LineShift& shift);
 
  private:
+  /// The row found or added last, or null for a row without cells.
+  struct RecentRow {
+    int number = -1;
+    std::vector<Cell>* cells = nullptr;
+
+    RecentRow() = default;
+    RecentRow(const RecentRow&) noexcept {}
+    RecentRow& operator=(const RecentRow&) noexcept {
+      forget();
+      return *this;
+    }
+    void forget() noexcept { number = -1; }
+  };
+
+  const std::vector<Cell>* rowOf(int row) const {
+    if (row != recent_.number) {
+      recent_.cells = const_cast<std::vector<Cell>*>(rows_.find(row));
+      recent_.number = row;
+    }
+    return recent_.cells;
+  }
+
+  static const Cell* findInGaps(std::span<const Cell> cells, int col);
+
   /// The place of the first cell from column `col` on. Most rows have no gaps, and most cells arrive from the left.
   static size_t placeOf(std::span<const Cell> cells, int col) {
     if (cells.empty() || col > cells.back().col) return cells.size();
@@ -75,6 +116,7 @@ class SheetIndex {
   }
 
   RowTable<std::vector<Cell>> rows_;  ///< A row is empty only after an allocation has failed.
+  mutable RecentRow recent_;
 };
 
 }  // namespace celvo::biff
