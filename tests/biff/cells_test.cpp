@@ -85,22 +85,43 @@ TEST_F(XlsCells, ReadsFollowTheChangesOfTheirRow) {
 }
 
 TEST_F(XlsCells, LoadInAnyOrder) {
+  const auto bounds = [&] {
+    return std::vector{sheet->firstRow(),       sheet->lastRow(),        sheet->firstCol(),
+                       sheet->lastCol(),        sheet->firstFilledRow(), sheet->lastFilledRow(),
+                       sheet->firstFilledCol(), sheet->lastFilledCol()};
+  };
   ASSERT_EQ(load({
                 hexRecord(RK, "0100 0200 0F00 0A000000"),
                 hexRecord(RK, "0100 0000 0F00 06000000"),
                 hexRecord(RK, "0000 0000 0F00 02000000"),
                 hexRecord(RK, "0100 0300 0F00 0E000000"),
-                hexRecord(RK, "0100 0200 0F00 12000000"),
                 hexRecord(RK, "0100 0100 0F00 16000000"),
+                hexRecord(RK, "0200 0000 0F00 1A000000"),
+                hexRecord(RK, "0200 0400 0F00 1E000000"),
+                hexRecord(Label, "0300 0000 0F00 0100 00 41"),
+                hexRecord(RK, "0300 0600 0F00 22000000"),
             }),
             "ok");
   EXPECT_EQ(sheet->readNum(0, 0), 0);
   EXPECT_EQ(sheet->readNum(1, 0), 1);
   EXPECT_EQ(sheet->readNum(1, 1), 5);
-  EXPECT_EQ(sheet->readNum(1, 2), 4) << "the later record counts";
+  EXPECT_EQ(sheet->readNum(1, 2), 2);
   EXPECT_EQ(sheet->readNum(1, 3), 3);
-  EXPECT_EQ(std::vector({sheet->firstRow(), sheet->lastRow(), sheet->firstCol(), sheet->lastCol()}),
-            std::vector({0, 2, 0, 4}));
+  EXPECT_EQ(utf8(sheet->readStr(3, 0)), "A");
+  EXPECT_EQ(sheet->readNum(3, 6), 8);
+  EXPECT_EQ(bounds(), (std::vector{0, 4, 0, 7, 0, 4, 0, 7}));
+
+  // A place given twice, the second time a blank, which then does not count as filled.
+  ASSERT_EQ(load({
+                hexRecord(RK, "0000 0000 0F00 02000000"),
+                hexRecord(RK, "0000 0300 0F00 0E000000"),
+                hexRecord(RK, "0000 0000 0F00 12000000"),
+                hexRecord(Blank, "0000 0300 0F00"),
+                hexRecord(Blank, "0100 0500 0F00"),
+            }),
+            "ok");
+  EXPECT_EQ(sheet->readNum(0, 0), 4) << "the later record counts";
+  EXPECT_EQ(bounds(), (std::vector{0, 2, 0, 6, 0, 1, 0, 1}));
 }
 
 TEST_F(XlsCells, AReadOfAnotherTypeNamesWhatIsMissing) {

@@ -48,12 +48,13 @@ class Cells {
   /// These replace whatever the place holds.
   void put(int row, int col, Cell cell);
 
-  /// `put` for a load, which works out the range of the cells again at its end.
+  /// `put` for a load, which calls `countLoadedRow` at its end. Until a place is given a second cell, the range of
+  /// the cells is that of a new sheet with these cells; after, it is worked out again when it is next asked for.
   void load(int row, int col, Cell cell) {
     cell.col = static_cast<uint8_t>(col);
-    bounds_.dirty = true;
-    if (!index_.append(row, cell)) put(row, col, cell);
+    if (row != rowInLoad_ || !index_.append(row, cell)) loadAgain(row, col, cell);
   }
+  void countLoadedRow() noexcept;
   void putFormula(int row, int col, uint16_t ixfe, FormulaBlock formula);
   void putLabel(int row, int col, uint16_t ixfe, XLUnicodeString text);
 
@@ -104,6 +105,7 @@ class Cells {
       all.update(row, cell.col);
       if (!cell.is(CellKind::blank)) filled.update(row, cell.col);
     }
+    void include(int row, std::span<const Cell> cells);
   };
 
   /// A cell of an array that loses its master, and the plain value that takes its place.
@@ -133,6 +135,7 @@ class Cells {
   void release(const Cell& cell) noexcept;
 
   const Bounds& bounds() const;
+  void loadAgain(int row, int col, Cell cell);
 
   Book& book_;
   SheetIndex index_;
@@ -140,6 +143,7 @@ class Cells {
   SlotPool<XLUnicodeString> labels_;
   std::vector<FormulaGroup> groups_;
   mutable Bounds bounds_;
+  int rowInLoad_ = -1;  ///< The row that a load adds cells to, which `bounds_` does not count yet.
   bool sstOverwritten_ = false;
 };
 
