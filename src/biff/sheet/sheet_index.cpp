@@ -13,8 +13,7 @@ void SheetIndex::insert(int row, Cell cell) {
   // A row of a table is as long as its neighbours.
   if (cells.empty()) cells.reserve(std::max(cellsOf(row - 1).size(), cellsOf(row + 1).size()));
   cells.insert(cells.begin() + static_cast<ptrdiff_t>(placeOf(cells, cell.col)), cell);
-  recent_.number = row;
-  recent_.cells = &cells;
+  recent_.set(row, &cells);
 }
 
 void SheetIndex::fill(const CellRange& range, Cell cell) {

@@ -21,12 +21,11 @@ class SheetIndex {
  public:
   /// Null for an empty cell.
   const Cell* find(int row, int col) const {
-    const std::vector<Cell>* cells = rowOf(row);
-    if (!cells || cells->empty()) return nullptr;
+    if (row != recent_.number) recent_.set(row, const_cast<std::vector<Cell>*>(rows_.find(row)));
     // Most rows have no gaps.
-    const auto withoutGaps = static_cast<size_t>(col - cells->front().col);
-    if (withoutGaps < cells->size() && (*cells)[withoutGaps].col == col) return &(*cells)[withoutGaps];
-    return findInGaps(*cells, col);
+    const auto withoutGaps = static_cast<size_t>(col - recent_.firstCol);
+    if (withoutGaps < recent_.count && recent_.first[withoutGaps].col == col) return &recent_.first[withoutGaps];
+    return recent_.count ? findInGaps({recent_.first, recent_.count}, col) : nullptr;
   }
   Cell* find(int row, int col) { return const_cast<Cell*>(std::as_const(*this).find(row, col)); }
 
@@ -41,9 +40,10 @@ class SheetIndex {
   /// Adds a cell behind the last one of its row if that row was the last one found or added, as it is while a file's
   /// rows are read, and returns whether it did; otherwise changes nothing.
   bool append(int row, Cell cell) {
-    std::vector<Cell>* cells = row == recent_.number ? recent_.cells : nullptr;
-    if (!cells || cells->empty() || cells->back().col >= cell.col) return false;
-    cells->push_back(cell);
+    if (row != recent_.number || !recent_.count || recent_.first[recent_.count - 1].col >= cell.col) return false;
+    recent_.cells->push_back(cell);
+    recent_.first = recent_.cells->data();
+    ++recent_.count;
     return true;
   }
 
@@ -83,10 +83,13 @@ class SheetIndex {
   void shift(const LineShift& shift);
 
  private:
-  /// The row found or added last, or null for a row without cells.
+  /// The row found or added last, with its cells at hand, so that a lookup in it takes few steps.
   struct RecentRow {
     int number = -1;
-    std::vector<Cell>* cells = nullptr;
+    std::vector<Cell>* cells = nullptr;  ///< Null for a row without cells.
+    const Cell* first = nullptr;
+    size_t count = 0;
+    int firstCol = 0;
 
     RecentRow() = default;
     RecentRow(const RecentRow&) noexcept {}
@@ -94,16 +97,15 @@ class SheetIndex {
       forget();
       return *this;
     }
+    void set(int row, std::vector<Cell>* rowCells) noexcept {
+      number = row;
+      cells = rowCells;
+      first = cells ? cells->data() : nullptr;
+      count = cells ? cells->size() : 0;
+      firstCol = count ? first->col : 0;
+    }
     void forget() noexcept { number = -1; }
   };
-
-  const std::vector<Cell>* rowOf(int row) const {
-    if (row != recent_.number) {
-      recent_.cells = const_cast<std::vector<Cell>*>(rows_.find(row));
-      recent_.number = row;
-    }
-    return recent_.cells;
-  }
 
   static const Cell* findInGaps(std::span<const Cell> cells, int col);
 

@@ -88,6 +88,7 @@ template <class Ch>
 const Ch* SheetImplT<Ch>::readStr(int row, int col, IFormatT<Ch>** format) {
   const Cells& cells = sheet_.cells();
   const auto hasText = [&](const Cell& cell) {
+    if (cell.is(CellKind::labelSst)) return true;
     const CellType type = cells.type(&cell);
     return !cell.is(CellKind::boolErr) && type != CELLTYPE_BLANK && type != CELLTYPE_EMPTY;
   };
