@@ -18,16 +18,21 @@ constexpr char toAsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<
 constexpr bool isSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 
 inline bool isAscii(std::string_view text) {
-  // Eight bytes at a time: most texts of cells are short.
+  // Eight bytes at a time, and the rest in at most three steps: most texts of cells are short.
   constexpr std::uint64_t highBits = 0x8080808080808080;
   std::uint64_t allBits = 0;
   const char* next = text.data();
-  for (const char* end = next + text.size() / 8 * 8; next != end; next += 8) {
-    std::uint64_t word;
+  const char* const end = next + text.size();
+  const auto take = [&]<class Word>(Word) {
+    Word word;
     std::memcpy(&word, next, sizeof(word));
     allBits |= word;
-  }
-  for (const char* end = text.data() + text.size(); next != end; ++next) allBits |= static_cast<unsigned char>(*next);
+    next += sizeof(word);
+  };
+  while (end - next >= 8) take(std::uint64_t{});
+  if (end - next >= 4) take(std::uint32_t{});
+  if (end - next >= 2) take(std::uint16_t{});
+  if (next != end) take(std::uint8_t{});
   return (allBits & highBits) == 0;
 }
 
