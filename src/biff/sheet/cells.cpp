@@ -136,11 +136,11 @@ void Cells::release(const Cell& cell) noexcept {
 void Cells::Bounds::include(int row, std::span<const Cell> cells) {
   if (cells.empty()) return;
   const auto isFilled = [](const Cell& cell) { return !cell.is(CellKind::blank); };
-  include(row, cells.front());
-  include(row, cells.back());
+  all.update(row, cells.front().col);
+  all.update(row, cells.back().col);
   if (const auto first = std::ranges::find_if(cells, isFilled); first != cells.end()) {
-    include(row, *first);
-    include(row, *std::find_if(cells.rbegin(), cells.rend(), isFilled));
+    filled.update(row, first->col);
+    filled.update(row, std::find_if(cells.rbegin(), cells.rend(), isFilled)->col);
   }
 }
 
