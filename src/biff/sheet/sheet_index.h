@@ -104,7 +104,8 @@ class SheetIndex {
       count = cells ? cells->size() : 0;
       firstCol = count ? first->col : 0;
     }
-    void forget() noexcept { number = -1; }
+    /// Row -1, which has no cells.
+    void forget() noexcept { set(-1, nullptr); }
   };
 
   static const Cell* findInGaps(std::span<const Cell> cells, int col);
