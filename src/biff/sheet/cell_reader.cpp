@@ -9,6 +9,16 @@ size_t entryCount(const Cursor& in, size_t entrySize) {
   return (in.left() - sizeof(uint16_t)) / entrySize;
 }
 
+/// The body of a record whose size has been checked, for reading its fields in place; any other size fails with
+/// "<className> size is incorrect". The cursor is made only for the failure, so that the common case costs one
+/// comparison.
+ByteView checkedBody(const Record& record, const char* className, bool sizeIsRight) {
+  if (!sizeIsRight) [[unlikely]] {
+    record.body(className).fail();
+  }
+  return record.data;
+}
+
 }  // namespace
 
 bool CellReader::read(const Record& record) {
@@ -47,19 +57,18 @@ bool CellReader::read(const Record& record) {
 
 // The records that most cells come in have a fixed size, so that one check covers all their fields.
 void CellReader::readRk(const Record& record) {
-  const ByteView body = record.body("RK", 10).rest();
+  const ByteView body = checkedBody(record, "RK", record.size() == 10);
   put(Head(body), Cell::rk(loadLittleEndian<uint32_t>(body.data() + Head::size)));
 }
 
 void CellReader::readNumber(const Record& record) {
-  Cursor in = record.body("Number");
-  in.require(record.size() == 14 || record.size() == 16 || record.size() == 18);
-  const ByteView body = in.rest();
+  const size_t size = record.size();
+  const ByteView body = checkedBody(record, "Number", size == 14 || size == 16 || size == 18);
   put(Head(body), Cell::number(std::bit_cast<double>(loadLittleEndian<uint64_t>(body.data() + Head::size))));
 }
 
 void CellReader::readLabelSst(const Record& record) {
-  const ByteView body = record.body("LabelSst", 10).rest();
+  const ByteView body = checkedBody(record, "LabelSst", record.size() == 10);
   put(Head(body), Cell::labelSst(loadLittleEndian<uint32_t>(body.data() + Head::size)));
 }
 
