@@ -21,40 +21,6 @@ ByteView checkedBody(const Record& record, const char* className, bool sizeIsRig
 
 }  // namespace
 
-bool CellReader::read(const Record& record) {
-  switch (record.id) {
-    case RecordId::RK:
-      readRk(record);
-      return true;
-    case RecordId::Number:
-      readNumber(record);
-      return true;
-    case RecordId::LabelSst:
-      readLabelSst(record);
-      return true;
-    case RecordId::Blank:
-      readBlank(record);
-      return true;
-    case RecordId::BoolErr:
-      readBoolErr(record);
-      return true;
-    case RecordId::Label:
-      readLabel(record);
-      return true;
-    case RecordId::Formula:
-      readFormula(record);
-      return true;
-    case RecordId::MulRk:
-      readMulRk(record);
-      return true;
-    case RecordId::MulBlank:
-      readMulBlank(record);
-      return true;
-    default:
-      return false;
-  }
-}
-
 // The records that most cells come in have a fixed size, so that one check covers all their fields.
 void CellReader::readRk(const Record& record) {
   const ByteView body = checkedBody(record, "RK", record.size() == 10);

@@ -16,7 +16,39 @@ class CellReader {
   CellReader(Cells& cells, const LoadFilter& filter, bool biff5) : cells_(cells), filter_(filter), biff5_(biff5) {}
 
   /// Takes a cell record with the records that belong to it; false for any other.
-  bool read(const Record& record);
+  bool read(const Record& record) {
+    switch (record.id) {
+      case RecordId::RK:
+        readRk(record);
+        return true;
+      case RecordId::Number:
+        readNumber(record);
+        return true;
+      case RecordId::LabelSst:
+        readLabelSst(record);
+        return true;
+      case RecordId::Blank:
+        readBlank(record);
+        return true;
+      case RecordId::BoolErr:
+        readBoolErr(record);
+        return true;
+      case RecordId::Label:
+        readLabel(record);
+        return true;
+      case RecordId::Formula:
+        readFormula(record);
+        return true;
+      case RecordId::MulRk:
+        readMulRk(record);
+        return true;
+      case RecordId::MulBlank:
+        readMulBlank(record);
+        return true;
+      default:
+        return false;
+    }
+  }
 
   CellReader(const CellReader&) = delete;
   CellReader& operator=(const CellReader&) = delete;
