@@ -123,7 +123,9 @@ std::string fromUtf16(std::u16string_view units) { return fromUnits(units); }
 
 void assignWide(std::wstring& wide, std::string_view text) {
   if (isAscii(text)) {
-    wide.assign(text.begin(), text.end());
+    // In place: an assignment from a range of another type would build a temporary string.
+    wide.resize(text.size());
+    std::copy(text.begin(), text.end(), wide.begin());
     return;
   }
   wide.clear();

@@ -59,6 +59,7 @@ TEST(XString, EachTextReplacesTheLastWhateverTheirLengths) {
     const std::string text(length, static_cast<char>('a' + length % 26));
     EXPECT_EQ(buffer.assign<char>(text), text);
     EXPECT_EQ(buffer.assignInMode<char>(text, true), text);
+    EXPECT_EQ(buffer.assign<wchar_t>(text), std::wstring(text.begin(), text.end()));
   }
 }
 
