@@ -126,9 +126,21 @@ class RowTable {
     std::vector<Row> rows;
 
     int placeOf(int number) const {
-      return present == allRows ? number % pageRows : std::popcount(present & (bitOf(number) - 1));
+      return present == allRows ? number % pageRows : countOnes(present & (bitOf(number) - 1));
     }
   };
+
+  /// `std::popcount`, which for a processor without the instruction (the baseline x86-64) is a call into the runtime.
+  static int countOnes(std::uint64_t bits) {
+#if defined(__x86_64__) && !defined(__POPCNT__)
+    bits -= (bits >> 1) & 0x5555555555555555;
+    bits = (bits & 0x3333333333333333) + ((bits >> 2) & 0x3333333333333333);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0F;
+    return static_cast<int>((bits * 0x0101010101010101) >> 56);
+#else
+    return std::popcount(bits);
+#endif
+  }
 
   std::vector<Page> pages_;
   std::size_t size_ = 0;

@@ -53,13 +53,7 @@ std::string fromUnits(std::basic_string_view<Unit> units) {
 
 }  // namespace
 
-bool isAscii(std::string_view text) {
-  char allBits = 0;
-  for (const char c : text) allBits |= c;
-  return isAscii(allBits);
-}
-
-bool isValidUtf8(std::string_view text) { return isAscii(text) || utf8::is_valid(text.begin(), text.end()); }
+bool isValidNonAsciiUtf8(std::string_view text) { return utf8::is_valid(text.begin(), text.end()); }
 
 char32_t nextCodePoint(std::string_view text, std::size_t& position) {
   const auto lead = static_cast<unsigned char>(text[position++]);
@@ -128,6 +122,12 @@ std::u16string toUtf16(std::string_view text) {
 std::string fromUtf16(std::u16string_view units) { return fromUnits(units); }
 
 void assignWide(std::wstring& wide, std::string_view text) {
+  if (isAscii(text)) {
+    // In place: an assignment from a range of another type would build a temporary string.
+    wide.resize(text.size());
+    std::copy(text.begin(), text.end(), wide.begin());
+    return;
+  }
   wide.clear();
   for (std::size_t position = 0; position < text.size();) {
     wide.push_back(static_cast<wchar_t>(nextCodePoint(text, position)));

@@ -4,6 +4,8 @@
 // three-byte sequence, so that it is saved as it came.
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -15,10 +17,30 @@ constexpr bool isAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
 constexpr char toAsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 constexpr bool isSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 
-bool isAscii(std::string_view text);
+inline bool isAscii(std::string_view text) {
+  // Eight bytes at a time, and the rest in at most three steps: most texts of cells are short.
+  constexpr std::uint64_t highBits = 0x8080808080808080;
+  std::uint64_t allBits = 0;
+  const char* next = text.data();
+  const char* const end = next + text.size();
+  const auto take = [&]<class Word>(Word) {
+    Word word;
+    std::memcpy(&word, next, sizeof(word));
+    allBits |= word;
+    next += sizeof(word);
+  };
+  while (end - next >= 8) take(std::uint64_t{});
+  if (end - next >= 4) take(std::uint32_t{});
+  if (end - next >= 2) take(std::uint16_t{});
+  if (next != end) take(std::uint8_t{});
+  return (allBits & highBits) == 0;
+}
+
+/// `isValidUtf8` for a text that is not ASCII.
+bool isValidNonAsciiUtf8(std::string_view text);
 
 /// Whether `text` is strictly valid UTF-8, without surrogates.
-bool isValidUtf8(std::string_view text);
+inline bool isValidUtf8(std::string_view text) { return isAscii(text) || isValidNonAsciiUtf8(text); }
 
 /// Decodes the character at `position`, which must lie inside `text`, and steps over it. A byte that begins no
 /// character gives U+FFFD.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -18,7 +20,11 @@ class XString {
   const Ch* assignInMode(std::string_view text, bool utf8);
 
  private:
-  std::string narrow_;
+  /// A copy of `text` with a terminating zero, in memory that is reused from text to text.
+  const char* keepNarrow(std::string_view text);
+
+  std::unique_ptr<char[]> narrow_;
+  std::size_t narrowRoom_ = 0;
   std::wstring wide_;
 };
 

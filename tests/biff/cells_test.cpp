@@ -56,6 +56,74 @@ TEST_F(XlsCells, LoadFromEveryKindOfRecord) {
   EXPECT_EQ(utf8(sheet->readStr(3, 1)), "😀");
 }
 
+// A read remembers its row; every kind of change must make it look again.
+TEST_F(XlsCells, ReadsFollowTheChangesOfTheirRow) {
+  for (const int row : {0, 1, 2, 4, 5, 6, 7}) {
+    for (int col = 0; col < 3; ++col) sheet->writeNum(row, col, row * 10 + col);
+  }
+  EXPECT_EQ(sheet->readNum(5, 1), 51);
+  sheet->writeNum(3, 0, 30);  // a row before it, in the same block of rows
+  EXPECT_EQ(sheet->readNum(3, 0), 30);
+  EXPECT_EQ(sheet->readNum(5, 1), 51);
+
+  sheet->clear(5, 5, 0, 2);
+  EXPECT_EQ(sheet->cellType(5, 1), CELLTYPE_EMPTY);
+  EXPECT_EQ(sheet->readNum(6, 2), 62);
+  sheet->removeRow(0, 0);
+  EXPECT_EQ(sheet->readNum(6, 2), 72);
+  sheet->insertRow(6, 6);
+  EXPECT_EQ(sheet->cellType(6, 2), CELLTYPE_EMPTY);
+  sheet->setMerge(6, 6, 0, 2);
+  EXPECT_EQ(sheet->cellType(6, 2), CELLTYPE_BLANK);
+
+  EXPECT_EQ(sheet->readNum(3, 1), 41);
+  ISheetT<char>* copy = book->addSheet("Copy", sheet);
+  sheet->writeStr(3, 1, "changed");
+  sheet->writeNum(3, 5, 1);
+  EXPECT_EQ(copy->readNum(3, 1), 41);
+  EXPECT_EQ(copy->cellType(3, 5), CELLTYPE_EMPTY);
+}
+
+TEST_F(XlsCells, LoadInAnyOrder) {
+  const auto bounds = [&] {
+    return std::vector{sheet->firstRow(),       sheet->lastRow(),        sheet->firstCol(),
+                       sheet->lastCol(),        sheet->firstFilledRow(), sheet->lastFilledRow(),
+                       sheet->firstFilledCol(), sheet->lastFilledCol()};
+  };
+  ASSERT_EQ(load({
+                hexRecord(RK, "0100 0200 0F00 0A000000"),
+                hexRecord(RK, "0100 0000 0F00 06000000"),
+                hexRecord(RK, "0000 0000 0F00 02000000"),
+                hexRecord(RK, "0100 0300 0F00 0E000000"),
+                hexRecord(RK, "0100 0100 0F00 16000000"),
+                hexRecord(RK, "0200 0000 0F00 1A000000"),
+                hexRecord(RK, "0200 0400 0F00 1E000000"),
+                hexRecord(Label, "0300 0000 0F00 0100 00 41"),
+                hexRecord(RK, "0300 0600 0F00 22000000"),
+            }),
+            "ok");
+  EXPECT_EQ(sheet->readNum(0, 0), 0);
+  EXPECT_EQ(sheet->readNum(1, 0), 1);
+  EXPECT_EQ(sheet->readNum(1, 1), 5);
+  EXPECT_EQ(sheet->readNum(1, 2), 2);
+  EXPECT_EQ(sheet->readNum(1, 3), 3);
+  EXPECT_EQ(utf8(sheet->readStr(3, 0)), "A");
+  EXPECT_EQ(sheet->readNum(3, 6), 8);
+  EXPECT_EQ(bounds(), (std::vector{0, 4, 0, 7, 0, 4, 0, 7}));
+
+  // A place given twice, the second time a blank, which then does not count as filled.
+  ASSERT_EQ(load({
+                hexRecord(RK, "0000 0000 0F00 02000000"),
+                hexRecord(RK, "0000 0300 0F00 0E000000"),
+                hexRecord(RK, "0000 0000 0F00 12000000"),
+                hexRecord(Blank, "0000 0300 0F00"),
+                hexRecord(Blank, "0100 0500 0F00"),
+            }),
+            "ok");
+  EXPECT_EQ(sheet->readNum(0, 0), 4) << "the later record counts";
+  EXPECT_EQ(bounds(), (std::vector{0, 2, 0, 6, 0, 1, 0, 1}));
+}
+
 TEST_F(XlsCells, AReadOfAnotherTypeNamesWhatIsMissing) {
   sheet->writeBool(0, 0, true);
   sheet->writeNum(0, 1, 1);

@@ -40,6 +40,29 @@ TEST(Unicode, CaseIsFoldedWhateverTheLocale) {
   EXPECT_EQ(sicmp2("abc", "AB"), 1);
 }
 
+TEST(Unicode, ABitAboveAsciiIsSeenAtEveryLengthAndPlace) {
+  for (size_t length = 0; length < 20; ++length) {
+    std::string text(length, 'a');
+    EXPECT_TRUE(isAscii(text)) << length;
+    for (size_t place = 0; place < length; ++place) {
+      text[place] = '\x80';
+      EXPECT_FALSE(isAscii(text)) << length << " " << place;
+      EXPECT_FALSE(isValidUtf8(text)) << length << " " << place;
+      text[place] = 'a';
+    }
+  }
+}
+
+TEST(XString, EachTextReplacesTheLastWhateverTheirLengths) {
+  XString buffer;
+  for (const size_t length : {0, 3, 40, 1, 41, 200, 7}) {
+    const std::string text(length, static_cast<char>('a' + length % 26));
+    EXPECT_EQ(buffer.assign<char>(text), text);
+    EXPECT_EQ(buffer.assignInMode<char>(text, true), text);
+    EXPECT_EQ(buffer.assign<wchar_t>(text), std::wstring(text.begin(), text.end()));
+  }
+}
+
 TEST(XString, NarrowTextIsUtf8UnlessItFollowsTheMode) {
   std::setlocale(LC_CTYPE, "C");
   XString buffer;

@@ -3,11 +3,11 @@
 namespace celvo::biff {
 
 int Row::read(const Record& record) {
-  Cursor in = record.body("Row", 16);
-  const int rw = in.u16();
-  in.skip(2 * sizeof(uint16_t));
-  *this = {in.u16(), in.u16(), in.u16(), in.u16(), in.u16()};
-  return rw;
+  // The fields in place, behind one check of the size; colMic and colMac follow from the cells.
+  const ByteView body = record.body("Row", 16).rest();
+  const auto field = [&](size_t offset) { return loadLittleEndian<uint16_t>(body.data() + offset); };
+  *this = {field(6), field(8), field(10), field(12), field(14)};
+  return field(0);
 }
 
 void Row::write(XlsWriter& xls, int rw, int colMic, int colMac) const {

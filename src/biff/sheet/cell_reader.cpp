@@ -9,59 +9,33 @@ size_t entryCount(const Cursor& in, size_t entrySize) {
   return (in.left() - sizeof(uint16_t)) / entrySize;
 }
 
-}  // namespace
-
-bool CellReader::read(const Record& record) {
-  switch (record.id) {
-    case RecordId::RK:
-      readRk(record);
-      return true;
-    case RecordId::Number:
-      readNumber(record);
-      return true;
-    case RecordId::LabelSst:
-      readLabelSst(record);
-      return true;
-    case RecordId::Blank:
-      readBlank(record);
-      return true;
-    case RecordId::BoolErr:
-      readBoolErr(record);
-      return true;
-    case RecordId::Label:
-      readLabel(record);
-      return true;
-    case RecordId::Formula:
-      readFormula(record);
-      return true;
-    case RecordId::MulRk:
-      readMulRk(record);
-      return true;
-    case RecordId::MulBlank:
-      readMulBlank(record);
-      return true;
-    default:
-      return false;
+/// The body of a record whose size has been checked, for reading its fields in place; any other size fails with
+/// "<className> size is incorrect". The cursor is made only for the failure, so that the common case costs one
+/// comparison.
+ByteView checkedBody(const Record& record, const char* className, bool sizeIsRight) {
+  if (!sizeIsRight) [[unlikely]] {
+    record.body(className).fail();
   }
+  return record.data;
 }
 
+}  // namespace
+
+// The records that most cells come in have a fixed size, so that one check covers all their fields.
 void CellReader::readRk(const Record& record) {
-  Cursor in = record.body("RK", 10);
-  const Head head(in);
-  put(head, Cell::rk(in.u32()));
+  const ByteView body = checkedBody(record, "RK", record.size() == 10);
+  put(Head(body), Cell::rk(loadLittleEndian<uint32_t>(body.data() + Head::size)));
 }
 
 void CellReader::readNumber(const Record& record) {
-  Cursor in = record.body("Number");
-  in.require(record.size() == 14 || record.size() == 16 || record.size() == 18);
-  const Head head(in);
-  put(head, Cell::number(in.f64()));
+  const size_t size = record.size();
+  const ByteView body = checkedBody(record, "Number", size == 14 || size == 16 || size == 18);
+  put(Head(body), Cell::number(std::bit_cast<double>(loadLittleEndian<uint64_t>(body.data() + Head::size))));
 }
 
 void CellReader::readLabelSst(const Record& record) {
-  Cursor in = record.body("LabelSst", 10);
-  const Head head(in);
-  put(head, Cell::labelSst(in.u32()));
+  const ByteView body = checkedBody(record, "LabelSst", record.size() == 10);
+  put(Head(body), Cell::labelSst(loadLittleEndian<uint32_t>(body.data() + Head::size)));
 }
 
 void CellReader::readBlank(const Record& record) {
@@ -82,7 +56,9 @@ void CellReader::readLabel(const Record& record) {
   const Head head(in);
   XLUnicodeString text;
   text.read(in, biff5_);
-  if (keeps(head.rw, head.col)) cells_.putLabel(head.rw, head.col, head.ixfe, std::move(text));
+  if (!keeps(head.rw, head.col)) return;
+  if (cells_.find(head.rw, head.col)) cells_.invalidateDimensions();
+  cells_.putLabel(head.rw, head.col, head.ixfe, std::move(text));
 }
 
 void CellReader::readFormula(const Record& record) {
@@ -92,7 +68,9 @@ void CellReader::readFormula(const Record& record) {
     const CellPosition master = loaded.block.master().value_or(loaded.cell);
     loaded.block.leadsGroup = groups_.try_emplace(master, std::move(*loaded.group)).second;
   }
-  if (keeps(row, col)) cells_.putFormula(row, col, loaded.ixfe, std::move(loaded.block));
+  if (!keeps(row, col)) return;
+  if (cells_.find(row, col)) cells_.invalidateDimensions();
+  cells_.putFormula(row, col, loaded.ixfe, std::move(loaded.block));
 }
 
 void CellReader::readMulRk(const Record& record) {
@@ -114,14 +92,6 @@ void CellReader::readMulBlank(const Record& record) {
   }
 }
 
-bool CellReader::keeps(int row, int col) const {
-  if (!filter_.rows.keeps(row)) return false;
-  if (!binaryLimits.holdsCol(col)) throw cverror("SheetIndex: col can't be more than 255");
-  return true;
-}
-
-void CellReader::put(int row, int col, uint16_t ixfe, Cell cell) {
-  if (keeps(row, col)) cells_.put(row, col, cell.withFormat(ixfe));
-}
+void CellReader::failCol() { throw cverror("SheetIndex: col can't be more than 255"); }
 
 }  // namespace celvo::biff

@@ -16,19 +16,66 @@ class CellReader {
   CellReader(Cells& cells, const LoadFilter& filter, bool biff5) : cells_(cells), filter_(filter), biff5_(biff5) {}
 
   /// Takes a cell record with the records that belong to it; false for any other.
-  bool read(const Record& record);
+  bool read(const Record& record) {
+    switch (record.id) {
+      case RecordId::RK:
+        readRk(record);
+        return true;
+      case RecordId::Number:
+        readNumber(record);
+        return true;
+      case RecordId::LabelSst:
+        readLabelSst(record);
+        return true;
+      case RecordId::Blank:
+        readBlank(record);
+        return true;
+      case RecordId::BoolErr:
+        readBoolErr(record);
+        return true;
+      case RecordId::Label:
+        readLabel(record);
+        return true;
+      case RecordId::Formula:
+        readFormula(record);
+        return true;
+      case RecordId::MulRk:
+        readMulRk(record);
+        return true;
+      case RecordId::MulBlank:
+        readMulBlank(record);
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  CellReader(const CellReader&) = delete;
+  CellReader& operator=(const CellReader&) = delete;
+  ~CellReader() { cells_.countLoadedRow(); }
 
   /// To be called after the last record.
-  void finish() { cells_.finishLoad(std::move(groups_)); }
+  void finish() {
+    cells_.countLoadedRow();
+    cells_.finishLoad(std::move(groups_));
+  }
 
  private:
   /// The fields that every cell record begins with, [MS-XLS] 2.5.19.
   struct Head {
+    static constexpr size_t size = 6;
+
     int rw;
     int col;
     uint16_t ixfe;
 
     explicit Head(Cursor& in) : rw(in.u16()), col(in.u16()), ixfe(in.u16()) {}
+
+    /// From the start of a body that has been checked to hold the fields.
+    explicit Head(ByteView body)
+        : rw(loadLittleEndian<uint16_t>(body.data())),
+          col(loadLittleEndian<uint16_t>(body.data() + 2)),
+          ixfe(loadLittleEndian<uint16_t>(body.data() + 4)) {}
   };
 
   void readRk(const Record& record);
@@ -42,8 +89,18 @@ class CellReader {
   void readMulBlank(const Record& record);
 
   /// Whether the load keeps cells of this row; a kept cell outside the sheet fails it.
-  bool keeps(int row, int col) const;
-  void put(int row, int col, uint16_t ixfe, Cell cell);
+  bool keeps(int row, int col) const {
+    if (!filter_.rows.keeps(row)) return false;
+    if (!binaryLimits.holdsCol(col)) [[unlikely]] {
+      failCol();
+    }
+    return true;
+  }
+  [[noreturn]] static void failCol();
+
+  void put(int row, int col, uint16_t ixfe, Cell cell) {
+    if (keeps(row, col)) cells_.load(row, col, cell.withFormat(ixfe));
+  }
   void put(const Head& head, Cell cell) { put(head.rw, head.col, head.ixfe, cell); }
 
   Cells& cells_;

@@ -6,25 +6,6 @@
 
 namespace celvo::biff {
 
-CellType Cells::type(const Cell* cell) const {
-  if (!cell) return CELLTYPE_EMPTY;
-  switch (cell->kind()) {
-    case CellKind::rk:
-    case CellKind::number:
-      return CELLTYPE_NUMBER;
-    case CellKind::labelSst:
-    case CellKind::label:
-      return CELLTYPE_STRING;
-    case CellKind::boolErr:
-      return cell->fError() ? CELLTYPE_ERROR : CELLTYPE_BOOLEAN;
-    case CellKind::formula:
-      return block(*cell).val.cellType();
-    case CellKind::blank:
-      break;
-  }
-  return CELLTYPE_BLANK;
-}
-
 std::string_view Cells::text(const Cell& cell) const {
   if (cell.is(CellKind::labelSst)) return book_.sst().extract(cell.isst());
   return isFormula(cell) ? block(cell).text() : labels_[cell.slot()].text();
@@ -45,6 +26,19 @@ void Cells::put(int row, int col, Cell cell) {
     index_.insert(row, cell);
   }
   bounds_.include(row, cell);
+}
+
+// The range of a row is counted when the load leaves it, while its cells are still at hand.
+void Cells::loadAgain(int row, int col, Cell cell) {
+  if (find(row, col)) invalidateDimensions();
+  countLoadedRow();
+  put(row, col, cell);
+  rowInLoad_ = row;
+}
+
+void Cells::countLoadedRow() noexcept {
+  if (rowInLoad_ >= 0) bounds_.include(rowInLoad_, index_.cellsOf(rowInLoad_));
+  rowInLoad_ = -1;
 }
 
 void Cells::putFormula(int row, int col, uint16_t ixfe, FormulaBlock formula) {
@@ -141,18 +135,22 @@ void Cells::release(const Cell& cell) noexcept {
   if (isFormula(cell)) formulas_.release(cell.slot());
 }
 
+void Cells::Bounds::include(int row, std::span<const Cell> cells) {
+  if (cells.empty()) return;
+  const auto isFilled = [](const Cell& cell) { return !cell.is(CellKind::blank); };
+  all.update(row, cells.front().col);
+  all.update(row, cells.back().col);
+  if (const auto first = std::ranges::find_if(cells, isFilled); first != cells.end()) {
+    filled.update(row, first->col);
+    filled.update(row, std::find_if(cells.rbegin(), cells.rend(), isFilled)->col);
+  }
+}
+
 const Cells::Bounds& Cells::bounds() const {
   if (bounds_.dirty) {
-    bounds_ = {};
-    index_.forEachRow([&](int row, std::span<const Cell> cells) {
-      const auto isFilled = [](const Cell& cell) { return !cell.is(CellKind::blank); };
-      bounds_.include(row, cells.front());
-      bounds_.include(row, cells.back());
-      if (const auto first = std::ranges::find_if(cells, isFilled); first != cells.end()) {
-        bounds_.include(row, *first);
-        bounds_.include(row, *std::find_if(cells.rbegin(), cells.rend(), isFilled));
-      }
-    });
+    Bounds fresh;  // apart from the member, so that the compiler can keep it in registers
+    index_.forEachRow([&](int row, std::span<const Cell> cells) { fresh.include(row, cells); });
+    bounds_ = fresh;
   }
   return bounds_;
 }

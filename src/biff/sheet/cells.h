@@ -26,7 +26,14 @@ class Cells {
   const SheetIndex& index() const { return index_; }
 
   /// A formula has the type of its cached result, and the getters below give that result.
-  CellType type(const Cell* cell) const;
+  CellType type(const Cell* cell) const {
+    if (!cell) return CELLTYPE_EMPTY;
+    if (isFormula(*cell)) return block(*cell).val.cellType();
+    if (cell->is(CellKind::boolErr)) return cell->fError() ? CELLTYPE_ERROR : CELLTYPE_BOOLEAN;
+    static constexpr CellType types[] = {CELLTYPE_NUMBER,  CELLTYPE_NUMBER, CELLTYPE_STRING, CELLTYPE_BLANK,
+                                         CELLTYPE_BOOLEAN, CELLTYPE_EMPTY,  CELLTYPE_STRING};
+    return types[static_cast<size_t>(cell->kind())];
+  }
   double number(const Cell& cell) const { return isFormula(cell) ? block(cell).val.doubleValue() : cell.value(); }
   bool boolean(const Cell& cell) const { return isFormula(cell) ? block(cell).val.boolValue() : cell.bBoolErr() == 1; }
   uint8_t error(const Cell& cell) const { return isFormula(cell) ? block(cell).val.errorValue() : cell.bBoolErr(); }
@@ -40,6 +47,14 @@ class Cells {
 
   /// These replace whatever the place holds.
   void put(int row, int col, Cell cell);
+
+  /// `put` for a load, which calls `countLoadedRow` at its end. Until a place is given a second cell, the range of
+  /// the cells is that of a new sheet with these cells; after, it is worked out again when it is next asked for.
+  void load(int row, int col, Cell cell) {
+    cell.col = static_cast<uint8_t>(col);
+    if (row != rowInLoad_ || !index_.append(row, cell)) loadAgain(row, col, cell);
+  }
+  void countLoadedRow() noexcept;
   void putFormula(int row, int col, uint16_t ixfe, FormulaBlock formula);
   void putLabel(int row, int col, uint16_t ixfe, XLUnicodeString text);
 
@@ -96,6 +111,7 @@ class Cells {
       all.update(row, cell.col);
       if (!cell.is(CellKind::blank)) filled.update(row, cell.col);
     }
+    void include(int row, std::span<const Cell> cells);
   };
 
   /// A cell of an array that loses its master, and the plain value that takes its place.
@@ -130,6 +146,7 @@ class Cells {
   void release(const Cell& cell) noexcept;
 
   const Bounds& bounds() const;
+  void loadAgain(int row, int col, Cell cell);
 
   Book& book_;
   SheetIndex index_;
@@ -137,6 +154,7 @@ class Cells {
   SlotPool<XLUnicodeString> labels_;
   std::vector<FormulaGroup> groups_;
   mutable Bounds bounds_;
+  int rowInLoad_ = -1;  ///< The row that a load adds cells to, which `bounds_` does not count yet.
   bool sstOverwritten_ = false;
 };
 

@@ -106,8 +106,8 @@ void Cells::copyFormula(int sourceRow, const Cell& source, CellPosition target) 
 
 void Cells::finishLoad(std::map<CellPosition, FormulaGroup> groups) {
   sstOverwritten_ = false;
-  invalidateDimensions();
   if (groups.empty()) return;
+  invalidateDimensions();
 
   std::map<CellPosition, uint32_t> positions;
   for (auto& [master, group] : groups) {

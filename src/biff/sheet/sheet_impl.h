@@ -229,7 +229,10 @@ class SheetImplT final : public ISheetT<Ch> {
   const Ch* keep(std::string_view text) const { return stringKeeper_.template assignInMode<Ch>(text, context_.utf8()); }
 
   /// Null for an empty cell; fails outside the sheet.
-  const Cell* cellAt(int row, int col) const;
+  const Cell* cellAt(int row, int col) const {
+    binaryLimits.check(row, col);
+    return sheet_.cells().find(row, col);
+  }
   std::optional<uint16_t> formatIndex(IFormatT<Ch>* format) const;
 
   /// The format that a write gives a cell; fails for a cell that cannot be written.

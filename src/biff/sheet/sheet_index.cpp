@@ -2,14 +2,22 @@
 
 namespace celvo::biff {
 
+const Cell* SheetIndex::findInGaps(std::span<const Cell> cells, int col) {
+  const size_t place = placeOf(cells, col);
+  return place < cells.size() && cells[place].col == col ? &cells[place] : nullptr;
+}
+
 void SheetIndex::insert(int row, Cell cell) {
+  recent_.forget();
   std::vector<Cell>& cells = rows_.obtain(row);
   // A row of a table is as long as its neighbours.
   if (cells.empty()) cells.reserve(std::max(cellsOf(row - 1).size(), cellsOf(row + 1).size()));
   cells.insert(cells.begin() + static_cast<ptrdiff_t>(placeOf(cells, cell.col)), cell);
+  recent_.set(row, &cells);
 }
 
 void SheetIndex::fill(const CellRange& range, Cell cell) {
+  recent_.forget();
   for (int row = range.rowFirst; row <= range.rowLast; ++row) {
     std::vector<Cell>& cells = rows_.obtain(row);
     const size_t outside = placeOf(cells, range.colFirst) + cells.size() - placeOf(cells, range.colLast + 1);
@@ -25,6 +33,7 @@ void SheetIndex::fill(const CellRange& range, Cell cell) {
 }
 
 void SheetIndex::shift(const LineShift& shift) {
+  recent_.forget();
   if (shift.movesRows()) return rows_.renumber([&](int row) { return shift.moved(row); }, shift.first);
   eraseIf(shift.lostCells(), [](const Cell&) { return true; });
   forEach(wholeSheet, [&](int, Cell& cell) { cell.col = static_cast<uint8_t>(*shift.moved(cell.col)); });

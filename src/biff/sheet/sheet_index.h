@@ -14,13 +14,18 @@ inline constexpr CellRange wholeSheet{0, binaryLimits.rows - 1, 0, binaryLimits.
 
 /// Where a sheet's cells lie: each row holds its own side by side, in the order of their columns. Adding or erasing a
 /// cell may move the others of its row.
+///
+/// Callers go along rows, so the index remembers the row that it found last. Like the pointers that it hands out, that
+/// row is forgotten at the next change; a copy starts without it.
 class SheetIndex {
  public:
   /// Null for an empty cell.
   const Cell* find(int row, int col) const {
-    const std::span<const Cell> cells = cellsOf(row);
-    const size_t place = placeOf(cells, col);
-    return place < cells.size() && cells[place].col == col ? &cells[place] : nullptr;
+    if (row != recent_.number) recent_.set(row, const_cast<std::vector<Cell>*>(rows_.find(row)));
+    // Most rows have no gaps.
+    const auto withoutGaps = static_cast<size_t>(col - recent_.firstCol);
+    if (withoutGaps < recent_.count && recent_.first[withoutGaps].col == col) return &recent_.first[withoutGaps];
+    return recent_.count ? findInGaps({recent_.first, recent_.count}, col) : nullptr;
   }
   Cell* find(int row, int col) { return const_cast<Cell*>(std::as_const(*this).find(row, col)); }
 
@@ -31,6 +36,16 @@ class SheetIndex {
 
   /// Adds a cell where there is none.
   void insert(int row, Cell cell);
+
+  /// Adds a cell behind the last one of its row if that row was the last one found or added, as it is while a file's
+  /// rows are read, and returns whether it did; otherwise changes nothing.
+  bool append(int row, Cell cell) {
+    if (row != recent_.number || !recent_.count || recent_.first[recent_.count - 1].col >= cell.col) return false;
+    recent_.cells->push_back(cell);
+    recent_.first = recent_.cells->data();
+    ++recent_.count;
+    return true;
+  }
 
   /// Adds a copy of `cell` at every empty place of a range, or at none.
   void fill(const CellRange& range, Cell cell);
@@ -60,16 +75,45 @@ class SheetIndex {
   /// Erases the cells of a range for which `doomed(cell)` holds.
   template <class Doomed>
   void eraseIf(const CellRange& range, Doomed doomed) noexcept {
+    recent_.forget();
     rows_.forEach(range.rowFirst, range.rowLast, [&](int row, std::vector<Cell>& cells) {
       std::erase_if(cells, [&](const Cell& cell) { return range.contains(row, cell.col) && doomed(cell); });
       if (cells.empty()) rows_.erase(row);
     });
+    recent_.forget();
   }
 
   /// Moves the cells and erases those that have no new place. A failure changes nothing.
   void shift(const LineShift& shift);
 
  private:
+  /// The row found or added last, with its cells at hand, so that a lookup in it takes few steps.
+  struct RecentRow {
+    int number = -1;
+    std::vector<Cell>* cells = nullptr;  ///< Null for a row without cells.
+    const Cell* first = nullptr;
+    size_t count = 0;
+    int firstCol = 0;
+
+    RecentRow() = default;
+    RecentRow(const RecentRow&) noexcept {}
+    RecentRow& operator=(const RecentRow&) noexcept {
+      forget();
+      return *this;
+    }
+    void set(int row, std::vector<Cell>* rowCells) noexcept {
+      number = row;
+      cells = rowCells;
+      first = cells ? cells->data() : nullptr;
+      count = cells ? cells->size() : 0;
+      firstCol = count ? first->col : 0;
+    }
+    /// Row -1, which has no cells.
+    void forget() noexcept { set(-1, nullptr); }
+  };
+
+  static const Cell* findInGaps(std::span<const Cell> cells, int col);
+
   /// The place of the first cell from column `col` on. Most rows have no gaps, and most cells arrive from the left.
   static size_t placeOf(std::span<const Cell> cells, int col) {
     if (cells.empty() || col > cells.back().col) return cells.size();
@@ -79,6 +123,7 @@ class SheetIndex {
   }
 
   RowTable<std::vector<Cell>> rows_;  ///< A row is empty only after an allocation has failed.
+  mutable RecentRow recent_;
 };
 
 }  // namespace celvo::biff

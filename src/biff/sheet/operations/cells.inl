@@ -5,12 +5,6 @@
 namespace celvo::biff {
 
 template <class Ch>
-const Cell* SheetImplT<Ch>::cellAt(int row, int col) const {
-  binaryLimits.check(row, col);
-  return sheet_.cells().find(row, col);
-}
-
-template <class Ch>
 std::optional<uint16_t> SheetImplT<Ch>::formatIndex(IFormatT<Ch>* format) const {
   return format ? std::optional(handles_.formatIndex(format)) : std::nullopt;
 }
@@ -99,11 +93,12 @@ template <class Ch>
 const Ch* SheetImplT<Ch>::readStr(int row, int col, IFormatT<Ch>** format) {
   const Cells& cells = sheet_.cells();
   const auto hasText = [&](const Cell& cell) {
+    if (cell.is(CellKind::labelSst)) return true;
     const CellType type = cells.type(&cell);
     return !cell.is(CellKind::boolErr) && type != CELLTYPE_BLANK && type != CELLTYPE_EMPTY;
   };
   return readCell(row, col, format, messages::notAString, hasText, [&](const Cell& cell) {
-    if (cell.is(CellKind::labelSst)) return textBuffer_.assign<Ch>(cells.text(cell));
+    if (cell.is(CellKind::labelSst)) return textBuffer_.assign<Ch>(sheet_.book().sst().extract(cell.isst()));
     if (cells.type(&cell) == CELLTYPE_STRING) return keep(cells.text(cell));
     return textBuffer_.assign<Ch>(cells.valueAsText(cell));
   });
