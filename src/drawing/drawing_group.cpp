@@ -114,9 +114,11 @@ int MsoDrawingGroup::addPicture2(ByteView file) {
   std::vector<OfficeArtRecord> members = completedMembers();
   OfficeArtFDGGBlock ids = drawingGroup_.value_or(OfficeArtFDGGBlock());
   ids.ensureCluster();
+  if (!loaded_.empty()) ids.cover(loaded_, loadedShapes_);
   const int index = blipStore_.addPicture2(file);
   members_ = std::move(members);
   drawingGroup_ = std::move(ids);
+  loaded_.clear();
   shapeIds();
   return index;
 }

@@ -176,7 +176,7 @@ ArrayFormulas CellStore::prepareShift(const LineShift& shift) {
   return arrays;
 }
 
-void CellStore::shift(const LineShift& shift, ArrayFormulas arrays) {
+void CellStore::shift(const LineShift& shift, ArrayFormulas&& arrays) {
   if (shift.movesRows()) {
     shiftRows(shift);
   } else {

@@ -60,7 +60,7 @@ class CellStore {
   /// for a block that would be cut, and changes nothing that a caller can see; the second, given what the first
   /// returned, fails only for lack of memory.
   [[nodiscard]] ArrayFormulas prepareShift(const LineShift& shift);
-  void shift(const LineShift& shift, ArrayFormulas arrays);
+  void shift(const LineShift& shift, ArrayFormulas&& arrays);
 
   /// Within the columns of `range`, gives its i-th row the cells that were in row `sourceRows[i]`. The list holds
   /// each row of the range once. A block moves only with all its rows, by one distance.
