@@ -88,14 +88,16 @@ TEST_F(RefusedEdits, ValuesThatNoReaderTakesChangeNothing) {
     edits.push_back(refusedValue("setZoom", zoom, [=](auto& s) { s.setZoom(percent); }));
     edits.push_back(refusedValue("setPrintZoom", zoom, [=](auto& s) { s.setPrintZoom(percent); }));
   }
-  for (const auto& [wide, high] : {std::pair{-1, 1}, {1, 32768}, {70000, 1}}) {
-    edits.push_back(
-        refusedValue("setPrintFit", "pages must be in range 0-32767", [=](auto& s) { s.setPrintFit(wide, high); }));
+  for (const auto& pages : {std::pair{-1, 1}, {1, 32768}, {70000, 1}}) {
+    edits.push_back(refusedValue("setPrintFit", "pages must be in range 0-32767",
+                                 [=](auto& s) { s.setPrintFit(pages.first, pages.second); }));
   }
   const char* margin = "margin must be at least 0 and less than 49";
   const std::pair<double, const char*> margins[] = {{nan, finite},   {inf, finite},  {-inf, finite},
                                                     {-0.01, margin}, {49.0, margin}, {1e10, margin}};
-  for (const auto& [value, expected] : margins) {
+  for (const auto& entry : margins) {
+    const double value = entry.first;
+    const char* expected = entry.second;
     edits.push_back(refusedValue("setMarginLeft", expected, [=](auto& s) { s.setMarginLeft(value); }));
     edits.push_back(refusedValue("setMarginRight", expected, [=](auto& s) { s.setMarginRight(value); }));
     edits.push_back(refusedValue("setMarginTop", expected, [=](auto& s) { s.setMarginTop(value); }));
