@@ -88,7 +88,7 @@ CELVO_API int cvBookLoadInfoW(cvBookW book, const wchar_t* filename);
 
 /** Writes the book to a file. Returns 0 on failure, also when the disk is full, and then leaves an existing file as it
  * was. For an XML book the extension (.xlsx, .xlsm, .xltx, .xltm) decides the kind of workbook; it never changes the
- * family. */
+ * family. An XML book without sheets is not saved, here or into memory. */
 CELVO_API int cvBookSaveA(cvBookA book, const char* filename);
 CELVO_API int cvBookSaveW(cvBookW book, const wchar_t* filename);
 
