@@ -88,7 +88,7 @@ CELVO_API int cvBookLoadInfoW(cvBookW book, const wchar_t* filename);
 
 /** Writes the book to a file. Returns 0 on failure, also when the disk is full, and then leaves an existing file as it
  * was. For an XML book the extension (.xlsx, .xlsm, .xltx, .xltm) decides the kind of workbook; it never changes the
- * family. */
+ * family. An XML book without sheets is not saved, here or into memory. */
 CELVO_API int cvBookSaveA(cvBookA book, const char* filename);
 CELVO_API int cvBookSaveW(cvBookW book, const wchar_t* filename);
 
@@ -1181,7 +1181,9 @@ CELVO_API int cvSheetAddIgnoredErrorA(cvSheetA sheet, int rowFirst, int colFirst
 CELVO_API int cvSheetAddIgnoredErrorW(cvSheetW sheet, int rowFirst, int colFirst, int rowLast, int colLast, int errors);
 
 /** Limits what may be typed into a range, by a #DataValidationType, a #DataValidationOperator and one or two
- * formulas; a list is a range, or "\"a,b,c\"" with its quotation marks. XML sheets only. */
+ * formulas; a list is a range, or "\"a,b,c\"" with its quotation marks. A rule for any value reads no formula, a
+ * comparison between or not between two, and any other rule the first; a formula that is read must not be null or
+ * empty. XML sheets only. */
 CELVO_API void cvSheetAddDataValidationA(cvSheetA sheet, int type, int op, int rowFirst, int rowLast, int colFirst,
                                          int colLast, const char* value1, const char* value2);
 CELVO_API void cvSheetAddDataValidationW(cvSheetW sheet, int type, int op, int rowFirst, int rowLast, int colFirst,

@@ -1,6 +1,7 @@
 """Workbook packages, made and taken apart entry by entry."""
 import io
 import posixpath
+import re
 import zipfile
 from urllib.parse import unquote
 
@@ -45,8 +46,14 @@ def dangling_targets(parts):
 
 def strict_book(path):
     """A book of the strict flavour without sheets, loaded from a file that is written to `path`."""
-    parts = parts_of(celvo.new_book("xlsx").saved_bytes())
-    del parts["xl/styles.xml"]
+    book = celvo.new_book("xlsx")
+    book.addSheet("Sheet1")
+    parts = parts_of(book.saved_bytes())
+    del parts["xl/styles.xml"], parts["xl/worksheets/sheet1.xml"]
+    for name, pattern in (("xl/workbook.xml", rb"<bookViews>.*</sheets>"),
+                          ("xl/_rels/workbook.xml.rels", rb'<Relationship [^>]*Target="worksheets/sheet1.xml"/>'),
+                          ("[Content_Types].xml", rb'<Override PartName="/xl/worksheets/sheet1.xml"[^>]*/>')):
+        parts[name] = re.sub(pattern, b"", parts[name])
     for area in (b"spreadsheetml", b"officeDocument"):
         transitional, strict = b"http://schemas.openxmlformats.org/%s/2006/" % area, b"http://purl.oclc.org/ooxml/%s/" % area
         parts = {name: data.replace(transitional, strict) for name, data in parts.items()}

@@ -44,6 +44,19 @@ def test_openpyxl_finds_the_filter_and_the_validations(form, tmp_path):
         ("list", "C2:C10", '"ja,nein"', None, "Größe", "<Wähle>"), ("whole", "B2:B10", "0", "99", None, None)]
 
 
+def test_openpyxl_opens_validations_given_from_their_last_corner(tmp_path):
+    book = celvo.new_book("xlsx")
+    sheet = book.addSheet("Rules")
+    sheet.addDataValidation(celvo.DATAVALIDATIONTYPE_WHOLE, celvo.DATAVALIDATIONOPERATOR_BETWEEN, 3, 1, 2, 0, "1", "5")
+    sheet.addDataValidationDouble(celvo.DATAVALIDATIONTYPE_DECIMAL, celvo.DATAVALIDATIONOPERATOR_LESSTHAN, 9, 9, 4, 1,
+                                  0.5, 0)
+    assert book.errorMessage() == "ok"
+    path = book.save_as(tmp_path / "reversed.xlsx")
+    rules = openpyxl.load_workbook(path).active.data_validations.dataValidation
+    assert [(str(rule.sqref), rule.formula1) for rule in rules] == [("A2:C4", "1"), ("B10:E10", "0.5")]
+    assert not readers.schema_errors(path)
+
+
 @pytest.mark.parametrize("strict", [False, True], ids=["transitional", "strict"])
 def test_the_parts_are_valid_and_libreoffice_prints_only_the_filtered_rows(strict, tmp_path):
     path = tmp_path / "fruit.xlsx"

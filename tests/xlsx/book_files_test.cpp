@@ -33,14 +33,25 @@ class XmlBookFiles : public XlsxTest {
   TempDir dir;
 };
 
-TEST_F(XmlBookFiles, ANewBookHasFivePartsInPathOrder) {
+TEST_F(XmlBookFiles, ABookWithoutSheetsIsNotSavedAndOneSheetMakesSixPartsInPathOrder) {
+  const std::string noSheet = "a workbook must contain at least one visible worksheet";
   book = newBook(Family::xlsx);
+  EXPECT_EQ(saveFailure(), noSheet);
+  for (const bool useTempFile : {false, true}) {
+    EXPECT_FALSE(book->save((dir / "a.xlsx").c_str(), useTempFile));
+    EXPECT_EQ(message(), noSheet);
+  }
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{});
+
+  book->addSheet("Sheet1");
   const std::string package = savedBytes(*book);
   const xlsx::ZipReader zip = xlsx::ZipReader::fromMemory(package);
   std::string paths;
   for (const auto& entry : zip.entries()) paths += entry.path + " ";
-  EXPECT_EQ(paths, "/[Content_Types].xml /_rels/.rels /xl/_rels/workbook.xml.rels /xl/styles.xml /xl/workbook.xml ");
-  EXPECT_TRUE(contains(unzipped(package)[workbook], R"(<workbookPr/><calcPr calcId="125725" fullCalcOnLoad="1"/>)"));
+  EXPECT_EQ(paths,
+            "/[Content_Types].xml /_rels/.rels /xl/_rels/workbook.xml.rels /xl/styles.xml /xl/workbook.xml "
+            "/xl/worksheets/sheet1.xml ");
+  EXPECT_TRUE(contains(unzipped(package)[workbook], R"(<calcPr calcId="125725" fullCalcOnLoad="1"/>)"));
 }
 
 TEST_F(XmlBookFiles, EveryRouteWritesAndReadsTheSameParts) {
@@ -66,6 +77,7 @@ TEST_F(XmlBookFiles, EveryRouteWritesAndReadsTheSameParts) {
 TEST_F(XmlBookFiles, WideFileNamesAreUtf8InEveryLocale) {
   const BookPtr<wchar_t> wide = newBook<wchar_t>(Family::xlsx);
   ASSERT_TRUE(wide->setLocale("C"));
+  ASSERT_TRUE(wide->addSheet(L"Sheet1"));
   const std::wstring name = std::filesystem::path(dir / "n").wstring() + L"\u00E9.xlsx";
   ASSERT_TRUE(wide->save(name.c_str(), false)) << wide->errorMessage();
   EXPECT_TRUE(wide->load(name.c_str(), (name + L".tmp").c_str())) << wide->errorMessage();
@@ -151,6 +163,7 @@ TEST_F(XmlBookFiles, TheFlavourFollowsTheFileAndTheSettingsOutliveIt) {
   EXPECT_FALSE(book->load((dir / "missing").c_str()));
   EXPECT_EQ(book->sheetCount(), 0);
   EXPECT_TRUE(book->rgbMode());
+  ASSERT_TRUE(book->addSheet("Sheet1"));
   EXPECT_FALSE(contains(savedParts(*book)[workbook], "purl.oclc.org"));
 }
 

@@ -270,22 +270,82 @@ using Validations = Filters;
 
 TEST_F(Validations, AreAppendedAndRemoved) {
   load(R"(<sheetData/><dataValidations count="1"><dataValidation sqref="A1"/></dataValidations>)");
-  sheet->addDataValidationDouble(DATAVALIDATIONTYPE_DECIMAL, DataValidationOperator{9}, -1, -1, 1, 1, 0.5, 10);
+  sheet->addDataValidationDouble(DATAVALIDATIONTYPE_DECIMAL, DATAVALIDATIONOPERATOR_BETWEEN, -1, -1, 1, 1, 0.5, 10);
   sheet->addDataValidation(DATAVALIDATIONTYPE_LIST, DATAVALIDATIONOPERATOR_EQUAL, 0, 0, -1, 3, "x", nullptr);
   EXPECT_EQ(message(), "col must be in range 0-16383");
   for (const double bad : {std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity()}) {
     sheet->addDataValidationDouble(DATAVALIDATIONTYPE_DECIMAL, DATAVALIDATIONOPERATOR_BETWEEN, 0, 0, 0, 0, 0, bad);
     EXPECT_EQ(message(), "number must be finite");
   }
-  EXPECT_TRUE(contains(savedSheet(),
-                       R"(<dataValidations count="2"><dataValidation sqref="A1"/>)"
-                       R"(<dataValidation type="decimal" errorStyle="stop" allowBlank="1" showDropDown="0" )"
-                       R"(showInputMessage="1" showErrorMessage="1" sqref="B:B"><formula1>0.5</formula1>)"
-                       R"(<formula2>10</formula2></dataValidation></dataValidations>)"));
+  EXPECT_TRUE(
+      contains(savedSheet(),
+               R"(<dataValidations count="2"><dataValidation sqref="A1"/>)"
+               R"(<dataValidation type="decimal" errorStyle="stop" operator="between" allowBlank="1" showDropDown="0" )"
+               R"(showInputMessage="1" showErrorMessage="1" sqref="B:B"><formula1>0.5</formula1>)"
+               R"(<formula2>10</formula2></dataValidation></dataValidations>)"));
   sheet->removeDataValidations();
   sheet->addDataValidation(DATAVALIDATIONTYPE_LIST, DATAVALIDATIONOPERATOR_EQUAL, 0, 0, -1, 3, "x", nullptr);
   sheet->removeDataValidations();
   EXPECT_EQ(message(), "data validations are not found");
+}
+
+TEST_F(Validations, ARuleThatReadersWouldLoseOrChangeIsRefused) {
+  using Type = DataValidationType;
+  using Op = DataValidationOperator;
+  struct Case {
+    Type type;
+    Op op;
+    const char* value1;
+    const char* value2;
+    DataValidationErrorStyle errorStyle;
+    std::string message;
+  };
+  const std::string empty = "formula can't be empty";
+  const std::string outside = "index is out of range";
+  const auto stop = DATAVALIDATIONERRORSTYLE_STOP;
+  const Case cases[] = {
+      {DATAVALIDATIONTYPE_WHOLE, DATAVALIDATIONOPERATOR_BETWEEN, "", "", stop, empty},
+      {DATAVALIDATIONTYPE_WHOLE, DATAVALIDATIONOPERATOR_BETWEEN, "1", "", stop, empty},
+      {DATAVALIDATIONTYPE_DECIMAL, DATAVALIDATIONOPERATOR_NOTBETWEEN, "1", nullptr, stop, empty},
+      {DATAVALIDATIONTYPE_DATE, DATAVALIDATIONOPERATOR_GREATERTHAN, nullptr, "1", stop, empty},
+      {DATAVALIDATIONTYPE_TEXTLENGTH, DATAVALIDATIONOPERATOR_EQUAL, "", nullptr, stop, empty},
+      {DATAVALIDATIONTYPE_LIST, DATAVALIDATIONOPERATOR_BETWEEN, "", "x", stop, empty},
+      {DATAVALIDATIONTYPE_CUSTOM, DATAVALIDATIONOPERATOR_BETWEEN, nullptr, nullptr, stop, empty},
+      {Type{99}, DATAVALIDATIONOPERATOR_BETWEEN, "1", "5", stop, outside},
+      {Type{-1}, DATAVALIDATIONOPERATOR_BETWEEN, "1", "5", stop, outside},
+      {DATAVALIDATIONTYPE_WHOLE, Op{8}, "1", "5", stop, outside},
+      {DATAVALIDATIONTYPE_LIST, Op{-1}, "\"a,b\"", nullptr, stop, outside},
+      {DATAVALIDATIONTYPE_WHOLE, DATAVALIDATIONOPERATOR_BETWEEN, "1", "5", DataValidationErrorStyle{3}, outside},
+      {DATAVALIDATIONTYPE_NONE, DATAVALIDATIONOPERATOR_BETWEEN, nullptr, nullptr, stop, "ok"},
+      {DATAVALIDATIONTYPE_LIST, DATAVALIDATIONOPERATOR_GREATERTHAN, "\"a,b\"", nullptr, stop, "ok"},
+      {DATAVALIDATIONTYPE_TIME, DATAVALIDATIONOPERATOR_LESSTHAN, "0.5", nullptr, stop, "ok"},
+      {DATAVALIDATIONTYPE_CUSTOM, DATAVALIDATIONOPERATOR_BETWEEN, "A1>0", "", DATAVALIDATIONERRORSTYLE_INFORMATION,
+       "ok"},
+  };
+  for (const Case& each : cases) {
+    const std::string before = savedSheet();
+    sheet->addDataValidation(each.type, each.op, 0, 1, 0, 0, each.value1, each.value2, true, false, true, true, nullptr,
+                             nullptr, nullptr, nullptr, each.errorStyle);
+    EXPECT_EQ(message(), each.message) << each.type << " " << each.op << " " << each.errorStyle;
+    if (each.message != "ok") {
+      EXPECT_EQ(savedSheet(), before) << each.type << " " << each.op;
+    }
+  }
+  sheet->addDataValidationDouble(Type{8}, DATAVALIDATIONOPERATOR_BETWEEN, 0, 1, 0, 0, 1, 5);
+  EXPECT_EQ(message(), outside);
+}
+
+TEST_F(Validations, CornersGivenLastFirstMakeTheOrderedRange) {
+  sheet->addDataValidation(DATAVALIDATIONTYPE_WHOLE, DATAVALIDATIONOPERATOR_BETWEEN, 3, 1, 2, 0, "1", "5");
+  sheet->addDataValidationDouble(DATAVALIDATIONTYPE_DECIMAL, DATAVALIDATIONOPERATOR_LESSTHAN, 9, 9, 4, 1, 0.5, 0);
+  EXPECT_TRUE(sheet->addIgnoredError(9, 2, 0, 0, IGNOREDERROR_NUMBERSTOREDASTEXT));
+  EXPECT_FALSE(sheet->addIgnoredError(9, 2, 0, 0, IGNOREDERROR_NUMBERSTOREDASTEXT));
+  EXPECT_EQ(message(), "ignored error already exists");
+  EXPECT_FALSE(sheet->addIgnoredError(3, 1, 2, 0, IGNOREDERROR_NUMBERSTOREDASTEXT));
+  const std::string saved = savedSheet();
+  EXPECT_TRUE(contains(saved, R"(sqref="A2:C4"><formula1>1</formula1><formula2>5</formula2>)")) << saved;
+  EXPECT_TRUE(contains(saved, R"(sqref="B10:E10"><formula1>0.5</formula1>)")) << saved;
+  EXPECT_TRUE(contains(saved, R"(<ignoredError sqref="A1:C10" numberStoredAsText="1"/>)")) << saved;
 }
 
 TEST_F(Validations, IgnoredErrorsOfOneKindShareAnEntry) {

@@ -40,7 +40,8 @@ class Book {
   void load(const std::function<ZipReader()>& open, const LoadOptions& options);
 
   /// Both saves drop the calculation chain and ask for a full calculation on load. A file's extension also decides
-  /// the content type of the workbook part.
+  /// the content type of the workbook part. A book without sheets throws "a workbook must contain at least one visible
+  /// worksheet" and writes nothing.
   void save(const std::string& fileName, bool useTempFile);
   std::string saveRaw();
 
@@ -108,7 +109,7 @@ class Book {
   Pictures pictures_{package_};
   /// The RGB mode on its way from one styles part to the next.
   bool lastRgbMode_ = false;
-  /// Set in the new workbook that a failed partial load leaves, so that it is not saved empty by mistake.
+  /// Set in the new workbook that a failed partial load leaves, whose save then reports the missing relationships.
   bool needsSheetToSave_ = false;
 };
 

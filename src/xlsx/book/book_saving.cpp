@@ -1,6 +1,7 @@
 #include <limits>
 #include <utility>
 
+#include "common/error.h"
 #include "xlsx/book/book.h"
 #include "xlsx/package/file_stream.h"
 #include "xlsx/package/package_errors.h"
@@ -48,6 +49,8 @@ std::string Book::saveRaw() {
 void Book::prepareSave() {
   if (!package_.find(contentTypesPath)) throw cverror(messages::noContentTypes);
   if (!isComplete() || (needsSheetToSave_ && sheets_.count() == 0)) throw cverror(messages::noWorkbookRelationships);
+  // A workbook holds at least one sheet (ECMA-376 Part 1, 18.2.27).
+  if (sheets_.count() == 0) throw cverror(messages::lastVisibleSheet);
   removeCalcChains();
   ensureCalcPr().set("fullCalcOnLoad", true);
 }

@@ -1,5 +1,6 @@
 #include "xlsx/sheet/data_validations.h"
 
+#include "common/error.h"
 #include "common/range_text.h"
 #include "ooxml/pending_element.h"
 
@@ -13,8 +14,24 @@ constexpr std::string_view operatorWords[] = {"between",  "notBetween",      "eq
                                               "lessThan", "lessThanOrEqual", "greaterThan", "greaterThanOrEqual"};
 constexpr std::string_view errorStyleWords[] = {"stop", "warning", "information"};
 
-void setWord(Element rule, std::string_view name, std::span<const std::string_view> words, int value) {
-  if (static_cast<size_t>(value) < words.size()) rule.set(name, words[value]);
+/// How many formulas a rule reads (ECMA-376 Part 1, 18.3.1.32): none for any value, the first for a list or a custom
+/// formula, and for a comparison the first, with the second as the upper bound of between and not between.
+size_t formulasRead(DataValidationType type, DataValidationOperator op) {
+  if (type == DATAVALIDATIONTYPE_NONE) return 0;
+  if (type == DATAVALIDATIONTYPE_LIST || type == DATAVALIDATIONTYPE_CUSTOM) return 1;
+  return op == DATAVALIDATIONOPERATOR_BETWEEN || op == DATAVALIDATIONOPERATOR_NOTBETWEEN ? 2 : 1;
+}
+
+/// Readers take a rule without its type or operator for one that allows anything or compares otherwise, and a formula
+/// that the rule reads but lacks for 0, so such a rule is refused.
+void check(const DataValidation& validation) {
+  checkedIndex(validation.type, std::size(typeWords));
+  checkedIndex(validation.op, std::size(operatorWords));
+  checkedIndex(validation.errorStyle, std::size(errorStyleWords));
+  const DataValidation::Text* formulas[] = {&validation.formula1, &validation.formula2};
+  for (size_t index = 0; index < formulasRead(validation.type, validation.op); ++index) {
+    if (!*formulas[index] || (*formulas[index])->empty()) throw cverror(messages::emptyFormula);
+  }
 }
 
 void setText(Element rule, std::string_view name, const DataValidation::Text& text) {
@@ -22,16 +39,17 @@ void setText(Element rule, std::string_view name, const DataValidation::Text& te
 }
 
 void fill(Element rule, const DataValidation& validation) {
-  setWord(rule, "type", typeWords, validation.type);
-  setWord(rule, "errorStyle", errorStyleWords, validation.errorStyle);
-  setWord(rule, "operator", operatorWords, validation.op);
+  rule.set("type", typeWords[validation.type]);
+  rule.set("errorStyle", errorStyleWords[validation.errorStyle]);
+  rule.set("operator", operatorWords[validation.op]);
   rule.set("allowBlank", validation.allowBlank).set("showDropDown", validation.hideDropDown);
   rule.set("showInputMessage", validation.showInputMessage).set("showErrorMessage", validation.showErrorMessage);
   setText(rule, "errorTitle", validation.errorTitle);
   setText(rule, "error", validation.error);
   setText(rule, "promptTitle", validation.promptTitle);
   setText(rule, "prompt", validation.prompt);
-  rule.set("sqref", areaToAddr(validation.range, false));
+  // Readers take a reference from its first corner to its last; some refuse the whole book when it comes the other way.
+  rule.set("sqref", areaToAddr(validation.range.ordered(), false));
   if (validation.formula1) rule.add("formula1").setText(*validation.formula1);
   if (validation.formula2) rule.add("formula2").setText(*validation.formula2);
 }
@@ -39,6 +57,7 @@ void fill(Element rule, const DataValidation& validation) {
 }  // namespace
 
 void addDataValidation(Element worksheet, const DataValidation& validation) {
+  check(validation);
   ooxml::PendingElement list = ooxml::PendingElement::ensure(worksheet, "dataValidations");
   ooxml::PendingElement rule(list->add("dataValidation"));
   fill(*rule, validation);

@@ -10,8 +10,8 @@
 
 namespace celvo::xlsx {
 
-/// A rule for what may be typed into a range (ECMA-376 18.3.1.32). A text that is absent, or a value outside its
-/// enumeration, is not written.
+/// A rule for what may be typed into a range (ECMA-376 18.3.1.32), with its corners in either order. A text that is
+/// absent is not written.
 struct DataValidation {
   using Text = std::optional<std::string>;
 
@@ -31,6 +31,8 @@ struct DataValidation {
   DataValidationErrorStyle errorStyle;
 };
 
+/// Throws "index is out of range" for a type, operator or error style outside its enumeration, and "formula can't be
+/// empty" when a formula that the rule reads is absent or empty; the worksheet is then unchanged.
 void addDataValidation(ooxml::Element worksheet, const DataValidation& validation);
 
 /// Throws when the worksheet has none.

@@ -35,7 +35,7 @@ void XMLSheetImplT<Ch>::removeFilter() {
 template <class Ch>
 bool XMLSheetImplT<Ch>::addIgnoredError(int rowFirst, int colFirst, int rowLast, int colLast, IgnoredError errors) {
   return message().report(false, [&] {
-    sheet_.ignoredErrors().add({rowFirst, rowLast, colFirst, colLast}, errors);
+    sheet_.ignoredErrors().add(CellRange{rowFirst, rowLast, colFirst, colLast}.ordered(), errors);
     return true;
   });
 }
