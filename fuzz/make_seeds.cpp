@@ -92,7 +92,7 @@ void addCorpus(Seeds& seeds, const fs::path& corpus) {
       const std::string extension = file.path().extension().string();
       try {
         if (extension == ".xls") addBinary(seeds, readFile(file.path()));
-        if (extension.starts_with(".xls") && extension.size() == 5) addPackage(seeds, readFile(file.path()));
+        if (extension.starts_with(".xl") && extension.size() == 5) addPackage(seeds, readFile(file.path()));
       } catch (const std::exception&) {
       }
     }
