@@ -146,7 +146,7 @@ CELVO_API int cvBookMoveSheetW(cvBookW book, int srcIndex, int dstIndex);
 
 /** Deletes a sheet with the names that are local to it; its handle, and those of what it owned, become invalid.
  * References to it become `#REF!` in a binary book's formulas, and stay as they are in an XML book's cells. Returns 0
- * for a bad index and for the book's only sheet, and in a binary book for its only visible sheet. */
+ * for a bad index, for the book's only sheet and for its only visible sheet. */
 CELVO_API int cvBookDelSheetA(cvBookA book, int index);
 CELVO_API int cvBookDelSheetW(cvBookW book, int index);
 
