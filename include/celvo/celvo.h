@@ -991,9 +991,9 @@ CELVO_API int cvSheetGetNamedRangeW(cvSheetW sheet, const wchar_t* name, int* ro
                                     int* colLast, int scope, int* hidden);
 
 /** Lets a new or existing name of a #Scope stand for a range of this sheet. SCOPE_UNDEFINED means this sheet, but on a
- * binary sheet it also finds an existing name of the whole book, and a new name must start with a letter, "_" or a
- * backslash, hold only these, digits, "." and "?", and not read as a cell such as A1 or R1C1. On an XML sheet a pair
- * of bounds of -1 means whole columns or rows. Returns 0 on failure. */
+ * binary sheet it also finds an existing name of the whole book. A new name must start with a letter, "_" or a
+ * backslash, hold only these, digits, "." and "?", and not read as a cell of the sheet such as A1 or R1C1. On an XML
+ * sheet a pair of bounds of -1 means whole columns or rows. Returns 0 on failure. */
 CELVO_API int cvSheetSetNamedRangeA(cvSheetA sheet, const char* name, int rowFirst, int rowLast, int colFirst,
                                     int colLast, int scope);
 CELVO_API int cvSheetSetNamedRangeW(cvSheetW sheet, const wchar_t* name, int rowFirst, int rowLast, int colFirst,
