@@ -910,8 +910,8 @@ CELVO_API void cvSheetSetVCenterW(cvSheetW sheet, int vCenter);
 CELVO_API double cvSheetMarginLeftA(cvSheetA sheet);
 CELVO_API double cvSheetMarginLeftW(cvSheetW sheet);
 
-/** Sets the left margin, in inches; a binary sheet takes at least 0 and less than 49, as it does for the other margins
- * and those of the header and footer. */
+/** Sets the left margin, in inches: at least 0 and less than 49, as are the other margins and those of the header and
+ * footer. */
 CELVO_API void cvSheetSetMarginLeftA(cvSheetA sheet, double margin);
 CELVO_API void cvSheetSetMarginLeftW(cvSheetW sheet, double margin);
 

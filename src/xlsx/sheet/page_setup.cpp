@@ -40,7 +40,7 @@ double PageSetup::margin(Margin side) const {
 }
 
 void PageSetup::setMargin(Margin side, double inches) const {
-  checkedFinite(inches);
+  checkedMargin(inches);
   ooxml::Element element = worksheet_.child("pageMargins");
   if (!element) element = worksheet_.addXml(defaultMarginsXml());
   element.set(margins[static_cast<size_t>(side)].name, inches);
@@ -81,7 +81,7 @@ std::optional<std::string_view> PageSetup::text(std::string_view element) const 
 }
 
 void PageSetup::setText(std::string_view element, std::string_view text, Margin side, double margin) const {
-  checkedFinite(margin);
+  checkedMargin(margin);
   worksheet_.ensure("headerFooter").ensure(element).setText(text);
   setMargin(side, margin);
 }
