@@ -845,7 +845,7 @@ CELVO_API void cvSheetSetPrintZoomW(cvSheetW sheet, int percent);
 CELVO_API int cvSheetGetPrintFitA(cvSheetA sheet, int* pagesWide, int* pagesHigh);
 CELVO_API int cvSheetGetPrintFitW(cvSheetW sheet, int* pagesWide, int* pagesHigh);
 
-/** Fits the sheet to pages, from 0 to 32,767 on a binary sheet; 0 leaves a direction free. */
+/** Fits the sheet to pages, from 0 to 32,767; 0 leaves a direction free. */
 CELVO_API void cvSheetSetPrintFitA(cvSheetA sheet, int pagesWide, int pagesHigh);
 CELVO_API void cvSheetSetPrintFitW(cvSheetW sheet, int pagesWide, int pagesHigh);
 

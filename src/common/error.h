@@ -30,6 +30,7 @@ inline constexpr char hiddenOutOfRange[] = "hidden is out of range";
 inline constexpr char lastVisibleSheet[] = "a workbook must contain at least one visible worksheet";
 inline constexpr char notMerged[] = "this cell isn't in merging block";
 inline constexpr char marginOutOfRange[] = "margin must be at least 0 and less than 49";
+inline constexpr char fitPagesOutOfRange[] = "pages must be in range 0-32767";
 inline constexpr char notSplit[] = "worksheet is not splitted";
 inline constexpr char pageBreakNotFound[] = "pagebreak not found";
 inline constexpr char tooManyFormats[] = "too many different cell formats";

@@ -139,6 +139,8 @@ TEST_F(XmlLayout, BadNumbersFailAndChangeNothing) {
       {[&] { sheet->setPrintZoom(401); }, zoom},
       {[&] { sheet->setPrintFit(-1, 1); }, "number of pages must not be negative"},
       {[&] { sheet->setPrintFit(1, -1); }, "number of pages must not be negative"},
+      {[&] { sheet->setPrintFit(70000, 1); }, "pages must be in range 0-32767"},
+      {[&] { sheet->setPrintFit(1, 32768); }, "pages must be in range 0-32767"},
       {[&] { sheet->setPaper(static_cast<Paper>(-1)); }, "paper must not be negative"},
       {[&] { sheet->setCol(1, 2, inf, nullptr, true); }, notFinite},
       {[&] { sheet->setCol(1, 2, -inf, nullptr, true); }, notFinite},
