@@ -146,7 +146,7 @@ CELVO_API int cvBookMoveSheetW(cvBookW book, int srcIndex, int dstIndex);
 
 /** Deletes a sheet with the names that are local to it; its handle, and those of what it owned, become invalid.
  * References to it become `#REF!` in a binary book's formulas, and stay as they are in an XML book's cells. Returns 0
- * for a bad index and for the book's only sheet, and in a binary book for its only visible sheet. */
+ * for a bad index, for the book's only sheet and for its only visible sheet. */
 CELVO_API int cvBookDelSheetA(cvBookA book, int index);
 CELVO_API int cvBookDelSheetW(cvBookW book, int index);
 
@@ -845,7 +845,7 @@ CELVO_API void cvSheetSetPrintZoomW(cvSheetW sheet, int percent);
 CELVO_API int cvSheetGetPrintFitA(cvSheetA sheet, int* pagesWide, int* pagesHigh);
 CELVO_API int cvSheetGetPrintFitW(cvSheetW sheet, int* pagesWide, int* pagesHigh);
 
-/** Fits the sheet to pages, from 0 to 32,767 on a binary sheet; 0 leaves a direction free. */
+/** Fits the sheet to pages, from 0 to 32,767; 0 leaves a direction free. */
 CELVO_API void cvSheetSetPrintFitA(cvSheetA sheet, int pagesWide, int pagesHigh);
 CELVO_API void cvSheetSetPrintFitW(cvSheetW sheet, int pagesWide, int pagesHigh);
 
@@ -910,8 +910,8 @@ CELVO_API void cvSheetSetVCenterW(cvSheetW sheet, int vCenter);
 CELVO_API double cvSheetMarginLeftA(cvSheetA sheet);
 CELVO_API double cvSheetMarginLeftW(cvSheetW sheet);
 
-/** Sets the left margin, in inches; a binary sheet takes at least 0 and less than 49, as it does for the other margins
- * and those of the header and footer. */
+/** Sets the left margin, in inches: at least 0 and less than 49, as are the other margins and those of the header and
+ * footer. */
 CELVO_API void cvSheetSetMarginLeftA(cvSheetA sheet, double margin);
 CELVO_API void cvSheetSetMarginLeftW(cvSheetW sheet, double margin);
 
@@ -991,9 +991,9 @@ CELVO_API int cvSheetGetNamedRangeW(cvSheetW sheet, const wchar_t* name, int* ro
                                     int* colLast, int scope, int* hidden);
 
 /** Lets a new or existing name of a #Scope stand for a range of this sheet. SCOPE_UNDEFINED means this sheet, but on a
- * binary sheet it also finds an existing name of the whole book, and a new name must start with a letter, "_" or a
- * backslash, hold only these, digits, "." and "?", and not read as a cell such as A1 or R1C1. On an XML sheet a pair
- * of bounds of -1 means whole columns or rows. Returns 0 on failure. */
+ * binary sheet it also finds an existing name of the whole book. A new name must start with a letter, "_" or a
+ * backslash, hold only these, digits, "." and "?", and not read as a cell of the sheet such as A1 or R1C1. On an XML
+ * sheet a pair of bounds of -1 means whole columns or rows. Returns 0 on failure. */
 CELVO_API int cvSheetSetNamedRangeA(cvSheetA sheet, const char* name, int rowFirst, int rowLast, int colFirst,
                                     int colLast, int scope);
 CELVO_API int cvSheetSetNamedRangeW(cvSheetW sheet, const wchar_t* name, int rowFirst, int rowLast, int colFirst,

@@ -229,6 +229,17 @@ TEST_P(SheetSettings, ANameIsCutAndMustBeUnique) {
   EXPECT_EQ(sheet->name(), std::string(31, 'y'));
 }
 
+TEST_P(SheetSettings, TheLastVisibleSheetIsNotDeleted) {
+  book->addSheet("Second")->setHidden(SHEETSTATE_HIDDEN);
+  book->addSheet("Third")->setHidden(SHEETSTATE_VERYHIDDEN);
+  EXPECT_FALSE(book->delSheet(0));
+  EXPECT_EQ(message(), "a workbook must contain at least one visible worksheet");
+  EXPECT_EQ(book->sheetCount(), 3);
+  EXPECT_TRUE(book->delSheet(1));
+  EXPECT_STREQ(book->getSheetName(0), sheet->name());
+  EXPECT_EQ(book->sheetCount(), 2);
+}
+
 TEST_P(SheetSettings, HidingTheActiveSheetActivatesTheNextVisibleOne) {
   book->addSheet("Second")->setHidden(SHEETSTATE_HIDDEN);
   book->addSheet("Third");

@@ -120,6 +120,7 @@ TEST_F(XmlLayout, BadNumbersFailAndChangeNothing) {
   constexpr double nan = std::numeric_limits<double>::quiet_NaN();
   const std::string zoom = "zoom must be in range 10-400";
   const std::string notFinite = "number must be finite";
+  const std::string margin = "margin must be at least 0 and less than 49";
   sheet->setPrintFit(2, 3);
   sheet->setHorPageBreak(4, true);
   const std::string before = saved("worksheet");
@@ -138,6 +139,8 @@ TEST_F(XmlLayout, BadNumbersFailAndChangeNothing) {
       {[&] { sheet->setPrintZoom(401); }, zoom},
       {[&] { sheet->setPrintFit(-1, 1); }, "number of pages must not be negative"},
       {[&] { sheet->setPrintFit(1, -1); }, "number of pages must not be negative"},
+      {[&] { sheet->setPrintFit(70000, 1); }, "pages must be in range 0-32767"},
+      {[&] { sheet->setPrintFit(1, 32768); }, "pages must be in range 0-32767"},
       {[&] { sheet->setPaper(static_cast<Paper>(-1)); }, "paper must not be negative"},
       {[&] { sheet->setCol(1, 2, inf, nullptr, true); }, notFinite},
       {[&] { sheet->setCol(1, 2, -inf, nullptr, true); }, notFinite},
@@ -151,6 +154,12 @@ TEST_F(XmlLayout, BadNumbersFailAndChangeNothing) {
       {[&] { sheet->setMarginBottom(-inf); }, notFinite},
       {[&] { sheet->setHeader("&C page", inf); }, notFinite},
       {[&] { sheet->setFooter("&C page", nan); }, notFinite},
+      {[&] { sheet->setMarginLeft(-0.01); }, margin},
+      {[&] { sheet->setMarginRight(49); }, margin},
+      {[&] { sheet->setMarginTop(1e10); }, margin},
+      {[&] { sheet->setMarginBottom(-5); }, margin},
+      {[&] { sheet->setHeader("&C page", -5); }, margin},
+      {[&] { sheet->setFooter("&C page", 49); }, margin},
   };
   for (const auto& [call, failure] : cases) {
     call();

@@ -113,6 +113,13 @@ TEST_F(XmlNames, BadDefinitionsAreRefused) {
       {"a", {}, -3, "index is out of range"},
       {"a", {-1, 2, 0, 1}, 0, "row must be in range 0-1048575"},
       {"a", {0, 2, 0, -1}, 0, "col must be in range 0-16383"},
+      {"XFD1048576", {}, 0, "name can't be a cell reference"},
+      {"abc1", {}, 0, "name can't be a cell reference"},
+      {"R1048576C16384", {}, 0, "name can't be a cell reference"},
+      {"rc", {}, 0, "name can't be a cell reference"},
+      {"1st", {}, 0, "name has an invalid character"},
+      {"a-b", {}, 0, "name has an invalid character"},
+      {"Sheet1!n", {}, 0, "name has an invalid character"},
   };
   for (const auto& [name, bounds, scope, failure] : cases) {
     EXPECT_FALSE(sheet->setNamedRange(name, bounds[0], bounds[1], bounds[2], bounds[3], scope, false));
@@ -123,6 +130,19 @@ TEST_F(XmlNames, BadDefinitionsAreRefused) {
   sheet->setPrintRepeatCols(-1, -1);
   EXPECT_EQ(message(), "col must be in range 0-16383");
   EXPECT_EQ(savedTexts(), Texts{});
+}
+
+TEST_F(XmlNames, NamesThatNoFormulaTakesForACellAreTaken) {
+  for (const char* name : {"_n", "\\n", "n.b?", "XFE1", "TITLE1", "A1048577", "R1C16385", "Жёлтый1"}) {
+    EXPECT_TRUE(sheet->setNamedRange(name, 0, 0, 0, 0, SCOPE_WORKBOOK, false)) << name << ": " << message();
+  }
+  EXPECT_EQ(sheet->namedRangeSize(), 8);
+}
+
+TEST_F(XmlNames, ANameThatTheFileHoldsCanStillBeSet) {
+  loadMarkup(R"(<definedName name="B2">Sheet1!$A$1</definedName>)");
+  EXPECT_TRUE(sheet->setNamedRange("B2", 1, 1, 1, 1, SCOPE_WORKBOOK, false)) << message();
+  EXPECT_EQ(savedTexts(), Texts{"Sheet1!$B$2"});
 }
 
 TEST_F(XmlNames, ANameOfATableIsNotGivenToARange) {

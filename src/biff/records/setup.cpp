@@ -17,7 +17,7 @@ void SetupBIFF::setScale(int scale) {
 
 void SetupBIFF::setFit(int pagesWide, int pagesHigh) {
   const auto holds = [](int pages) { return pages >= 0 && pages <= maxFitPages; };
-  if (!holds(pagesWide) || !holds(pagesHigh)) throw cverror("pages must be in range 0-32767");
+  if (!holds(pagesWide) || !holds(pagesHigh)) throw cverror(messages::fitPagesOutOfRange);
   iFitWidth = static_cast<uint16_t>(pagesWide);
   iFitHeight = static_cast<uint16_t>(pagesHigh);
 }

@@ -18,7 +18,7 @@ constexpr double marginLimit = 49;
 
 double checkedMargin(double inches) {
   if (!std::isfinite(inches)) throw cverror(messages::notFinite);
-  if (inches < 0 || inches >= marginLimit) throw cverror("margin must be at least 0 and less than 49");
+  if (inches < 0 || inches >= marginLimit) throw cverror(messages::marginOutOfRange);
   return inches;
 }
 

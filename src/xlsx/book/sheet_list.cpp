@@ -124,6 +124,8 @@ void SheetList::moveSheet(int srcIndex, int dstIndex) {
 void SheetList::delSheet(int index) {
   const Entry& entry = at(index);
   if (count() == 1) throw cverror(messages::lastSheet);
+  // Other readers show a hidden sheet of a book that has no visible one.
+  if (state(index) == SHEETSTATE_VISIBLE && visibleSheetCount() < 2) throw cverror(messages::lastVisibleSheet);
   Relationships& relationships = book_.workbookRels();
   const XFile* part = entry.part;
   if (!part) throw cverror(messages::noSheetPart);

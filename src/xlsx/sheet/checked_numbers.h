@@ -31,4 +31,11 @@ inline double checkedFinite(double value) {
   return value;
 }
 
+/// A margin, also that of a header or footer, in inches. The schema allows any double, but other readers misread one
+/// below 0 or of 49 inches and more, as they do in a binary book.
+inline double checkedMargin(double inches) {
+  if (checkedFinite(inches) < 0 || inches >= 49) throw cverror(messages::marginOutOfRange);
+  return inches;
+}
+
 }  // namespace celvo::xlsx

@@ -1,5 +1,6 @@
 #include "xlsx/sheet/named_ranges.h"
 
+#include "common/excel_util.h"
 #include "common/range_text.h"
 #include "common/str_util.h"
 #include "xlsx/book/book.h"
@@ -50,7 +51,10 @@ void NamedRanges::set(std::string_view name, const CellRange& range, int scope, 
   if (hasTableNamed(book_.package(), name)) throw cverror("book already contains such table name");
   const std::string text = reference(range);
   if (scope < SCOPE_UNDEFINED || scope >= book_.sheets().count()) throw cverror(messages::indexOutOfRange);
-  names_.define(name, scope == SCOPE_UNDEFINED ? sheet_ : scope, text).setOrUnset("hidden", hidden, false);
+  const int newScope = scope == SCOPE_UNDEFINED ? sheet_ : scope;
+  // A formula cannot use a name that reads as a cell (ECMA-376 Part 1, 18.2.5); a loaded book may hold one already.
+  if (!names_.find(name, newScope)) ExcelUtil::checkDefinedName(name, xmlLimits);
+  names_.define(name, newScope, text).setOrUnset("hidden", hidden, false);
 }
 
 NamedRange NamedRanges::at(int index) const {

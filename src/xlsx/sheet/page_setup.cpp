@@ -40,7 +40,7 @@ double PageSetup::margin(Margin side) const {
 }
 
 void PageSetup::setMargin(Margin side, double inches) const {
-  checkedFinite(inches);
+  checkedMargin(inches);
   ooxml::Element element = worksheet_.child("pageMargins");
   if (!element) element = worksheet_.addXml(defaultMarginsXml());
   element.set(margins[static_cast<size_t>(side)].name, inches);
@@ -53,6 +53,9 @@ void PageSetup::setScale(int percent) const {
 
 void PageSetup::setFit(int pagesWide, int pagesHigh) const {
   if (pagesWide < 0 || pagesHigh < 0) throw cverror("number of pages must not be negative");
+  // The schema allows any unsigned int, but other readers cut a large count; keep to what a binary book holds.
+  constexpr int mostPages = 32767;
+  if (pagesWide > mostPages || pagesHigh > mostPages) throw cverror(messages::fitPagesOutOfRange);
   setNumber("fitToWidth", pagesWide);
   setNumber("fitToHeight", pagesHigh);
   worksheet_.ensure("sheetPr").ensure("pageSetUpPr").set("fitToPage", true);
@@ -81,7 +84,7 @@ std::optional<std::string_view> PageSetup::text(std::string_view element) const 
 }
 
 void PageSetup::setText(std::string_view element, std::string_view text, Margin side, double margin) const {
-  checkedFinite(margin);
+  checkedMargin(margin);
   worksheet_.ensure("headerFooter").ensure(element).setText(text);
   setMargin(side, margin);
 }
