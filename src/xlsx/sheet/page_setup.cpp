@@ -52,10 +52,10 @@ void PageSetup::setScale(int percent) const {
 }
 
 void PageSetup::setFit(int pagesWide, int pagesHigh) const {
-  if (pagesWide < 0 || pagesHigh < 0) throw cverror("number of pages must not be negative");
   // The schema allows any unsigned int, but other readers cut a large count; keep to what a binary book holds.
   constexpr int mostPages = 32767;
-  if (pagesWide > mostPages || pagesHigh > mostPages) throw cverror(messages::fitPagesOutOfRange);
+  const auto holds = [](int pages) { return pages >= 0 && pages <= mostPages; };
+  if (!holds(pagesWide) || !holds(pagesHigh)) throw cverror(messages::fitPagesOutOfRange);
   setNumber("fitToWidth", pagesWide);
   setNumber("fitToHeight", pagesHigh);
   worksheet_.ensure("sheetPr").ensure("pageSetUpPr").set("fitToPage", true);
