@@ -67,8 +67,8 @@ std::optional<Area> parseArea(std::string_view text);
 void checkSheetName(std::string_view name);
 
 /// Throws for a defined name that formulas could not use, [MS-XLS] 2.4.150: one that starts with a character other
-/// than a letter, "_" or a backslash, that holds a character other than these, digits, "." and "?", or that reads as a cell
-/// of `limits` in the A1 or R1C1 style (R and C alone included). Any character beyond ASCII counts as a letter.
+/// than a letter, "_" or a backslash, that holds a character other than these, digits, "." and "?", or that reads as a
+/// cell of `limits` in the A1 or R1C1 style (R and C alone included). Any character beyond ASCII counts as a letter.
 void checkDefinedName(std::string_view name, SheetLimits limits);
 
 /// Where one of `count` sheets stands once it has moved in front of the one at `dstIndex`, or to the end. Throws for a

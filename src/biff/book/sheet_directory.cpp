@@ -117,8 +117,7 @@ void SheetDirectory::setActiveSheet(int index) {
 }
 
 void SheetDirectory::activate(int index) {
-  if (isHidden(state(checkedIndex(index, entryOfSheet_.size()))))
-    throw cverror(messages::hiddenActive);
+  if (isHidden(state(checkedIndex(index, entryOfSheet_.size())))) throw cverror(messages::hiddenActive);
   setActiveSheet(index);
 }
 
