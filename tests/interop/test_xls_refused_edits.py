@@ -72,16 +72,18 @@ SHEET_EDITS = [("writeNum", 0, 0, 1.0, None), ("setCol", 1, 2, 20.0, None, 0), (
                ("setAutoFitArea", 0, 0, -1, -1)]
 
 
-def kept_substreams(book):
-    return [sheet for index, sheet in enumerate(book.sheets()) if book.sheetType(index) != celvo.SHEETTYPE_SHEET]
+def loaded_with_kept_substreams(path):
+    """The book of `path` and its chart and macro sheets; the test is skipped where it has none."""
+    book = celvo.load(path)
+    kept = [sheet for index, sheet in enumerate(book.sheets()) if book.sheetType(index) != celvo.SHEETTYPE_SHEET]
+    if not kept:
+        pytest.skip("no chart or macro sheet")
+    return book, kept
 
 
 @corpus.for_each_file("xls", having=["charts", "macros"])
 def test_chart_and_macro_sheets_refuse_what_their_save_would_drop(path, tmp_path):
-    book = celvo.load(path)
-    kept = kept_substreams(book)
-    if not kept:
-        pytest.skip("no chart or macro sheet")
+    book, kept = loaded_with_kept_substreams(path)
     before = book.saved_bytes()
     for sheet in kept:
         for operation, *arguments in SHEET_EDITS:
@@ -95,10 +97,7 @@ def test_chart_and_macro_sheets_refuse_what_their_save_would_drop(path, tmp_path
 
 @corpus.for_each_file("xls", having=["charts", "macros"])
 def test_chart_and_macro_sheets_take_a_name_and_a_state(path, tmp_path):
-    book = celvo.load(path)
-    kept = kept_substreams(book)
-    if not kept:
-        pytest.skip("no chart or macro sheet")
+    book, kept = loaded_with_kept_substreams(path)
     for number, sheet in enumerate(kept):
         sheet.setName(f"Kept {number}")
         assert book.errorMessage() == "ok"
