@@ -84,6 +84,32 @@ TEST_F(XlsCells, ReadsFollowTheChangesOfTheirRow) {
   EXPECT_EQ(copy->cellType(3, 5), CELLTYPE_EMPTY);
 }
 
+// A load carves its rows from blocks that the sheet keeps: rows that grow or move after it, and a copy that outlives
+// the sheet, must not depend on them.
+TEST_F(XlsCells, LoadedRowsTakeEveryEditAndACopyOutlivesThem) {
+  for (int row = 0; row < 300; ++row) {
+    for (int col = 0; col < 3; ++col) sheet->writeNum(row, col, row * 10 + col);
+  }
+  reload();
+  for (int col = 3; col < 40; ++col) sheet->writeNum(7, col, col);
+  sheet->removeRow(0, 4);      // row r holds the loaded row r + 5
+  sheet->insertRow(10, 12);    // from row 13 on, row r holds the loaded row r + 2
+  sheet->clear(20, 20, 0, 2);  // the loaded row 22
+  sheet->writeNum(20, 1, 1);
+  ISheetT<char>* copy = book->addSheet("Copy", sheet);
+  ASSERT_TRUE(book->delSheet(0));
+
+  EXPECT_EQ(copy->readNum(2, 39), 39);
+  EXPECT_EQ(copy->readNum(0, 0), 50);
+  EXPECT_EQ(copy->cellType(11, 0), CELLTYPE_EMPTY);
+  EXPECT_EQ(copy->readNum(13, 0), 150);
+  EXPECT_EQ(copy->cellType(20, 0), CELLTYPE_EMPTY);
+  EXPECT_EQ(copy->readNum(20, 1), 1);
+  EXPECT_EQ(copy->readNum(21, 2), 232);
+  copy->writeNum(21, 200, 2);
+  EXPECT_EQ(copy->readNum(21, 200), 2);
+}
+
 TEST_F(XlsCells, LoadInAnyOrder) {
   const auto bounds = [&] {
     return std::vector{sheet->firstRow(),       sheet->lastRow(),        sheet->firstCol(),

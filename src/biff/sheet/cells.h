@@ -55,6 +55,12 @@ class Cells {
     if (row != rowInLoad_ || !index_.append(row, cell)) loadAgain(row, col, cell);
   }
   void countLoadedRow() noexcept;
+  /// Around the records of a load, whose rows are carved from a few large blocks (see `SheetIndex::beginLoad`).
+  void beginLoad() { index_.beginLoad(); }
+  void endLoad() noexcept {
+    countLoadedRow();
+    index_.endLoad();
+  }
   void putFormula(int row, int col, uint16_t ixfe, FormulaBlock formula);
   void putLabel(int row, int col, uint16_t ixfe, XLUnicodeString text);
 
