@@ -142,7 +142,9 @@ class SheetIndex {
 
   std::unique_ptr<CellArena> arena_;  ///< Before the rows, so that it outlives them; made by the first load.
   RowTable<Row> rows_;                ///< A row is empty only after an allocation has failed.
-  mutable RecentRow recent_;
+  /// Every lookup reads it, and a move to another row writes it: on a cache line of its own, a lookup waits for no
+  /// other line, which on some processors made each read of a cell cost several times as much.
+  alignas(64) mutable RecentRow recent_;
 };
 
 }  // namespace celvo::biff
