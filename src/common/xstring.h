@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,13 +16,40 @@ class XString {
   template <class Ch>
   const Ch* assign(std::string_view text);
 
+  /// `assign` for a text that is known to be valid UTF-8, which narrow text takes as it is.
+  template <class Ch>
+  const Ch* assignValid(std::string_view text);
+
   /// Narrow text follows the book's mode, with "?" for each character that the locale lacks.
   template <class Ch>
   const Ch* assignInMode(std::string_view text, bool utf8);
 
  private:
   /// A copy of `text` with a terminating zero, in memory that is reused from text to text.
-  const char* keepNarrow(std::string_view text);
+  const char* keepNarrow(std::string_view text) {
+    if (text.size() >= narrowRoom_) [[unlikely]] {
+      makeNarrowRoom(text.size() + 1);
+    }
+    copy(narrow_.get(), text);
+    narrow_[text.size()] = '\0';
+    return narrow_.get();
+  }
+  void makeNarrowRoom(std::size_t room);
+
+  /// Most texts of cells are short: 8 to 16 bytes take two moves that overlap, without a call.
+  static void copy(char* to, std::string_view text) {
+    const std::size_t size = text.size();
+    if (size >= 8 && size <= 16) {
+      char head[8];
+      char tail[8];
+      std::memcpy(head, text.data(), 8);
+      std::memcpy(tail, text.data() + size - 8, 8);
+      std::memcpy(to, head, 8);
+      std::memcpy(to + size - 8, tail, 8);
+    } else if (size != 0) {
+      std::memcpy(to, text.data(), size);
+    }
+  }
 
   std::unique_ptr<char[]> narrow_;
   std::size_t narrowRoom_ = 0;
@@ -32,6 +60,14 @@ template <>
 const char* XString::assign<char>(std::string_view text);
 template <>
 const wchar_t* XString::assign<wchar_t>(std::string_view text);
+template <>
+inline const char* XString::assignValid<char>(std::string_view text) {
+  return keepNarrow(text);
+}
+template <>
+inline const wchar_t* XString::assignValid<wchar_t>(std::string_view text) {
+  return assign<wchar_t>(text);
+}
 template <>
 const char* XString::assignInMode<char>(std::string_view text, bool utf8);
 template <>

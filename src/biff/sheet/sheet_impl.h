@@ -228,6 +228,9 @@ class SheetImplT final : public ISheetT<Ch> {
   /// A text in the book's mode, valid until the next such text.
   const Ch* keep(std::string_view text) const { return stringKeeper_.template assignInMode<Ch>(text, context_.utf8()); }
 
+  /// `readStr` for a cell that holds no shared string; fails for one without a text.
+  [[gnu::noinline]] const Ch* readOtherText(const Cell* cell, IFormatT<Ch>** format);
+
   /// Null for an empty cell; fails outside the sheet.
   const Cell* cellAt(int row, int col) const {
     binaryLimits.check(row, col);

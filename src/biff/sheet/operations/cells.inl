@@ -89,19 +89,30 @@ void SheetImplT<Ch>::setCellFormat(int row, int col, IFormatT<Ch>* format) {
   });
 }
 
+// Most texts are shared strings: their path stays short, and every other cell takes a call of its own.
 template <class Ch>
 const Ch* SheetImplT<Ch>::readStr(int row, int col, IFormatT<Ch>** format) {
-  const Cells& cells = sheet_.cells();
-  const auto hasText = [&](const Cell& cell) {
-    if (cell.is(CellKind::labelSst)) return true;
-    const CellType type = cells.type(&cell);
-    return !cell.is(CellKind::boolErr) && type != CELLTYPE_BLANK && type != CELLTYPE_EMPTY;
-  };
-  return readCell(row, col, format, messages::notAString, hasText, [&](const Cell& cell) {
-    if (cell.is(CellKind::labelSst)) return textBuffer_.assign<Ch>(sheet_.book().sst().extract(cell.isst()));
-    if (cells.type(&cell) == CELLTYPE_STRING) return keep(cells.text(cell));
-    return textBuffer_.assign<Ch>(cells.valueAsText(cell));
+  setOutput(format, nullptr);
+  return message().report(static_cast<const Ch*>(nullptr), [&]() -> const Ch* {
+    const Cell* cell = cellAt(row, col);
+    if (!cell || !cell->is(CellKind::labelSst)) return readOtherText(cell, format);
+    if (format) *format = handles_.format(cell->ixfe);
+    const SST::Text shared = sheet_.book().sst().text(cell->isst());
+    return shared.isValidUtf8 ? textBuffer_.assignValid<Ch>(shared.text) : textBuffer_.assign<Ch>(shared.text);
   });
+}
+
+template <class Ch>
+const Ch* SheetImplT<Ch>::readOtherText(const Cell* cell, IFormatT<Ch>** format) {
+  const Cells& cells = sheet_.cells();
+  const CellType type = cells.type(cell);
+  if (type == CELLTYPE_EMPTY || type == CELLTYPE_BLANK || cell->is(CellKind::boolErr)) {
+    message().set(messages::notAString);
+    return nullptr;
+  }
+  if (format) *format = handles_.format(cell->ixfe);
+  if (type == CELLTYPE_STRING) return keep(cells.text(*cell));
+  return textBuffer_.assign<Ch>(cells.valueAsText(*cell));
 }
 
 template <class Ch>
