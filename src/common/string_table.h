@@ -31,7 +31,9 @@ class StringTable {
 
   /// Whether the text is valid UTF-8, which a caller then need not check again. Worked out at the first call for an
   /// entry and remembered, so that a text that is read many times is checked once.
-  bool isValidUtf8(std::uint32_t index) const {
+  /// Whether the text is known to be valid UTF-8 already, without working it out.
+  bool isKnownValidUtf8(std::uint32_t index) const noexcept { return entries_[index].utf8 == Utf8::valid; }
+  bool isValidUtf8(std::uint32_t index) const noexcept {
     const Entry& entry = entries_[index];
     if (entry.utf8 == Utf8::unknown) [[unlikely]] {
       entry.utf8 = celvo::isValidUtf8({entry.data, entry.size}) ? Utf8::valid : Utf8::invalid;

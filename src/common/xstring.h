@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace celvo {
 
@@ -19,6 +20,14 @@ class XString {
   /// `assign` for a text that is known to be valid UTF-8, which narrow text takes as it is.
   template <class Ch>
   const Ch* assignValid(std::string_view text);
+
+  /// `assignValid<char>` for a short text that needs no memory and no call; null for any other.
+  const char* assignValidInPlace(std::string_view text) noexcept {
+    if (text.size() > shortText || text.size() >= narrowRoom_) return nullptr;
+    copyShort(narrow_.get(), text);
+    narrow_[text.size()] = '\0';
+    return narrow_.get();
+  }
 
   /// Narrow text follows the book's mode, with "?" for each character that the locale lacks.
   template <class Ch>
@@ -36,18 +45,30 @@ class XString {
   }
   void makeNarrowRoom(std::size_t room);
 
-  /// Most texts of cells are short: 8 to 16 bytes take two moves that overlap, without a call.
+  /// Most texts of cells are short: up to 16 bytes take two moves that overlap, without a call.
+  static constexpr std::size_t shortText = 16;
   static void copy(char* to, std::string_view text) {
+    if (text.size() <= shortText) return copyShort(to, text);
+    std::memcpy(to, text.data(), text.size());
+  }
+  static void copyShort(char* to, std::string_view text) {
     const std::size_t size = text.size();
-    if (size >= 8 && size <= 16) {
-      char head[8];
-      char tail[8];
-      std::memcpy(head, text.data(), 8);
-      std::memcpy(tail, text.data() + size - 8, 8);
-      std::memcpy(to, head, 8);
-      std::memcpy(to + size - 8, tail, 8);
+    const auto moveTwo = [&]<std::size_t width>(std::integral_constant<std::size_t, width>) {
+      char head[width];
+      char tail[width];
+      std::memcpy(head, text.data(), width);
+      std::memcpy(tail, text.data() + size - width, width);
+      std::memcpy(to, head, width);
+      std::memcpy(to + size - width, tail, width);
+    };
+    if (size >= 8) {
+      moveTwo(std::integral_constant<std::size_t, 8>());
+    } else if (size >= 4) {
+      moveTwo(std::integral_constant<std::size_t, 4>());
     } else if (size != 0) {
-      std::memcpy(to, text.data(), size);
+      to[0] = text[0];
+      to[size / 2] = text[size / 2];
+      to[size - 1] = text[size - 1];
     }
   }
 

@@ -37,6 +37,13 @@ class SST {
     return {entries_.texts[index], entries_.texts.isValidUtf8(index)};
   }
 
+  /// The text of a plain entry that an earlier `text` found to be valid UTF-8; nothing for any other entry or index.
+  std::optional<std::string_view> knownValidText(uint32_t index) const noexcept {
+    const StringTable& texts = entries_.texts;
+    if (index >= texts.size() || !texts.isShared(index) || !texts.isKnownValidUtf8(index)) return std::nullopt;
+    return texts[index];
+  }
+
   /// Whether the entry has formatting runs.
   bool isRich(uint32_t index) const;
 

@@ -228,6 +228,14 @@ class SheetImplT final : public ISheetT<Ch> {
   /// A text in the book's mode, valid until the next such text.
   const Ch* keep(std::string_view text) const { return stringKeeper_.template assignInMode<Ch>(text, context_.utf8()); }
 
+  /// The cell at a place of the row read last, if nothing lies between it and the row's first cell; null for any
+  /// other, which the full lookup answers. Callers mostly read a row cell by cell, so the readers answer such a cell
+  /// in a few steps, without a call, and leave every other case to these paths, with all their checks.
+  const Cell* recentCell(int row, int col) const noexcept { return sheet_.cells().index().findInRecentRow(row, col); }
+  [[gnu::noinline]] CellType cellTypeAnywhere(int row, int col) const;
+  [[gnu::noinline]] double readNumAnywhere(int row, int col, IFormatT<Ch>** format) const;
+  [[gnu::noinline]] const Ch* readStrAnywhere(int row, int col, IFormatT<Ch>** format);
+
   /// `readStr` for a cell that holds no shared string; fails for one without a text.
   [[gnu::noinline]] const Ch* readOtherText(const Cell* cell, IFormatT<Ch>** format);
 

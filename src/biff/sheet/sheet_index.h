@@ -45,6 +45,15 @@ class SheetIndex {
   }
   Cell* find(int row, int col) { return const_cast<Cell*>(std::as_const(*this).find(row, col)); }
 
+  /// `find` for a cell without a gap before it in the row found last; null for any other, which `find` then answers.
+  /// It changes nothing, so that a reader's common case takes a few steps and no call.
+  const Cell* findInRecentRow(int row, int col) const noexcept {
+    const auto withoutGaps = static_cast<size_t>(col - recent_.firstCol);
+    if (row != recent_.number || withoutGaps >= recent_.count) return nullptr;
+    const Cell* cell = recent_.first + withoutGaps;
+    return cell->col == col ? cell : nullptr;
+  }
+
   std::span<const Cell> cellsOf(int row) const {
     const Row* cells = rows_.find(row);
     return cells ? std::span(*cells) : std::span<const Cell>();

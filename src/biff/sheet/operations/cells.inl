@@ -54,6 +54,15 @@ bool SheetImplT<Ch>::writeCell(int row, int col, IFormatT<Ch>* format, Cell cell
 
 template <class Ch>
 CellType SheetImplT<Ch>::cellType(int row, int col) const {
+  const Cell* cell = recentCell(row, col);
+  if (cell && !cell->is(CellKind::formula)) [[likely]] {
+    return Cells::plainType(*cell);
+  }
+  return cellTypeAnywhere(row, col);
+}
+
+template <class Ch>
+CellType SheetImplT<Ch>::cellTypeAnywhere(int row, int col) const {
   return message().guard(CELLTYPE_EMPTY, [&] {
     const Cell* cell = cellAt(row, col);
     if (!cell) message().setOk();
@@ -89,9 +98,26 @@ void SheetImplT<Ch>::setCellFormat(int row, int col, IFormatT<Ch>* format) {
   });
 }
 
-// Most texts are shared strings: their path stays short, and every other cell takes a call of its own.
 template <class Ch>
 const Ch* SheetImplT<Ch>::readStr(int row, int col, IFormatT<Ch>** format) {
+  // Narrow text is kept as it is stored; wide text is converted, which the full path does.
+  if constexpr (std::is_same_v<Ch, char>) {
+    const Cell* cell = recentCell(row, col);
+    if (cell && !format && cell->is(CellKind::labelSst)) [[likely]] {
+      if (const std::optional<std::string_view> text = sheet_.book().sst().knownValidText(cell->isst())) {
+        if (const char* kept = textBuffer_.assignValidInPlace(*text)) {
+          message().setOk();
+          return kept;
+        }
+      }
+    }
+  }
+  return readStrAnywhere(row, col, format);
+}
+
+// Most texts are shared strings: their path stays short, and every other cell takes a call of its own.
+template <class Ch>
+const Ch* SheetImplT<Ch>::readStrAnywhere(int row, int col, IFormatT<Ch>** format) {
   setOutput(format, nullptr);
   return message().report(static_cast<const Ch*>(nullptr), [&]() -> const Ch* {
     const Cell* cell = cellAt(row, col);
@@ -149,6 +175,16 @@ bool SheetImplT<Ch>::writeRichStr(int row, int col, IRichStringT<Ch>* richString
 
 template <class Ch>
 double SheetImplT<Ch>::readNum(int row, int col, IFormatT<Ch>** format) const {
+  const Cell* cell = recentCell(row, col);
+  if (cell && !format && (cell->is(CellKind::rk) || cell->is(CellKind::number))) [[likely]] {
+    message().setOk();
+    return cell->value();
+  }
+  return readNumAnywhere(row, col, format);
+}
+
+template <class Ch>
+double SheetImplT<Ch>::readNumAnywhere(int row, int col, IFormatT<Ch>** format) const {
   return readCellOfType(row, col, format, messages::notANumber, CELLTYPE_NUMBER,
                         [&](const Cell& cell) { return sheet_.cells().number(cell); });
 }
