@@ -53,7 +53,7 @@ bool SheetImplT<Ch>::writeCell(int row, int col, IFormatT<Ch>* format, Cell cell
 }
 
 template <class Ch>
-CellType SheetImplT<Ch>::cellType(int row, int col) const {
+CellType SheetImplT<Ch>::cellType(int row, int col) const noexcept {
   const Cell* cell = recentCell(row, col);
   if (cell && !cell->is(CellKind::formula)) [[likely]] {
     return Cells::plainType(*cell);
@@ -71,7 +71,7 @@ CellType SheetImplT<Ch>::cellTypeAnywhere(int row, int col) const {
 }
 
 template <class Ch>
-bool SheetImplT<Ch>::isFormula(int row, int col) const {
+bool SheetImplT<Ch>::isFormula(int row, int col) const noexcept {
   return message().guard(false, [&] {
     const Cell* cell = cellAt(row, col);
     return cell && cell->is(CellKind::formula);
@@ -99,7 +99,7 @@ void SheetImplT<Ch>::setCellFormat(int row, int col, IFormatT<Ch>* format) {
 }
 
 template <class Ch>
-const Ch* SheetImplT<Ch>::readStr(int row, int col, IFormatT<Ch>** format) {
+const Ch* SheetImplT<Ch>::readStr(int row, int col, IFormatT<Ch>** format) noexcept {
   // Narrow text is kept as it is stored; wide text is converted, which the full path does.
   if constexpr (std::is_same_v<Ch, char>) {
     const Cell* cell = recentCell(row, col);
@@ -174,7 +174,7 @@ bool SheetImplT<Ch>::writeRichStr(int row, int col, IRichStringT<Ch>* richString
 }
 
 template <class Ch>
-double SheetImplT<Ch>::readNum(int row, int col, IFormatT<Ch>** format) const {
+double SheetImplT<Ch>::readNum(int row, int col, IFormatT<Ch>** format) const noexcept {
   const Cell* cell = recentCell(row, col);
   if (cell && !format && (cell->is(CellKind::rk) || cell->is(CellKind::number))) [[likely]] {
     message().setOk();
@@ -195,7 +195,7 @@ bool SheetImplT<Ch>::writeNum(int row, int col, double value, IFormatT<Ch>* form
 }
 
 template <class Ch>
-bool SheetImplT<Ch>::readBool(int row, int col, IFormatT<Ch>** format) const {
+bool SheetImplT<Ch>::readBool(int row, int col, IFormatT<Ch>** format) const noexcept {
   return readCellOfType(row, col, format, messages::notABool, CELLTYPE_BOOLEAN,
                         [&](const Cell& cell) { return sheet_.cells().boolean(cell); });
 }
@@ -212,7 +212,7 @@ bool SheetImplT<Ch>::writeBool(int row, int col, bool value, IFormatT<Ch>* forma
 }
 
 template <class Ch>
-bool SheetImplT<Ch>::readBlank(int row, int col, IFormatT<Ch>** format) const {
+bool SheetImplT<Ch>::readBlank(int row, int col, IFormatT<Ch>** format) const noexcept {
   const char* mismatch = format ? "this cell doesn't contain a blank" : "format mustn't be NULL";
   const auto isBlank = [&](const Cell& cell) { return format && sheet_.cells().type(&cell) == CELLTYPE_BLANK; };
   return readCell(row, col, format, mismatch, isBlank, [](const Cell&) { return true; });
@@ -240,7 +240,7 @@ bool SheetImplT<Ch>::isRichStr(int row, int col) const {
 }
 
 template <class Ch>
-ErrorType SheetImplT<Ch>::readError(int row, int col) const {
+ErrorType SheetImplT<Ch>::readError(int row, int col) const noexcept {
   return message().guard(ERRORTYPE_NOERROR, [&] {
     const Cell* cell = cellAt(row, col);
     if (sheet_.cells().type(cell) == CELLTYPE_ERROR) return static_cast<ErrorType>(sheet_.cells().error(*cell));
