@@ -268,23 +268,23 @@ class IFormControlT {
 template <class Ch>
 class ISheetT {
  public:
-  virtual CellType cellType(int row, int col) const = 0;
-  virtual bool isFormula(int row, int col) const = 0;
+  virtual CellType cellType(int row, int col) const noexcept = 0;
+  virtual bool isFormula(int row, int col) const noexcept = 0;
   virtual IFormatT<Ch>* cellFormat(int row, int col) const = 0;
   virtual void setCellFormat(int row, int col, IFormatT<Ch>* format) = 0;
-  virtual const Ch* readStr(int row, int col, IFormatT<Ch>** format = nullptr) = 0;
+  virtual const Ch* readStr(int row, int col, IFormatT<Ch>** format = nullptr) noexcept = 0;
   /// cvSheetWriteStrA(), or with `CELLTYPE_NUMBER` cvSheetWriteStrAsNumA().
   virtual bool writeStr(int row, int col, const Ch* text, IFormatT<Ch>* format = nullptr,
                         CellType type = CELLTYPE_STRING) = 0;
   virtual IRichStringT<Ch>* readRichStr(int row, int col, IFormatT<Ch>** format = nullptr) = 0;
   virtual bool writeRichStr(int row, int col, IRichStringT<Ch>* richString, IFormatT<Ch>* format = nullptr) = 0;
-  virtual double readNum(int row, int col, IFormatT<Ch>** format = nullptr) const = 0;
+  virtual double readNum(int row, int col, IFormatT<Ch>** format = nullptr) const noexcept = 0;
   virtual bool writeNum(int row, int col, double value, IFormatT<Ch>* format = nullptr) = 0;
-  virtual bool readBool(int row, int col, IFormatT<Ch>** format = nullptr) const = 0;
+  virtual bool readBool(int row, int col, IFormatT<Ch>** format = nullptr) const noexcept = 0;
   /// cvSheetWriteBoolA(), or with an `errorCode` cvSheetWriteErrorA().
   virtual bool writeBool(int row, int col, bool value, IFormatT<Ch>* format = nullptr,
                          int errorCode = ERRORTYPE_NOERROR) = 0;
-  virtual bool readBlank(int row, int col, IFormatT<Ch>** format = nullptr) const = 0;
+  virtual bool readBlank(int row, int col, IFormatT<Ch>** format = nullptr) const noexcept = 0;
   virtual bool writeBlank(int row, int col, IFormatT<Ch>* format) = 0;
   virtual const Ch* readFormula(int row, int col, IFormatT<Ch>** format = nullptr) = 0;
   virtual bool writeFormula(int row, int col, const Ch* formula, IFormatT<Ch>* format = nullptr) = 0;
@@ -297,7 +297,7 @@ class ISheetT {
   virtual void removeComment(int row, int col) = 0;
   virtual bool isDate(int row, int col) const = 0;
   virtual bool isRichStr(int row, int col) const = 0;
-  virtual ErrorType readError(int row, int col) const = 0;
+  virtual ErrorType readError(int row, int col) const noexcept = 0;
   virtual bool writeError(int row, int col, ErrorType error, IFormatT<Ch>* format = nullptr) = 0;
   virtual double colWidth(int col) const = 0;
   virtual double rowHeight(int row) const = 0;

@@ -1,11 +1,16 @@
 // The cvSheet functions; compiled once for each form.
+//
+// The readers of a cell report their own failures and never throw. Called without `guarded`, they are a jump and not
+// a call, which counts for callers that read every cell.
 
 int IN_FORM(cvSheetCellType)(SheetHandle sheet, int row, int col) {
-  return guarded([&] { return sheet->cellType(row, col); });
+  static_assert(noexcept(sheet->cellType(row, col)));
+  return sheet->cellType(row, col);
 }
 
 int IN_FORM(cvSheetIsFormula)(SheetHandle sheet, int row, int col) {
-  return guarded([&] { return sheet->isFormula(row, col); });
+  static_assert(noexcept(sheet->isFormula(row, col)));
+  return sheet->isFormula(row, col);
 }
 
 FormatHandle IN_FORM(cvSheetCellFormat)(SheetHandle sheet, int row, int col) {
@@ -17,7 +22,8 @@ void IN_FORM(cvSheetSetCellFormat)(SheetHandle sheet, int row, int col, FormatHa
 }
 
 const Ch* IN_FORM(cvSheetReadStr)(SheetHandle sheet, int row, int col, FormatHandle* format) {
-  return guarded([&] { return sheet->readStr(row, col, format); });
+  static_assert(noexcept(sheet->readStr(row, col, format)));
+  return sheet->readStr(row, col, format);
 }
 
 int IN_FORM(cvSheetWriteStr)(SheetHandle sheet, int row, int col, const Ch* text, FormatHandle format) {
@@ -38,7 +44,8 @@ int IN_FORM(cvSheetWriteRichStr)(SheetHandle sheet, int row, int col, RichString
 }
 
 double IN_FORM(cvSheetReadNum)(SheetHandle sheet, int row, int col, FormatHandle* format) {
-  return guarded([&] { return sheet->readNum(row, col, format); });
+  static_assert(noexcept(sheet->readNum(row, col, format)));
+  return sheet->readNum(row, col, format);
 }
 
 int IN_FORM(cvSheetWriteNum)(SheetHandle sheet, int row, int col, double value, FormatHandle format) {
@@ -46,7 +53,8 @@ int IN_FORM(cvSheetWriteNum)(SheetHandle sheet, int row, int col, double value, 
 }
 
 int IN_FORM(cvSheetReadBool)(SheetHandle sheet, int row, int col, FormatHandle* format) {
-  return guarded([&] { return sheet->readBool(row, col, format); });
+  static_assert(noexcept(sheet->readBool(row, col, format)));
+  return sheet->readBool(row, col, format);
 }
 
 int IN_FORM(cvSheetWriteBool)(SheetHandle sheet, int row, int col, int value, FormatHandle format) {
@@ -54,7 +62,8 @@ int IN_FORM(cvSheetWriteBool)(SheetHandle sheet, int row, int col, int value, Fo
 }
 
 int IN_FORM(cvSheetReadBlank)(SheetHandle sheet, int row, int col, FormatHandle* format) {
-  return guarded([&] { return sheet->readBlank(row, col, format); });
+  static_assert(noexcept(sheet->readBlank(row, col, format)));
+  return sheet->readBlank(row, col, format);
 }
 
 int IN_FORM(cvSheetWriteBlank)(SheetHandle sheet, int row, int col, FormatHandle format) {
@@ -106,7 +115,8 @@ int IN_FORM(cvSheetIsRichStr)(SheetHandle sheet, int row, int col) {
 }
 
 int IN_FORM(cvSheetReadError)(SheetHandle sheet, int row, int col) {
-  return guarded([&] { return sheet->readError(row, col); });
+  static_assert(noexcept(sheet->readError(row, col)));
+  return sheet->readError(row, col);
 }
 
 int IN_FORM(cvSheetWriteError)(SheetHandle sheet, int row, int col, int error, FormatHandle format) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/mem_pool.h"
+#include "common/unicode.h"
 
 namespace celvo {
 
@@ -13,7 +14,7 @@ namespace celvo {
 class StringTable {
  public:
   /// Whether `intern` may answer with an entry.
-  enum class Sharing { shared, exclusive };
+  enum class Sharing : std::uint8_t { shared, exclusive };
 
   /// Which of several shared entries with the same text `intern` answers with.
   enum class Duplicate { first, last };
@@ -28,6 +29,18 @@ class StringTable {
 
   bool isShared(std::uint32_t index) const { return entries_[index].sharing == Sharing::shared; }
 
+  /// Whether the text is valid UTF-8, which a caller then need not check again. Worked out at the first call for an
+  /// entry and remembered, so that a text that is read many times is checked once.
+  /// Whether the text is known to be valid UTF-8 already, without working it out.
+  bool isKnownValidUtf8(std::uint32_t index) const noexcept { return entries_[index].utf8 == Utf8::valid; }
+  bool isValidUtf8(std::uint32_t index) const noexcept {
+    const Entry& entry = entries_[index];
+    if (entry.utf8 == Utf8::unknown) [[unlikely]] {
+      entry.utf8 = celvo::isValidUtf8({entry.data, entry.size}) ? Utf8::valid : Utf8::invalid;
+    }
+    return entry.utf8 == Utf8::valid;
+  }
+
   /// Keeps `intern` from answering with an entry from now on.
   void makeExclusive(std::uint32_t index) { entries_[index].sharing = Sharing::exclusive; }
 
@@ -38,10 +51,13 @@ class StringTable {
   std::uint32_t intern(std::string_view text);
 
  private:
+  enum class Utf8 : std::uint8_t { unknown, valid, invalid };
+
   struct Entry {
     const char* data;
     std::uint32_t size;
     Sharing sharing;
+    mutable Utf8 utf8 = Utf8::unknown;
   };
 
   /// A place of the open-addressed index.

@@ -10,15 +10,10 @@
 
 namespace celvo {
 
-const char* XString::keepNarrow(std::string_view text) {
-  if (text.size() >= narrowRoom_) {
-    const std::size_t room = std::max(text.size() + 1, 2 * narrowRoom_);
-    narrow_ = std::make_unique_for_overwrite<char[]>(room);
-    narrowRoom_ = room;
-  }
-  if (!text.empty()) std::memcpy(narrow_.get(), text.data(), text.size());
-  narrow_[text.size()] = '\0';
-  return narrow_.get();
+void XString::makeNarrowRoom(std::size_t room) {
+  room = std::max(room, 2 * narrowRoom_);
+  narrow_ = std::make_unique_for_overwrite<char[]>(room);
+  narrowRoom_ = room;
 }
 
 template <>

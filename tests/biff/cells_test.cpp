@@ -84,6 +84,92 @@ TEST_F(XlsCells, ReadsFollowTheChangesOfTheirRow) {
   EXPECT_EQ(copy->cellType(3, 5), CELLTYPE_EMPTY);
 }
 
+// Reads of a row cell by cell take a short path; reads in any other order take the full one. Both must answer alike,
+// with the same messages, for every kind of cell, before and after a load.
+TEST_F(XlsCells, EveryReadAnswersTheSameInAnyOrder) {
+  IRichStringT<char>* rich = book->addRichString();
+  rich->addText("rich text");
+  const auto fill = [&] {
+    sheet->writeNum(0, 0, 2);
+    sheet->writeNum(0, 1, 0.1);
+    sheet->writeStr(0, 2, "short");
+    sheet->writeStr(0, 3, "a text of more than sixteen bytes");
+    sheet->writeStr(0, 4, "Ж😀 и");
+    sheet->writeStr(0, 5, "");
+    sheet->writeRichStr(0, 6, rich);
+    sheet->writeBool(0, 7, true);
+    sheet->writeError(0, 8, ERRORTYPE_NA);
+    sheet->writeBlank(0, 9, book->format(0));
+    sheet->writeFormulaNum(0, 10, "1+1", 2);
+    sheet->writeFormulaStr(0, 11, "\"a\"&\"b\"", "ab");
+    sheet->writeFormulaBool(0, 12, "TRUE()", true);
+    sheet->writeNum(0, 14, -7);  // after a gap
+    sheet->writeStr(1, 1, "second row");
+    sheet->writeNum(2, 0, 1e300);
+  };
+  const auto readAll = [&](bool rowByRow) {
+    std::vector<std::string> answers;
+    // cellType and isFormula leave the message of the call before them.
+    const auto note = [&](int row, int col, const std::string& answer, bool withMessage = true) {
+      answers.push_back(std::to_string(row) + "," + std::to_string(col) + " " + answer + " " +
+                        (withMessage ? message() : ""));
+    };
+    const auto text = [](const char* value) { return value ? std::string("'") + value + "'" : std::string("null"); };
+    for (int outer = 0; outer < (rowByRow ? 4 : 16); ++outer) {
+      for (int inner = 0; inner < (rowByRow ? 16 : 4); ++inner) {
+        const int row = rowByRow ? outer : inner;
+        const int col = rowByRow ? inner : outer;
+        IFormatT<char>* format = nullptr;
+        note(row, col, "type " + std::to_string(sheet->cellType(row, col)), false);
+        note(row, col, "num " + std::to_string(sheet->readNum(row, col)));
+        note(row, col, "num+format " + std::to_string(sheet->readNum(row, col, &format)) + (format ? " f" : ""));
+        note(row, col, "str " + text(sheet->readStr(row, col)));
+        note(row, col, "str+format " + text(sheet->readStr(row, col, &format)) + (format ? " f" : ""));
+        note(row, col, "bool " + std::to_string(sheet->readBool(row, col)));
+        note(row, col, "error " + std::to_string(sheet->readError(row, col)));
+        note(row, col, "formula " + std::to_string(sheet->isFormula(row, col)), false);
+      }
+    }
+    std::ranges::sort(answers);
+    return answers;
+  };
+
+  fill();
+  for (int pass = 0; pass < 2; ++pass) {
+    const std::vector<std::string> rowByRow = readAll(true);
+    EXPECT_EQ(rowByRow, readAll(false));
+    EXPECT_EQ(rowByRow, readAll(true)) << "a text is checked at its first read";
+    ASSERT_EQ(std::ranges::count(rowByRow, "0,3 str 'a text of more than sixteen bytes' ok"), 1);
+    reload();
+  }
+}
+
+// A load carves its rows from blocks that the sheet keeps: rows that grow or move after it, and a copy that outlives
+// the sheet, must not depend on them.
+TEST_F(XlsCells, LoadedRowsTakeEveryEditAndACopyOutlivesThem) {
+  for (int row = 0; row < 300; ++row) {
+    for (int col = 0; col < 3; ++col) sheet->writeNum(row, col, row * 10 + col);
+  }
+  reload();
+  for (int col = 3; col < 40; ++col) sheet->writeNum(7, col, col);
+  sheet->removeRow(0, 4);      // row r holds the loaded row r + 5
+  sheet->insertRow(10, 12);    // from row 13 on, row r holds the loaded row r + 2
+  sheet->clear(20, 20, 0, 2);  // the loaded row 22
+  sheet->writeNum(20, 1, 1);
+  ISheetT<char>* copy = book->addSheet("Copy", sheet);
+  ASSERT_TRUE(book->delSheet(0));
+
+  EXPECT_EQ(copy->readNum(2, 39), 39);
+  EXPECT_EQ(copy->readNum(0, 0), 50);
+  EXPECT_EQ(copy->cellType(11, 0), CELLTYPE_EMPTY);
+  EXPECT_EQ(copy->readNum(13, 0), 150);
+  EXPECT_EQ(copy->cellType(20, 0), CELLTYPE_EMPTY);
+  EXPECT_EQ(copy->readNum(20, 1), 1);
+  EXPECT_EQ(copy->readNum(21, 2), 232);
+  copy->writeNum(21, 200, 2);
+  EXPECT_EQ(copy->readNum(21, 200), 2);
+}
+
 TEST_F(XlsCells, LoadInAnyOrder) {
   const auto bounds = [&] {
     return std::vector{sheet->firstRow(),       sheet->lastRow(),        sheet->firstCol(),

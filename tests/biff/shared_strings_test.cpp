@@ -129,6 +129,19 @@ TEST_F(XlsStrings, LoadedStringsAreSavedInTheirStoredForm) {
   EXPECT_EQ(hexOf(savedTable()[0]), "010000000100000002000141001604");
 }
 
+// A string is checked at its first read and the answer kept: every read of it gives the same.
+TEST_F(XlsStrings, AStringWithALoneSurrogateFailsEachRead) {
+  ASSERT_EQ(loadTable({hexRecord(SST, "02000000 02000000 0200 01 4100 3DD8 0200 01 E900 3DD8")}), "ok");
+  sheet->writeStr(1, 0, "b");
+  sheet->writeStr(2, 0, "plain");
+  for (int read = 0; read < 2; ++read) {
+    EXPECT_EQ(sheet->readStr(0, 0), nullptr);
+    EXPECT_EQ(message(), "Invalid UTF-16");
+    EXPECT_STREQ(sheet->readStr(2, 0), "plain");
+    EXPECT_EQ(message(), "ok");
+  }
+}
+
 TEST_F(XlsStrings, ATableThatPromisesMoreThanItHoldsIsRefused) {
   for (const char* body : {"01000000 FFFFFFFF 0100 00 41", "01000000 01000000 0900 00 41", "01000000 01000000 0100",
                            "01000000 01000000 0100 08 FFFF 41", "01000000 01000000 0100 04 FFFFFFFF 41",

@@ -55,7 +55,7 @@ TEST(Unicode, ABitAboveAsciiIsSeenAtEveryLengthAndPlace) {
 
 TEST(XString, EachTextReplacesTheLastWhateverTheirLengths) {
   XString buffer;
-  for (const size_t length : {0, 3, 40, 1, 41, 200, 7}) {
+  for (const size_t length : {0, 3, 40, 1, 8, 41, 2, 12, 200, 16, 4, 7, 17, 9, 5, 15}) {
     const std::string text(length, static_cast<char>('a' + length % 26));
     EXPECT_EQ(buffer.assign<char>(text), text);
     EXPECT_EQ(buffer.assignInMode<char>(text, true), text);

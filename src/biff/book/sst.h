@@ -23,10 +23,25 @@ class SST {
   /// Calls a function with every index that a cell holds.
   using IndexWalk = std::function<void(const std::function<void(uint32_t&)>&)>;
 
-  /// The text of an entry, valid until the table changes. Like the next two, it fails for an index without an entry.
-  std::string_view extract(uint32_t index) const {
+  /// The text of an entry, valid until the table changes. Like the next three, it fails for an index without an entry.
+  std::string_view extract(uint32_t index) const { return text(index).text; }
+
+  /// `extract`, and whether the text is known to be valid UTF-8: a plain entry's is checked once and remembered.
+  struct Text {
+    std::string_view text;
+    bool isValidUtf8;
+  };
+  Text text(uint32_t index) const {
     const RichString* rich = find(index);
-    return rich ? rich->content.text() : entries_.texts[index];
+    if (rich) return {rich->content.text(), false};
+    return {entries_.texts[index], entries_.texts.isValidUtf8(index)};
+  }
+
+  /// The text of a plain entry that an earlier `text` found to be valid UTF-8; nothing for any other entry or index.
+  std::optional<std::string_view> knownValidText(uint32_t index) const noexcept {
+    const StringTable& texts = entries_.texts;
+    if (index >= texts.size() || !texts.isShared(index) || !texts.isKnownValidUtf8(index)) return std::nullopt;
+    return texts[index];
   }
 
   /// Whether the entry has formatting runs.

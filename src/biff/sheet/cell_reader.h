@@ -13,7 +13,9 @@ struct LoadFilter {
 /// Puts the cell records of one substream into `Cells`. Of two records for one place the later counts.
 class CellReader {
  public:
-  CellReader(Cells& cells, const LoadFilter& filter, bool biff5) : cells_(cells), filter_(filter), biff5_(biff5) {}
+  CellReader(Cells& cells, const LoadFilter& filter, bool biff5) : cells_(cells), filter_(filter), biff5_(biff5) {
+    cells_.beginLoad();
+  }
 
   /// Takes a cell record with the records that belong to it; false for any other.
   bool read(const Record& record) {
@@ -52,7 +54,7 @@ class CellReader {
 
   CellReader(const CellReader&) = delete;
   CellReader& operator=(const CellReader&) = delete;
-  ~CellReader() { cells_.countLoadedRow(); }
+  ~CellReader() { cells_.endLoad(); }
 
   /// To be called after the last record.
   void finish() {

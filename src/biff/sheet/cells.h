@@ -28,11 +28,14 @@ class Cells {
   /// A formula has the type of its cached result, and the getters below give that result.
   CellType type(const Cell* cell) const {
     if (!cell) return CELLTYPE_EMPTY;
-    if (isFormula(*cell)) return block(*cell).val.cellType();
-    if (cell->is(CellKind::boolErr)) return cell->fError() ? CELLTYPE_ERROR : CELLTYPE_BOOLEAN;
+    return isFormula(*cell) ? block(*cell).val.cellType() : plainType(*cell);
+  }
+  /// `type` of a cell that holds no formula.
+  static CellType plainType(const Cell& cell) {
+    if (cell.is(CellKind::boolErr)) return cell.fError() ? CELLTYPE_ERROR : CELLTYPE_BOOLEAN;
     static constexpr CellType types[] = {CELLTYPE_NUMBER,  CELLTYPE_NUMBER, CELLTYPE_STRING, CELLTYPE_BLANK,
                                          CELLTYPE_BOOLEAN, CELLTYPE_EMPTY,  CELLTYPE_STRING};
-    return types[static_cast<size_t>(cell->kind())];
+    return types[static_cast<size_t>(cell.kind())];
   }
   double number(const Cell& cell) const { return isFormula(cell) ? block(cell).val.doubleValue() : cell.value(); }
   bool boolean(const Cell& cell) const { return isFormula(cell) ? block(cell).val.boolValue() : cell.bBoolErr() == 1; }
@@ -55,6 +58,12 @@ class Cells {
     if (row != rowInLoad_ || !index_.append(row, cell)) loadAgain(row, col, cell);
   }
   void countLoadedRow() noexcept;
+  /// Around the records of a load, whose rows are carved from a few large blocks (see `SheetIndex::beginLoad`).
+  void beginLoad() { index_.beginLoad(); }
+  void endLoad() noexcept {
+    countLoadedRow();
+    index_.endLoad();
+  }
   void putFormula(int row, int col, uint16_t ixfe, FormulaBlock formula);
   void putLabel(int row, int col, uint16_t ixfe, XLUnicodeString text);
 

@@ -17,23 +17,23 @@ class SheetImplT final : public ISheetT<Ch> {
   Sheet& sheet() const { return sheet_; }
 
   // operations/cells.inl
-  CellType cellType(int row, int col) const override;
-  bool isFormula(int row, int col) const override;
+  CellType cellType(int row, int col) const noexcept override;
+  bool isFormula(int row, int col) const noexcept override;
   IFormatT<Ch>* cellFormat(int row, int col) const override;
   void setCellFormat(int row, int col, IFormatT<Ch>* format) override;
-  const Ch* readStr(int row, int col, IFormatT<Ch>** format) override;
+  const Ch* readStr(int row, int col, IFormatT<Ch>** format) noexcept override;
   bool writeStr(int row, int col, const Ch* text, IFormatT<Ch>* format, CellType type) override;
   IRichStringT<Ch>* readRichStr(int row, int col, IFormatT<Ch>** format) override;
   bool writeRichStr(int row, int col, IRichStringT<Ch>* richString, IFormatT<Ch>* format) override;
-  double readNum(int row, int col, IFormatT<Ch>** format) const override;
+  double readNum(int row, int col, IFormatT<Ch>** format) const noexcept override;
   bool writeNum(int row, int col, double value, IFormatT<Ch>* format) override;
-  bool readBool(int row, int col, IFormatT<Ch>** format) const override;
+  bool readBool(int row, int col, IFormatT<Ch>** format) const noexcept override;
   bool writeBool(int row, int col, bool value, IFormatT<Ch>* format, int errorCode) override;
-  bool readBlank(int row, int col, IFormatT<Ch>** format) const override;
+  bool readBlank(int row, int col, IFormatT<Ch>** format) const noexcept override;
   bool writeBlank(int row, int col, IFormatT<Ch>* format) override;
   bool isDate(int row, int col) const override;
   bool isRichStr(int row, int col) const override;
-  ErrorType readError(int row, int col) const override;
+  ErrorType readError(int row, int col) const noexcept override;
   bool writeError(int row, int col, ErrorType error, IFormatT<Ch>* format) override;
 
   // operations/formulas.inl
@@ -227,6 +227,17 @@ class SheetImplT final : public ISheetT<Ch> {
 
   /// A text in the book's mode, valid until the next such text.
   const Ch* keep(std::string_view text) const { return stringKeeper_.template assignInMode<Ch>(text, context_.utf8()); }
+
+  /// The cell at a place of the row read last, if nothing lies between it and the row's first cell; null for any
+  /// other, which the full lookup answers. Callers mostly read a row cell by cell, so the readers answer such a cell
+  /// in a few steps, without a call, and leave every other case to these paths, with all their checks.
+  const Cell* recentCell(int row, int col) const noexcept { return sheet_.cells().index().findInRecentRow(row, col); }
+  [[gnu::noinline]] CellType cellTypeAnywhere(int row, int col) const;
+  [[gnu::noinline]] double readNumAnywhere(int row, int col, IFormatT<Ch>** format) const;
+  [[gnu::noinline]] const Ch* readStrAnywhere(int row, int col, IFormatT<Ch>** format);
+
+  /// `readStr` for a cell that holds no shared string; fails for one without a text.
+  [[gnu::noinline]] const Ch* readOtherText(const Cell* cell, IFormatT<Ch>** format);
 
   /// Null for an empty cell; fails outside the sheet.
   const Cell* cellAt(int row, int col) const {

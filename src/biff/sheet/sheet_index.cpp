@@ -9,9 +9,12 @@ const Cell* SheetIndex::findInGaps(std::span<const Cell> cells, int col) {
 
 void SheetIndex::insert(int row, Cell cell) {
   recent_.forget();
-  std::vector<Cell>& cells = rows_.obtain(row);
+  Row& cells = rows_.obtain(row);
   // A row of a table is as long as its neighbours.
-  if (cells.empty()) cells.reserve(std::max(cellsOf(row - 1).size(), cellsOf(row + 1).size()));
+  if (cells.empty()) {
+    cells = Row(RowAllocator(arena_.get()));
+    cells.reserve(std::max(cellsOf(row - 1).size(), cellsOf(row + 1).size()));
+  }
   cells.insert(cells.begin() + static_cast<ptrdiff_t>(placeOf(cells, cell.col)), cell);
   recent_.set(row, &cells);
 }
@@ -19,11 +22,12 @@ void SheetIndex::insert(int row, Cell cell) {
 void SheetIndex::fill(const CellRange& range, Cell cell) {
   recent_.forget();
   for (int row = range.rowFirst; row <= range.rowLast; ++row) {
-    std::vector<Cell>& cells = rows_.obtain(row);
+    Row& cells = rows_.obtain(row);
+    if (cells.empty()) cells = Row(RowAllocator(arena_.get()));
     const size_t outside = placeOf(cells, range.colFirst) + cells.size() - placeOf(cells, range.colLast + 1);
     cells.reserve(outside + static_cast<size_t>(range.colLast - range.colFirst + 1));
   }
-  rows_.forEach(range.rowFirst, range.rowLast, [&](int, std::vector<Cell>& cells) {
+  rows_.forEach(range.rowFirst, range.rowLast, [&](int, Row& cells) {
     auto next = cells.begin() + static_cast<ptrdiff_t>(placeOf(cells, range.colFirst));
     for (int col = range.colFirst; col <= range.colLast; ++col, ++next) {
       cell.col = static_cast<uint8_t>(col);

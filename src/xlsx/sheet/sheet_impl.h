@@ -16,23 +16,23 @@ class XMLSheetImplT final : public ISheetT<Ch> {
   explicit XMLSheetImplT(Sheet& sheet) : sheet_(sheet), context_(sheet.book().context()) {}
 
   // operations/cells.inl
-  CellType cellType(int row, int col) const override;
-  bool isFormula(int row, int col) const override;
+  CellType cellType(int row, int col) const noexcept override;
+  bool isFormula(int row, int col) const noexcept override;
   IFormatT<Ch>* cellFormat(int row, int col) const override;
   void setCellFormat(int row, int col, IFormatT<Ch>* format) override;
-  const Ch* readStr(int row, int col, IFormatT<Ch>** format) override;
+  const Ch* readStr(int row, int col, IFormatT<Ch>** format) noexcept override;
   bool writeStr(int row, int col, const Ch* text, IFormatT<Ch>* format, CellType type) override;
   IRichStringT<Ch>* readRichStr(int row, int col, IFormatT<Ch>** format) override;
   bool writeRichStr(int row, int col, IRichStringT<Ch>* richString, IFormatT<Ch>* format) override;
-  double readNum(int row, int col, IFormatT<Ch>** format) const override;
+  double readNum(int row, int col, IFormatT<Ch>** format) const noexcept override;
   bool writeNum(int row, int col, double value, IFormatT<Ch>* format) override;
-  bool readBool(int row, int col, IFormatT<Ch>** format) const override;
+  bool readBool(int row, int col, IFormatT<Ch>** format) const noexcept override;
   bool writeBool(int row, int col, bool value, IFormatT<Ch>* format, int errorCode) override;
-  bool readBlank(int row, int col, IFormatT<Ch>** format) const override;
+  bool readBlank(int row, int col, IFormatT<Ch>** format) const noexcept override;
   bool writeBlank(int row, int col, IFormatT<Ch>* format) override;
   bool isDate(int row, int col) const override;
   bool isRichStr(int row, int col) const override;
-  ErrorType readError(int row, int col) const override;
+  ErrorType readError(int row, int col) const noexcept override;
   bool writeError(int row, int col, ErrorType error, IFormatT<Ch>* format) override;
 
   // operations/formulas.inl

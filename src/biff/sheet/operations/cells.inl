@@ -53,7 +53,16 @@ bool SheetImplT<Ch>::writeCell(int row, int col, IFormatT<Ch>* format, Cell cell
 }
 
 template <class Ch>
-CellType SheetImplT<Ch>::cellType(int row, int col) const {
+CellType SheetImplT<Ch>::cellType(int row, int col) const noexcept {
+  const Cell* cell = recentCell(row, col);
+  if (cell && !cell->is(CellKind::formula)) [[likely]] {
+    return Cells::plainType(*cell);
+  }
+  return cellTypeAnywhere(row, col);
+}
+
+template <class Ch>
+CellType SheetImplT<Ch>::cellTypeAnywhere(int row, int col) const {
   return message().guard(CELLTYPE_EMPTY, [&] {
     const Cell* cell = cellAt(row, col);
     if (!cell) message().setOk();
@@ -62,7 +71,7 @@ CellType SheetImplT<Ch>::cellType(int row, int col) const {
 }
 
 template <class Ch>
-bool SheetImplT<Ch>::isFormula(int row, int col) const {
+bool SheetImplT<Ch>::isFormula(int row, int col) const noexcept {
   return message().guard(false, [&] {
     const Cell* cell = cellAt(row, col);
     return cell && cell->is(CellKind::formula);
@@ -90,18 +99,46 @@ void SheetImplT<Ch>::setCellFormat(int row, int col, IFormatT<Ch>* format) {
 }
 
 template <class Ch>
-const Ch* SheetImplT<Ch>::readStr(int row, int col, IFormatT<Ch>** format) {
-  const Cells& cells = sheet_.cells();
-  const auto hasText = [&](const Cell& cell) {
-    if (cell.is(CellKind::labelSst)) return true;
-    const CellType type = cells.type(&cell);
-    return !cell.is(CellKind::boolErr) && type != CELLTYPE_BLANK && type != CELLTYPE_EMPTY;
-  };
-  return readCell(row, col, format, messages::notAString, hasText, [&](const Cell& cell) {
-    if (cell.is(CellKind::labelSst)) return textBuffer_.assign<Ch>(sheet_.book().sst().extract(cell.isst()));
-    if (cells.type(&cell) == CELLTYPE_STRING) return keep(cells.text(cell));
-    return textBuffer_.assign<Ch>(cells.valueAsText(cell));
+const Ch* SheetImplT<Ch>::readStr(int row, int col, IFormatT<Ch>** format) noexcept {
+  // Narrow text is kept as it is stored; wide text is converted, which the full path does.
+  if constexpr (std::is_same_v<Ch, char>) {
+    const Cell* cell = recentCell(row, col);
+    if (cell && !format && cell->is(CellKind::labelSst)) [[likely]] {
+      if (const std::optional<std::string_view> text = sheet_.book().sst().knownValidText(cell->isst())) {
+        if (const char* kept = textBuffer_.assignValidInPlace(*text)) {
+          message().setOk();
+          return kept;
+        }
+      }
+    }
+  }
+  return readStrAnywhere(row, col, format);
+}
+
+// Most texts are shared strings: their path stays short, and every other cell takes a call of its own.
+template <class Ch>
+const Ch* SheetImplT<Ch>::readStrAnywhere(int row, int col, IFormatT<Ch>** format) {
+  setOutput(format, nullptr);
+  return message().report(static_cast<const Ch*>(nullptr), [&]() -> const Ch* {
+    const Cell* cell = cellAt(row, col);
+    if (!cell || !cell->is(CellKind::labelSst)) return readOtherText(cell, format);
+    if (format) *format = handles_.format(cell->ixfe);
+    const SST::Text shared = sheet_.book().sst().text(cell->isst());
+    return shared.isValidUtf8 ? textBuffer_.assignValid<Ch>(shared.text) : textBuffer_.assign<Ch>(shared.text);
   });
+}
+
+template <class Ch>
+const Ch* SheetImplT<Ch>::readOtherText(const Cell* cell, IFormatT<Ch>** format) {
+  const Cells& cells = sheet_.cells();
+  const CellType type = cells.type(cell);
+  if (type == CELLTYPE_EMPTY || type == CELLTYPE_BLANK || cell->is(CellKind::boolErr)) {
+    message().set(messages::notAString);
+    return nullptr;
+  }
+  if (format) *format = handles_.format(cell->ixfe);
+  if (type == CELLTYPE_STRING) return keep(cells.text(*cell));
+  return textBuffer_.assign<Ch>(cells.valueAsText(*cell));
 }
 
 template <class Ch>
@@ -137,7 +174,17 @@ bool SheetImplT<Ch>::writeRichStr(int row, int col, IRichStringT<Ch>* richString
 }
 
 template <class Ch>
-double SheetImplT<Ch>::readNum(int row, int col, IFormatT<Ch>** format) const {
+double SheetImplT<Ch>::readNum(int row, int col, IFormatT<Ch>** format) const noexcept {
+  const Cell* cell = recentCell(row, col);
+  if (cell && !format && (cell->is(CellKind::rk) || cell->is(CellKind::number))) [[likely]] {
+    message().setOk();
+    return cell->value();
+  }
+  return readNumAnywhere(row, col, format);
+}
+
+template <class Ch>
+double SheetImplT<Ch>::readNumAnywhere(int row, int col, IFormatT<Ch>** format) const {
   return readCellOfType(row, col, format, messages::notANumber, CELLTYPE_NUMBER,
                         [&](const Cell& cell) { return sheet_.cells().number(cell); });
 }
@@ -148,7 +195,7 @@ bool SheetImplT<Ch>::writeNum(int row, int col, double value, IFormatT<Ch>* form
 }
 
 template <class Ch>
-bool SheetImplT<Ch>::readBool(int row, int col, IFormatT<Ch>** format) const {
+bool SheetImplT<Ch>::readBool(int row, int col, IFormatT<Ch>** format) const noexcept {
   return readCellOfType(row, col, format, messages::notABool, CELLTYPE_BOOLEAN,
                         [&](const Cell& cell) { return sheet_.cells().boolean(cell); });
 }
@@ -165,7 +212,7 @@ bool SheetImplT<Ch>::writeBool(int row, int col, bool value, IFormatT<Ch>* forma
 }
 
 template <class Ch>
-bool SheetImplT<Ch>::readBlank(int row, int col, IFormatT<Ch>** format) const {
+bool SheetImplT<Ch>::readBlank(int row, int col, IFormatT<Ch>** format) const noexcept {
   const char* mismatch = format ? "this cell doesn't contain a blank" : "format mustn't be NULL";
   const auto isBlank = [&](const Cell& cell) { return format && sheet_.cells().type(&cell) == CELLTYPE_BLANK; };
   return readCell(row, col, format, mismatch, isBlank, [](const Cell&) { return true; });
@@ -193,7 +240,7 @@ bool SheetImplT<Ch>::isRichStr(int row, int col) const {
 }
 
 template <class Ch>
-ErrorType SheetImplT<Ch>::readError(int row, int col) const {
+ErrorType SheetImplT<Ch>::readError(int row, int col) const noexcept {
   return message().guard(ERRORTYPE_NOERROR, [&] {
     const Cell* cell = cellAt(row, col);
     if (sheet_.cells().type(cell) == CELLTYPE_ERROR) return static_cast<ErrorType>(sheet_.cells().error(*cell));

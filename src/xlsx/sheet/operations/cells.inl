@@ -40,14 +40,14 @@ bool XMLSheetImplT<Ch>::write(int row, int col, const IFormatT<Ch>* format, Make
 }
 
 template <class Ch>
-CellType XMLSheetImplT<Ch>::cellType(int row, int col) const {
+CellType XMLSheetImplT<Ch>::cellType(int row, int col) const noexcept {
   message().setOk();
   const Cell* cell = sheet_.cells().findCell(row, col);
   return cell ? cell->cellType() : CELLTYPE_EMPTY;
 }
 
 template <class Ch>
-bool XMLSheetImplT<Ch>::isFormula(int row, int col) const {
+bool XMLSheetImplT<Ch>::isFormula(int row, int col) const noexcept {
   message().setOk();
   const Cell* cell = sheet_.cells().findCell(row, col);
   return cell && cell->formula();
@@ -71,7 +71,7 @@ void XMLSheetImplT<Ch>::setCellFormat(int row, int col, IFormatT<Ch>* format) {
 }
 
 template <class Ch>
-const Ch* XMLSheetImplT<Ch>::readStr(int row, int col, IFormatT<Ch>** format) {
+const Ch* XMLSheetImplT<Ch>::readStr(int row, int col, IFormatT<Ch>** format) noexcept {
   message().setOk();
   return read(row, col, format, nullptr, [&](const Cell& cell) {
     std::string scratch;
@@ -111,7 +111,7 @@ bool XMLSheetImplT<Ch>::writeRichStr(int row, int col, IRichStringT<Ch>* richStr
 }
 
 template <class Ch>
-double XMLSheetImplT<Ch>::readNum(int row, int col, IFormatT<Ch>** format) const {
+double XMLSheetImplT<Ch>::readNum(int row, int col, IFormatT<Ch>** format) const noexcept {
   message().setOk();
   return read(row, col, format, 0.0, [&](const Cell& cell) {
     const double number = numberOf(cell, book());
@@ -126,7 +126,7 @@ bool XMLSheetImplT<Ch>::writeNum(int row, int col, double value, IFormatT<Ch>* f
 }
 
 template <class Ch>
-bool XMLSheetImplT<Ch>::readBool(int row, int col, IFormatT<Ch>** format) const {
+bool XMLSheetImplT<Ch>::readBool(int row, int col, IFormatT<Ch>** format) const noexcept {
   message().setOk();
   return read(row, col, format, false, boolOf);
 }
@@ -137,7 +137,7 @@ bool XMLSheetImplT<Ch>::writeBool(int row, int col, bool value, IFormatT<Ch>* fo
 }
 
 template <class Ch>
-bool XMLSheetImplT<Ch>::readBlank(int row, int col, IFormatT<Ch>** format) const {
+bool XMLSheetImplT<Ch>::readBlank(int row, int col, IFormatT<Ch>** format) const noexcept {
   message().setOk();
   return read(row, col, format, false, [&](const Cell& cell) {
     if (!isBlank(cell)) throw cverror("cell is not blank");
@@ -169,7 +169,7 @@ bool XMLSheetImplT<Ch>::isRichStr(int row, int col) const {
 }
 
 template <class Ch>
-ErrorType XMLSheetImplT<Ch>::readError(int row, int col) const {
+ErrorType XMLSheetImplT<Ch>::readError(int row, int col) const noexcept {
   return read(row, col, nullptr, ERRORTYPE_NOERROR, errorOf);
 }
 
