@@ -28,8 +28,10 @@ const FormulaGroup* Cells::arrayOf(const Cell& cell) const {
   return group.isShared() ? nullptr : &group;
 }
 
+// Every write checks its cell: without formula groups there is no array to look for.
 template <class Cuts>
 void Cells::refuseCut(const CellRange& range, Cuts cuts) const {
+  if (groups_.empty()) return;
   index_.forEach(range, [&](int, const Cell& cell) {
     const FormulaGroup* array = arrayOf(cell);
     if (array && !array->ref.isCell() && cuts(array->ref)) throw cverror(messages::partOfArray);
