@@ -30,9 +30,13 @@ void Cells::put(int row, int col, Cell cell) {
 
 // The range of a row is counted when the load leaves it, while its cells are still at hand.
 void Cells::loadAgain(int row, int col, Cell cell) {
-  if (find(row, col)) invalidateDimensions();
   countLoadedRow();
-  put(row, col, cell);
+  if (index_.find(row, col)) {
+    invalidateDimensions();
+    put(row, col, cell);
+  } else {
+    index_.insert(row, cell);
+  }
   rowInLoad_ = row;
 }
 

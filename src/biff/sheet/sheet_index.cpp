@@ -9,13 +9,14 @@ const Cell* SheetIndex::findInGaps(std::span<const Cell> cells, int col) {
 
 void SheetIndex::insert(int row, Cell cell) {
   recent_.forget();
-  Row& cells = rows_.obtain(row);
-  // A row of a table is as long as its neighbours.
+  Row& cells = rows_.tryAdd(row, RowAllocator(arena_.get())).first;
   if (cells.empty()) {
-    cells = Row(RowAllocator(arena_.get()));
+    // A row of a table is as long as its neighbours.
     cells.reserve(std::max(cellsOf(row - 1).size(), cellsOf(row + 1).size()));
+    cells.push_back(cell);
+  } else {
+    cells.insert(cells.begin() + static_cast<ptrdiff_t>(placeOf(cells, cell.col)), cell);
   }
-  cells.insert(cells.begin() + static_cast<ptrdiff_t>(placeOf(cells, cell.col)), cell);
   recent_.set(row, &cells);
 }
 
