@@ -56,9 +56,7 @@ void CellReader::readLabel(const Record& record) {
   const Head head(in);
   XLUnicodeString text;
   text.read(in, biff5_);
-  if (!keeps(head.rw, head.col)) return;
-  if (cells_.find(head.rw, head.col)) cells_.invalidateDimensions();
-  cells_.putLabel(head.rw, head.col, head.ixfe, std::move(text));
+  if (keeps(head.rw, head.col)) cells_.loadLabel(head.rw, head.col, head.ixfe, std::move(text));
 }
 
 void CellReader::readFormula(const Record& record) {
@@ -68,9 +66,7 @@ void CellReader::readFormula(const Record& record) {
     const CellPosition master = loaded.block.master().value_or(loaded.cell);
     loaded.block.leadsGroup = groups_.try_emplace(master, std::move(*loaded.group)).second;
   }
-  if (!keeps(row, col)) return;
-  if (cells_.find(row, col)) cells_.invalidateDimensions();
-  cells_.putFormula(row, col, loaded.ixfe, std::move(loaded.block));
+  if (keeps(row, col)) cells_.loadFormula(row, col, loaded.ixfe, std::move(loaded.block));
 }
 
 void CellReader::readMulRk(const Record& record) {

@@ -100,8 +100,10 @@ class CellReader {
   }
   [[noreturn]] static void failCol();
 
+  /// The row that the cells gather for has passed `keeps`, so that most cells need no other check.
   void put(int row, int col, uint16_t ixfe, Cell cell) {
-    if (keeps(row, col)) cells_.load(row, col, cell.withFormat(ixfe));
+    cell = cell.withFormat(ixfe);
+    if (!cells_.loadBehind(row, col, cell) && keeps(row, col)) cells_.loadAgain(row, col, cell);
   }
   void put(const Head& head, Cell cell) { put(head.rw, head.col, head.ixfe, cell); }
 

@@ -28,21 +28,34 @@ void Cells::put(int row, int col, Cell cell) {
   bounds_.include(row, cell);
 }
 
-// The range of a row is counted when the load leaves it, while its cells are still at hand.
+// A row that is there already takes each cell on its own: it came back to, or holds a place twice.
 void Cells::loadAgain(int row, int col, Cell cell) {
   countLoadedRow();
-  if (index_.find(row, col)) {
-    invalidateDimensions();
-    put(row, col, cell);
-  } else {
-    index_.insert(row, cell);
+  if (index_.cellsOf(row).empty()) {
+    gathered_.push_back(cell);
+    gathered_.back().col = static_cast<uint8_t>(col);
+    rowInLoad_ = row;
+    colInLoad_ = col;
+    return;
   }
-  rowInLoad_ = row;
+  if (find(row, col)) invalidateDimensions();
+  put(row, col, cell);
 }
 
-void Cells::countLoadedRow() noexcept {
-  if (rowInLoad_ >= 0) bounds_.include(rowInLoad_, index_.cellsOf(rowInLoad_));
-  rowInLoad_ = -1;
+void Cells::countLoadedRow() {
+  if (rowInLoad_ < 0) return;
+  index_.addRow(rowInLoad_, gathered_);
+  bounds_.include(rowInLoad_, gathered_);
+  gathered_.clear();
+  rowInLoad_ = colInLoad_ = -1;
+}
+
+void Cells::loadFormula(int row, int col, uint16_t ixfe, FormulaBlock formula) {
+  load(row, col, Cell::formula(formulas_.add(std::move(formula))).withFormat(ixfe));
+}
+
+void Cells::loadLabel(int row, int col, uint16_t ixfe, XLUnicodeString text) {
+  load(row, col, Cell::label(labels_.add(std::move(text))).withFormat(ixfe));
 }
 
 void Cells::putFormula(int row, int col, uint16_t ixfe, FormulaBlock formula) {

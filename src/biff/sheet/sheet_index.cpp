@@ -20,6 +20,11 @@ void SheetIndex::insert(int row, Cell cell) {
   recent_.set(row, &cells);
 }
 
+void SheetIndex::addRow(int row, std::span<const Cell> cells) {
+  recent_.forget();
+  rows_.tryAdd(row, RowAllocator(arena_.get())).first.assign(cells.begin(), cells.end());
+}
+
 void SheetIndex::fill(const CellRange& range, Cell cell) {
   recent_.forget();
   for (int row = range.rowFirst; row <= range.rowLast; ++row) {
