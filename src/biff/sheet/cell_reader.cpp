@@ -9,12 +9,15 @@ size_t entryCount(const Cursor& in, size_t entrySize) {
   return (in.left() - sizeof(uint16_t)) / entrySize;
 }
 
+/// Apart from the readers, so that they need no room for a cursor.
+[[noreturn]] void failSize(const Record& record, const char* className) { record.body(className).fail(); }
+
 /// The body of a record whose size has been checked, for reading its fields in place; any other size fails with
 /// "<className> size is incorrect". The cursor is made only for the failure, so that the common case costs one
 /// comparison.
 ByteView checkedBody(const Record& record, const char* className, bool sizeIsRight) {
   if (!sizeIsRight) [[unlikely]] {
-    record.body(className).fail();
+    failSize(record, className);
   }
   return record.data;
 }

@@ -30,10 +30,10 @@ void Cells::put(int row, int col, Cell cell) {
 
 // A row that is there already takes each cell on its own: it came back to, or holds a place twice.
 void Cells::loadAgain(int row, int col, Cell cell) {
-  countLoadedRow();
-  if (index_.cellsOf(row).empty()) {
+  cell.col = static_cast<uint8_t>(col);
+  if (row != rowInLoad_ || col <= colInLoad_) countLoadedRow();
+  if (row == rowInLoad_ || index_.cellsOf(row).empty()) {
     gathered_.push_back(cell);
-    gathered_.back().col = static_cast<uint8_t>(col);
     rowInLoad_ = row;
     colInLoad_ = col;
     return;

@@ -60,6 +60,7 @@ class Cells {
   /// sheet, and returns whether it did.
   bool loadBehind(int row, int col, Cell cell) {
     if (row != rowInLoad_ || col <= colInLoad_ || col >= binaryLimits.cols) return false;
+    if (gathered_.size() == gathered_.capacity()) return false;
     cell.col = static_cast<uint8_t>(col);
     colInLoad_ = col;
     gathered_.push_back(cell);
