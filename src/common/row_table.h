@@ -36,6 +36,8 @@ class RowTable {
     // Rows mostly arrive in order, each behind those of its page.
     const std::size_t place = page.present < bitOf(number) ? page.rows.size() : page.placeOf(number);
     if (page.present & bitOf(number)) return {page.rows[place], false};
+    // A page is as full as the one before it.
+    if (page.rows.empty() && pageOf(number) > 0) page.rows.reserve(pages_[pageOf(number) - 1].rows.size());
     Row& row = *page.rows.emplace(page.rows.begin() + static_cast<std::ptrdiff_t>(place),
                                   std::forward<Arguments>(arguments)...);
     page.present |= bitOf(number);

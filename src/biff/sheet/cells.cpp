@@ -155,11 +155,9 @@ void Cells::release(const Cell& cell) noexcept {
 void Cells::Bounds::include(int row, std::span<const Cell> cells) {
   if (cells.empty()) return;
   const auto isFilled = [](const Cell& cell) { return !cell.is(CellKind::blank); };
-  all.update(row, cells.front().col);
-  all.update(row, cells.back().col);
+  all.update(row, cells.front().col, cells.back().col);
   if (const auto first = std::ranges::find_if(cells, isFilled); first != cells.end()) {
-    filled.update(row, first->col);
-    filled.update(row, std::find_if(cells.rbegin(), cells.rend(), isFilled)->col);
+    filled.update(row, first->col, std::find_if(cells.rbegin(), cells.rend(), isFilled)->col);
   }
 }
 
