@@ -21,11 +21,16 @@ void CellArena::addBlock(std::size_t atLeast) {
 }
 
 bool CellArena::owns(const Cell* piece) const noexcept {
+  const auto holds = [&](const Block& block) {
+    return std::less_equal{}(block.cells, piece) && std::less{}(piece, block.cells + block.size);
+  };
+  // Rows mostly go in the order in which they were carved, so the block of the last one is tried first.
+  if (lastOwner_ < blocks_.size() && holds(blocks_[lastOwner_])) return true;
   const auto after = std::ranges::upper_bound(blocks_, piece, std::less{},
                                               [](const Block& block) { return static_cast<const Cell*>(block.cells); });
-  if (after == blocks_.begin()) return false;
-  const Block& block = *std::prev(after);
-  return std::less_equal{}(block.cells, piece) && std::less{}(piece, block.cells + block.size);
+  if (after == blocks_.begin() || !holds(*std::prev(after))) return false;
+  lastOwner_ = static_cast<std::size_t>(std::prev(after) - blocks_.begin());
+  return true;
 }
 
 }  // namespace celvo::biff

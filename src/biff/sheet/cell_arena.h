@@ -51,7 +51,8 @@ class CellArena {
   void addBlock(std::size_t atLeast);
   bool owns(const Cell* piece) const noexcept;
 
-  std::vector<Block> blocks_;  ///< In the order of their addresses.
+  std::vector<Block> blocks_;          ///< In the order of their addresses.
+  mutable std::size_t lastOwner_ = 0;  ///< The block that `owns` found last.
   Cell* next_ = nullptr;
   Cell* end_ = nullptr;
   std::size_t nextBlockCells_ = firstBlockCells;
