@@ -26,7 +26,10 @@ class RowTable {
   Row* find(int number) { return const_cast<Row*>(std::as_const(*this).find(number)); }
 
   /// The row `number`, which must lie inside the sheet; a default one is added when it is missing.
-  Row& obtain(int number) { return tryAdd(number).first; }
+  Row& obtain(int number) {
+    if (Row* row = find(number)) return *row;
+    return tryAdd(number).first;
+  }
 
   /// The same, with whether the row was added; an added row is `Row(arguments...)`.
   template <class... Arguments>

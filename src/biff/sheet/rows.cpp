@@ -120,9 +120,8 @@ Row Rows::defaultRow() const {
 }
 
 Row& Rows::obtain(int row) {
-  auto [entry, added] = rows_.tryAdd(row);
-  if (added) entry = {defaultRow(), nextSerial_++};
-  return entry.settings;
+  if (Entry* entry = rows_.find(row)) return entry->settings;
+  return (rows_.tryAdd(row).first = {defaultRow(), nextSerial_++}).settings;
 }
 
 }  // namespace celvo::biff

@@ -9,7 +9,8 @@ const Cell* SheetIndex::findInGaps(std::span<const Cell> cells, int col) {
 
 void SheetIndex::insert(int row, Cell cell) {
   recent_.forget();
-  Row& cells = rows_.tryAdd(row, RowAllocator(arena_.get())).first;
+  Row* found = rows_.find(row);
+  Row& cells = found ? *found : rows_.tryAdd(row, RowAllocator(arena_.get())).first;
   if (cells.empty()) {
     // A row of a table is as long as its neighbours.
     cells.reserve(std::max(cellsOf(row - 1).size(), cellsOf(row + 1).size()));
