@@ -82,30 +82,29 @@ void appendStoredChars(std::string& out, ByteView chars, bool highByte) {
   // the text before it, takes the general way.
   size_t end = out.size();
   out.resize(end + count * maxUtf8PerUnit);
+  char* next = out.data() + end;
   for (size_t i = 0; i < count; ++i) {
     const uint16_t unit = highByte ? loadLittleEndian<uint16_t>(&chars[i * width]) : chars[i];
-    char* next = out.data() + end;
     if (unit < firstNonAscii) {
-      next[0] = static_cast<char>(unit);
-      end += 1;
+      *next++ = static_cast<char>(unit);
     } else if (unit < firstThreeByte) {
-      next[0] = static_cast<char>(0xC0 | unit >> 6);
-      next[1] = static_cast<char>(0x80 | (unit & 0x3F));
-      end += 2;
+      *next++ = static_cast<char>(0xC0 | unit >> 6);
+      *next++ = static_cast<char>(0x80 | (unit & 0x3F));
     } else if (!isSurrogate(unit)) {
-      next[0] = static_cast<char>(0xE0 | unit >> 12);
-      next[1] = static_cast<char>(0x80 | (unit >> 6 & 0x3F));
-      next[2] = static_cast<char>(0x80 | (unit & 0x3F));
-      end += 3;
+      *next++ = static_cast<char>(0xE0 | unit >> 12);
+      *next++ = static_cast<char>(0x80 | (unit >> 6 & 0x3F));
+      *next++ = static_cast<char>(0x80 | (unit & 0x3F));
     } else {
+      end = static_cast<size_t>(next - out.data());
       const size_t room = out.size() - end;
       out.resize(end);
       appendCodePoint(out, unit);
       end = out.size();
       out.resize(end + room);
+      next = out.data() + end;
     }
   }
-  out.resize(end);
+  out.resize(static_cast<size_t>(next - out.data()));
 }
 
 bool readChars(Cursor& in, size_t cch, bool highByte, std::string& out) {
