@@ -1,7 +1,12 @@
 #include "biff/sheet/cell_arena.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace celvo::biff {
 
@@ -17,7 +22,25 @@ void CellArena::addBlock(std::size_t atLeast) {
   blocks_.insert(std::ranges::upper_bound(blocks_, block.cells, std::less{}, &Block::cells), block);
   next_ = block.cells;
   end_ = block.cells + size;
+  prepared_ = reinterpret_cast<std::uintptr_t>(next_);
   nextBlockCells_ = std::min(nextBlockCells_ * 2, largestBlockCells);
+}
+
+// The stretch is small, so that memory still follows the cells: the load touches all but its last part soon after.
+void CellArena::prepare() noexcept {
+  const auto address = [](const Cell* cell) { return reinterpret_cast<std::uintptr_t>(cell); };
+  [[maybe_unused]] const std::uintptr_t reached = prepared_;
+  prepared_ = address(end_);
+#ifdef MADV_POPULATE_WRITE
+  constexpr std::uintptr_t page = 4096;
+  constexpr std::uintptr_t stretch = 64 * 1024;
+  const std::uintptr_t from = reached & ~(page - 1);
+  const std::uintptr_t to = std::min(address(next_) + stretch, address(end_)) & ~(page - 1);
+  if (to <= from) return;
+  // Where the system cannot, the pages come one by one as before.
+  madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+  prepared_ = to;
+#endif
 }
 
 bool CellArena::owns(const Cell* piece) const noexcept {
