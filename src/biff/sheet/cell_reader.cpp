@@ -10,34 +10,34 @@ size_t entryCount(const Cursor& in, size_t entrySize) {
 }
 
 /// Apart from the readers, so that they need no room for a cursor.
-[[noreturn]] void failSize(const Record& record, const char* className) { record.body(className).fail(); }
+[[noreturn]] void failSize(ByteView body, const char* className) {
+  Cursor(body, className, " size is incorrect").fail();
+}
 
-/// The body of a record whose size has been checked, for reading its fields in place; any other size fails with
-/// "<className> size is incorrect". The cursor is made only for the failure, so that the common case costs one
-/// comparison.
-ByteView checkedBody(const Record& record, const char* className, bool sizeIsRight) {
+/// Fails with "<className> size is incorrect" unless the body of a record that is read in place has the right size.
+/// The cursor is made only for the failure, so that the common case costs one comparison.
+void checkSize(ByteView body, const char* className, bool sizeIsRight) {
   if (!sizeIsRight) [[unlikely]] {
-    failSize(record, className);
+    failSize(body, className);
   }
-  return record.data;
 }
 
 }  // namespace
 
 // The records that most cells come in have a fixed size, so that one check covers all their fields.
-void CellReader::readRk(const Record& record) {
-  const ByteView body = checkedBody(record, "RK", record.size() == 10);
+void CellReader::readRk(ByteView body) {
+  checkSize(body, "RK", body.size() == 10);
   put(Head(body), Cell::rk(loadLittleEndian<uint32_t>(body.data() + Head::size)));
 }
 
-void CellReader::readNumber(const Record& record) {
-  const size_t size = record.size();
-  const ByteView body = checkedBody(record, "Number", size == 14 || size == 16 || size == 18);
+void CellReader::readNumber(ByteView body) {
+  const size_t size = body.size();
+  checkSize(body, "Number", size == 14 || size == 16 || size == 18);
   put(Head(body), Cell::number(std::bit_cast<double>(loadLittleEndian<uint64_t>(body.data() + Head::size))));
 }
 
-void CellReader::readLabelSst(const Record& record) {
-  const ByteView body = checkedBody(record, "LabelSst", record.size() == 10);
+void CellReader::readLabelSst(ByteView body) {
+  checkSize(body, "LabelSst", body.size() == 10);
   put(Head(body), Cell::labelSst(loadLittleEndian<uint32_t>(body.data() + Head::size)));
 }
 
