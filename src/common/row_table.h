@@ -28,12 +28,24 @@ class RowTable {
   /// The row `number`, which must lie inside the sheet; a default one is added when it is missing.
   Row& obtain(int number) {
     if (Row* row = find(number)) return *row;
+    return tryAdd(number).first;
+  }
+
+  /// The same, with whether the row was added; an added row is `Row(arguments...)`.
+  template <class... Arguments>
+  std::pair<Row&, bool> tryAdd(int number, Arguments&&... arguments) {
     if (pageOf(number) >= pages_.size()) pages_.resize(pageOf(number) + 1);
     Page& page = pages_[pageOf(number)];
-    Row& row = *page.rows.emplace(page.rows.begin() + page.placeOf(number));
+    // Rows mostly arrive in order, each behind those of its page.
+    const std::size_t place = page.present < bitOf(number) ? page.rows.size() : page.placeOf(number);
+    if (page.present & bitOf(number)) return {page.rows[place], false};
+    // A page is as full as the one before it.
+    if (page.rows.empty() && pageOf(number) > 0) page.rows.reserve(pages_[pageOf(number) - 1].rows.size());
+    Row& row = *page.rows.emplace(page.rows.begin() + static_cast<std::ptrdiff_t>(place),
+                                  std::forward<Arguments>(arguments)...);
     page.present |= bitOf(number);
     ++size_;
-    return row;
+    return {row, true};
   }
 
   void erase(int number) {

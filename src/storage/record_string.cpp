@@ -13,6 +13,8 @@ constexpr uint16_t leadSurrogate = 0xD800;
 constexpr uint16_t trailSurrogate = 0xDC00;
 constexpr unsigned surrogateBits = 10;
 constexpr uint16_t firstNonAscii = 0x80;
+constexpr uint16_t firstThreeByte = 0x800;
+constexpr size_t maxUtf8PerUnit = 3;
 
 using CharBuffer = std::array<uint8_t, 512>;
 
@@ -75,14 +77,34 @@ void appendStoredChars(std::string& out, ByteView chars, bool highByte) {
     return;
   }
   const size_t width = highByte ? 2 : 1;
-  for (size_t i = 0; i + width <= chars.size(); i += width) {
-    const uint16_t unit = highByte ? loadLittleEndian<uint16_t>(&chars[i]) : chars[i];
+  const size_t count = chars.size() / width;
+  // Room for the most that a unit can take, written in place and cut to what was used. A surrogate, which may join
+  // the text before it, takes the general way.
+  size_t end = out.size();
+  out.resize(end + count * maxUtf8PerUnit);
+  char* next = out.data() + end;
+  for (size_t i = 0; i < count; ++i) {
+    const uint16_t unit = highByte ? loadLittleEndian<uint16_t>(&chars[i * width]) : chars[i];
     if (unit < firstNonAscii) {
-      out += static_cast<char>(unit);
+      *next++ = static_cast<char>(unit);
+    } else if (unit < firstThreeByte) {
+      *next++ = static_cast<char>(0xC0 | unit >> 6);
+      *next++ = static_cast<char>(0x80 | (unit & 0x3F));
+    } else if (!isSurrogate(unit)) {
+      *next++ = static_cast<char>(0xE0 | unit >> 12);
+      *next++ = static_cast<char>(0x80 | (unit >> 6 & 0x3F));
+      *next++ = static_cast<char>(0x80 | (unit & 0x3F));
     } else {
+      end = static_cast<size_t>(next - out.data());
+      const size_t room = out.size() - end;
+      out.resize(end);
       appendCodePoint(out, unit);
+      end = out.size();
+      out.resize(end + room);
+      next = out.data() + end;
     }
   }
+  out.resize(static_cast<size_t>(next - out.data()));
 }
 
 bool readChars(Cursor& in, size_t cch, bool highByte, std::string& out) {

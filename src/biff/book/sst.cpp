@@ -104,6 +104,11 @@ void SST::read(const Record& record) {
   cstTotal_ = in.u32();
   ExtString string;
   for (uint32_t cstUnique = in.u32(); cstUnique > 0; --cstUnique) {
+    // Most texts are short and plain, and need no copy of their own on their way in.
+    if (const std::optional<std::string_view> text = ExtString::readAscii(in)) {
+      entries_.addPlain(*text, 0);
+      continue;
+    }
     string.read(in);
     string.isPlain() ? entries_.addPlain(string.text(), string.flags()) : indexOf(own(string));
   }

@@ -68,6 +68,17 @@ void ExtString::read(Cursor& in) {
   if (cbExtRst > 0) phonetic_ = in.bytes(static_cast<size_t>(cbExtRst));
 }
 
+std::optional<std::string_view> ExtString::readAscii(Cursor& in) {
+  const ByteView rest = in.peek();
+  if (rest.size() < shortHeaderSize || rest[2] != 0) return std::nullopt;
+  const size_t cch = loadLittleEndian<uint16_t>(rest.data());
+  if (rest.size() - shortHeaderSize < cch) return std::nullopt;
+  const std::string_view text = asChars(rest.subspan(shortHeaderSize, cch));
+  if (!isAscii(text)) return std::nullopt;
+  in.skip(shortHeaderSize + cch);
+  return text;
+}
+
 /// The format forbids two runs at one position, so the runs of empty pieces are left out.
 std::vector<FormatRun> ExtString::storedRuns() const {
   std::vector<FormatRun> stored;

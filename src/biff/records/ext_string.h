@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ class ExtString {
 
   /// Replaces the content by the next string of an SST record, reusing the memory.
   void read(Cursor& in);
+  /// The next string in place if it is one of ASCII characters without flags that lies whole in the current record,
+  /// which `read` would make `ExtString(text, 0)`; otherwise nothing, and nothing is consumed.
+  static std::optional<std::string_view> readAscii(Cursor& in);
   void write(XlsWriter& xls) const;
 
   /// Writes what `ExtString(text, flags)` would, for flags of a plain string.

@@ -78,6 +78,12 @@ struct Dimensions {
     updateRow(row);
     widen(colMic, colMac, col);
   }
+  /// The same for the columns from `colFirst` to `colLast` of a row.
+  void update(int row, int colFirst, int colLast) {
+    updateRow(row);
+    colMic = colMic == colMac ? colFirst : std::min(colMic, colFirst);
+    colMac = std::max(colMac, colLast + 1);
+  }
 
   /// Only the record's size is of interest, since the cells tell the range.
   static void check(const Record& record, bool biff5);

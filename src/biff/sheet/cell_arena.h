@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -31,6 +32,7 @@ class CellArena {
     if (count > static_cast<std::size_t>(end_ - next_)) addBlock(count);
     Cell* piece = next_;
     next_ += count;
+    if (reinterpret_cast<std::uintptr_t>(next_) > prepared_) prepare();
     return piece;
   }
 
@@ -49,11 +51,16 @@ class CellArena {
   static constexpr std::size_t largestBlockCells = (std::size_t{16} << 20) / sizeof(Cell);
 
   void addBlock(std::size_t atLeast);
+  /// Has the system map the pages of a stretch ahead of `next_` at once, instead of one fault for each page as the
+  /// rows first touch them: for a sheet of a million cells, a process that loads and reads it took a few per cent less.
+  void prepare() noexcept;
   bool owns(const Cell* piece) const noexcept;
 
-  std::vector<Block> blocks_;  ///< In the order of their addresses.
+  std::vector<Block> blocks_;          ///< In the order of their addresses.
+  mutable std::size_t lastOwner_ = 0;  ///< The block that `owns` found last.
   Cell* next_ = nullptr;
   Cell* end_ = nullptr;
+  std::uintptr_t prepared_ = 0;  ///< Where the pages of the current block that are mapped ahead end.
   std::size_t nextBlockCells_ = firstBlockCells;
   bool open_ = false;
 };

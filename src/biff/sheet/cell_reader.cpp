@@ -9,32 +9,35 @@ size_t entryCount(const Cursor& in, size_t entrySize) {
   return (in.left() - sizeof(uint16_t)) / entrySize;
 }
 
-/// The body of a record whose size has been checked, for reading its fields in place; any other size fails with
-/// "<className> size is incorrect". The cursor is made only for the failure, so that the common case costs one
-/// comparison.
-ByteView checkedBody(const Record& record, const char* className, bool sizeIsRight) {
+/// Apart from the readers, so that they need no room for a cursor.
+[[noreturn]] void failSize(ByteView body, const char* className) {
+  Cursor(body, className, " size is incorrect").fail();
+}
+
+/// Fails with "<className> size is incorrect" unless the body of a record that is read in place has the right size.
+/// The cursor is made only for the failure, so that the common case costs one comparison.
+void checkSize(ByteView body, const char* className, bool sizeIsRight) {
   if (!sizeIsRight) [[unlikely]] {
-    record.body(className).fail();
+    failSize(body, className);
   }
-  return record.data;
 }
 
 }  // namespace
 
 // The records that most cells come in have a fixed size, so that one check covers all their fields.
-void CellReader::readRk(const Record& record) {
-  const ByteView body = checkedBody(record, "RK", record.size() == 10);
+void CellReader::readRk(ByteView body) {
+  checkSize(body, "RK", body.size() == 10);
   put(Head(body), Cell::rk(loadLittleEndian<uint32_t>(body.data() + Head::size)));
 }
 
-void CellReader::readNumber(const Record& record) {
-  const size_t size = record.size();
-  const ByteView body = checkedBody(record, "Number", size == 14 || size == 16 || size == 18);
+void CellReader::readNumber(ByteView body) {
+  const size_t size = body.size();
+  checkSize(body, "Number", size == 14 || size == 16 || size == 18);
   put(Head(body), Cell::number(std::bit_cast<double>(loadLittleEndian<uint64_t>(body.data() + Head::size))));
 }
 
-void CellReader::readLabelSst(const Record& record) {
-  const ByteView body = checkedBody(record, "LabelSst", record.size() == 10);
+void CellReader::readLabelSst(ByteView body) {
+  checkSize(body, "LabelSst", body.size() == 10);
   put(Head(body), Cell::labelSst(loadLittleEndian<uint32_t>(body.data() + Head::size)));
 }
 
@@ -56,9 +59,7 @@ void CellReader::readLabel(const Record& record) {
   const Head head(in);
   XLUnicodeString text;
   text.read(in, biff5_);
-  if (!keeps(head.rw, head.col)) return;
-  if (cells_.find(head.rw, head.col)) cells_.invalidateDimensions();
-  cells_.putLabel(head.rw, head.col, head.ixfe, std::move(text));
+  if (keeps(head.rw, head.col)) cells_.loadLabel(head.rw, head.col, head.ixfe, std::move(text));
 }
 
 void CellReader::readFormula(const Record& record) {
@@ -68,9 +69,7 @@ void CellReader::readFormula(const Record& record) {
     const CellPosition master = loaded.block.master().value_or(loaded.cell);
     loaded.block.leadsGroup = groups_.try_emplace(master, std::move(*loaded.group)).second;
   }
-  if (!keeps(row, col)) return;
-  if (cells_.find(row, col)) cells_.invalidateDimensions();
-  cells_.putFormula(row, col, loaded.ixfe, std::move(loaded.block));
+  if (keeps(row, col)) cells_.loadFormula(row, col, loaded.ixfe, std::move(loaded.block));
 }
 
 void CellReader::readMulRk(const Record& record) {

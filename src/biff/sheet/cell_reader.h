@@ -21,13 +21,13 @@ class CellReader {
   bool read(const Record& record) {
     switch (record.id) {
       case RecordId::RK:
-        readRk(record);
+        readRk(record.data);
         return true;
       case RecordId::Number:
-        readNumber(record);
+        readNumber(record.data);
         return true;
       case RecordId::LabelSst:
-        readLabelSst(record);
+        readLabelSst(record.data);
         return true;
       case RecordId::Blank:
         readBlank(record);
@@ -80,9 +80,9 @@ class CellReader {
           ixfe(loadLittleEndian<uint16_t>(body.data() + 4)) {}
   };
 
-  void readRk(const Record& record);
-  void readNumber(const Record& record);
-  void readLabelSst(const Record& record);
+  void readRk(ByteView body);
+  void readNumber(ByteView body);
+  void readLabelSst(ByteView body);
   void readBlank(const Record& record);
   void readBoolErr(const Record& record);
   void readLabel(const Record& record);
@@ -100,8 +100,10 @@ class CellReader {
   }
   [[noreturn]] static void failCol();
 
+  /// The row that the cells gather for has passed `keeps`, so that most cells need no other check.
   void put(int row, int col, uint16_t ixfe, Cell cell) {
-    if (keeps(row, col)) cells_.load(row, col, cell.withFormat(ixfe));
+    cell = cell.withFormat(ixfe);
+    if (!cells_.loadBehind(row, col, cell) && keeps(row, col)) cells_.loadAgain(row, col, cell);
   }
   void put(const Head& head, Cell cell) { put(head.rw, head.col, head.ixfe, cell); }
 

@@ -28,17 +28,34 @@ void Cells::put(int row, int col, Cell cell) {
   bounds_.include(row, cell);
 }
 
-// The range of a row is counted when the load leaves it, while its cells are still at hand.
+// A row that is there already takes each cell on its own: it came back to, or holds a place twice.
 void Cells::loadAgain(int row, int col, Cell cell) {
+  cell.col = static_cast<uint8_t>(col);
+  if (row != rowInLoad_ || col <= colInLoad_) countLoadedRow();
+  if (row == rowInLoad_ || index_.cellsOf(row).empty()) {
+    gathered_.push_back(cell);
+    rowInLoad_ = row;
+    colInLoad_ = col;
+    return;
+  }
   if (find(row, col)) invalidateDimensions();
-  countLoadedRow();
   put(row, col, cell);
-  rowInLoad_ = row;
 }
 
-void Cells::countLoadedRow() noexcept {
-  if (rowInLoad_ >= 0) bounds_.include(rowInLoad_, index_.cellsOf(rowInLoad_));
-  rowInLoad_ = -1;
+void Cells::countLoadedRow() {
+  if (rowInLoad_ < 0) return;
+  index_.addRow(rowInLoad_, gathered_);
+  bounds_.include(rowInLoad_, gathered_);
+  gathered_.clear();
+  rowInLoad_ = colInLoad_ = -1;
+}
+
+void Cells::loadFormula(int row, int col, uint16_t ixfe, FormulaBlock formula) {
+  load(row, col, Cell::formula(formulas_.add(std::move(formula))).withFormat(ixfe));
+}
+
+void Cells::loadLabel(int row, int col, uint16_t ixfe, XLUnicodeString text) {
+  load(row, col, Cell::label(labels_.add(std::move(text))).withFormat(ixfe));
 }
 
 void Cells::putFormula(int row, int col, uint16_t ixfe, FormulaBlock formula) {
@@ -138,11 +155,9 @@ void Cells::release(const Cell& cell) noexcept {
 void Cells::Bounds::include(int row, std::span<const Cell> cells) {
   if (cells.empty()) return;
   const auto isFilled = [](const Cell& cell) { return !cell.is(CellKind::blank); };
-  all.update(row, cells.front().col);
-  all.update(row, cells.back().col);
+  all.update(row, cells.front().col, cells.back().col);
   if (const auto first = std::ranges::find_if(cells, isFilled); first != cells.end()) {
-    filled.update(row, first->col);
-    filled.update(row, std::find_if(cells.rbegin(), cells.rend(), isFilled)->col);
+    filled.update(row, first->col, std::find_if(cells.rbegin(), cells.rend(), isFilled)->col);
   }
 }
 

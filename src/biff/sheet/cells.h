@@ -53,15 +53,33 @@ class Cells {
 
   /// `put` for a load, which calls `countLoadedRow` at its end. Until a place is given a second cell, the range of
   /// the cells is that of a new sheet with these cells; after, it is worked out again when it is next asked for.
+  ///
+  /// The cells of a new row that arrive from the left are gathered apart and added as a whole when the load leaves
+  /// the row, so that the row takes one piece of memory of its final size: `find` and `index` see them only then.
   void load(int row, int col, Cell cell) {
-    cell.col = static_cast<uint8_t>(col);
-    if (row != rowInLoad_ || !index_.append(row, cell)) loadAgain(row, col, cell);
+    if (!loadBehind(row, col, cell)) loadAgain(row, col, cell);
   }
-  void countLoadedRow() noexcept;
-  /// Around the records of a load, whose rows are carved from a few large blocks (see `SheetIndex::beginLoad`).
+  /// The cheap part of `load`: takes a cell right of the last one in the row that the load gathers, inside the
+  /// sheet, and returns whether it did.
+  bool loadBehind(int row, int col, Cell cell) {
+    if (row != rowInLoad_ || col <= colInLoad_ || col >= binaryLimits.cols) return false;
+    if (gathered_.size() == gathered_.capacity()) return false;
+    cell.col = static_cast<uint8_t>(col);
+    colInLoad_ = col;
+    gathered_.push_back(cell);
+    return true;
+  }
+  /// The rest of `load`, for a cell that the load keeps.
+  void loadAgain(int row, int col, Cell cell);
+  void loadFormula(int row, int col, uint16_t ixfe, FormulaBlock formula);
+  void loadLabel(int row, int col, uint16_t ixfe, XLUnicodeString text);
+  void countLoadedRow();
+  /// Around the records of a load, whose rows are carved from a few large blocks (see `SheetIndex::beginLoad`). A
+  /// load that stops before `countLoadedRow` fails, and the row that it gathered is dropped.
   void beginLoad() { index_.beginLoad(); }
   void endLoad() noexcept {
-    countLoadedRow();
+    rowInLoad_ = -1;
+    gathered_ = {};
     index_.endLoad();
   }
   void putFormula(int row, int col, uint16_t ixfe, FormulaBlock formula);
@@ -155,7 +173,6 @@ class Cells {
   void release(const Cell& cell) noexcept;
 
   const Bounds& bounds() const;
-  void loadAgain(int row, int col, Cell cell);
 
   Book& book_;
   SheetIndex index_;
@@ -163,7 +180,9 @@ class Cells {
   SlotPool<XLUnicodeString> labels_;
   std::vector<FormulaGroup> groups_;
   mutable Bounds bounds_;
-  int rowInLoad_ = -1;  ///< The row that a load adds cells to, which `bounds_` does not count yet.
+  int rowInLoad_ = -1;  ///< The new row that a load gathers cells for, which is not in `index_` yet.
+  int colInLoad_ = -1;  ///< The column of its last cell.
+  std::vector<Cell> gathered_;
   bool sstOverwritten_ = false;
 };
 

@@ -84,7 +84,8 @@ void Rows::shift(const LineShift& shift) {
 void Rows::readRow(const Record& record, const RowWindow& window) {
   Row settings;
   const int row = settings.read(record);
-  if (window.keeps(row) && !find(row)) obtain(row) = settings;
+  if (!window.keeps(row)) return;
+  if (auto [entry, added] = rows_.tryAdd(row); added) entry = {settings, nextSerial_++};
 }
 
 void Rows::readDefault(const Record& record) {
@@ -120,7 +121,7 @@ Row Rows::defaultRow() const {
 
 Row& Rows::obtain(int row) {
   if (Entry* entry = rows_.find(row)) return entry->settings;
-  return (rows_.obtain(row) = {defaultRow(), nextSerial_++}).settings;
+  return (rows_.tryAdd(row).first = {defaultRow(), nextSerial_++}).settings;
 }
 
 }  // namespace celvo::biff

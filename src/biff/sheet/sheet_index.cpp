@@ -9,14 +9,21 @@ const Cell* SheetIndex::findInGaps(std::span<const Cell> cells, int col) {
 
 void SheetIndex::insert(int row, Cell cell) {
   recent_.forget();
-  Row& cells = rows_.obtain(row);
-  // A row of a table is as long as its neighbours.
+  Row* found = rows_.find(row);
+  Row& cells = found ? *found : rows_.tryAdd(row, RowAllocator(arena_.get())).first;
   if (cells.empty()) {
-    cells = Row(RowAllocator(arena_.get()));
+    // A row of a table is as long as its neighbours.
     cells.reserve(std::max(cellsOf(row - 1).size(), cellsOf(row + 1).size()));
+    cells.push_back(cell);
+  } else {
+    cells.insert(cells.begin() + static_cast<ptrdiff_t>(placeOf(cells, cell.col)), cell);
   }
-  cells.insert(cells.begin() + static_cast<ptrdiff_t>(placeOf(cells, cell.col)), cell);
   recent_.set(row, &cells);
+}
+
+void SheetIndex::addRow(int row, std::span<const Cell> cells) {
+  recent_.forget();
+  rows_.tryAdd(row, RowAllocator(arena_.get())).first.assign(cells.begin(), cells.end());
 }
 
 void SheetIndex::fill(const CellRange& range, Cell cell) {

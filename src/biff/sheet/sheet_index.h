@@ -62,15 +62,8 @@ class SheetIndex {
   /// Adds a cell where there is none.
   void insert(int row, Cell cell);
 
-  /// Adds a cell behind the last one of its row if that row was the last one found or added, as it is while a file's
-  /// rows are read, and returns whether it did; otherwise changes nothing.
-  bool append(int row, Cell cell) {
-    if (row != recent_.number || !recent_.count || recent_.first[recent_.count - 1].col >= cell.col) return false;
-    recent_.cells->push_back(cell);
-    recent_.first = recent_.cells->data();
-    ++recent_.count;
-    return true;
-  }
+  /// Adds a row that has no cells yet, with these, which lie in the order of their columns.
+  void addRow(int row, std::span<const Cell> cells);
 
   /// Adds a copy of `cell` at every empty place of a range, or at none.
   void fill(const CellRange& range, Cell cell);
