@@ -115,7 +115,7 @@ const Ch* SheetImplT<Ch>::readStr(int row, int col, IFormatT<Ch>** format) noexc
   return readStrAnywhere(row, col, format);
 }
 
-// Most texts are shared strings: their path stays short, and every other cell takes a call of its own.
+// Every case of readStr. Shared strings stay on the short side of it; every other cell goes to readOtherText.
 template <class Ch>
 const Ch* SheetImplT<Ch>::readStrAnywhere(int row, int col, IFormatT<Ch>** format) {
   setOutput(format, nullptr);
