@@ -580,8 +580,8 @@ CELVO_API int cvSheetGetMergeA(cvSheetA sheet, int row, int col, int* rowFirst, 
 CELVO_API int cvSheetGetMergeW(cvSheetW sheet, int row, int col, int* rowFirst, int* rowLast, int* colFirst,
                                int* colLast);
 
-/** Merges a range, whose cells all get the format of its top-left one. Overlaps are not refused. Returns 0 on
- * failure. */
+/** Merges a range, whose cells all get the format of its top-left one. A range that shares a cell with a merged range
+ * is refused, unless it is that range. Returns 0 on failure. */
 CELVO_API int cvSheetSetMergeA(cvSheetA sheet, int rowFirst, int rowLast, int colFirst, int colLast);
 CELVO_API int cvSheetSetMergeW(cvSheetW sheet, int rowFirst, int rowLast, int colFirst, int colLast);
 

@@ -29,6 +29,7 @@ inline constexpr char sheetNameCut[] = "warning: sheet's name is cut to 31 chara
 inline constexpr char hiddenOutOfRange[] = "hidden is out of range";
 inline constexpr char lastVisibleSheet[] = "a workbook must contain at least one visible worksheet";
 inline constexpr char notMerged[] = "this cell isn't in merging block";
+inline constexpr char mergeOverlap[] = "range overlaps a merged range";
 inline constexpr char marginOutOfRange[] = "margin must be at least 0 and less than 49";
 inline constexpr char fitPagesOutOfRange[] = "pages must be in range 0-32767";
 inline constexpr char notSplit[] = "worksheet is not splitted";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <tuple>
 
 namespace celvo {
 namespace {
@@ -103,6 +104,20 @@ RangeIndex::Key RangeIndex::keyOf(const Entry& entry) {
 bool RangeIndex::encloses(const CellRange& area) const {
   const CellRange corner{area.rowFirst, area.rowFirst, area.colFirst, area.colFirst};
   return std::ranges::any_of(findAllIntersecting(corner), [&](size_t at) { return (*this)[at].contains(area); });
+}
+
+bool RangeIndex::holds(const CellRange& range) const {
+  // An equal range has the same key but for its serial.
+  const Key first = keyOf({range, 0});
+  for (auto entry = grids_.lower_bound(first); entry != grids_.end(); ++entry) {
+    const Key& key = entry->first;
+    if (std::tie(key.heightBits, key.widthBits, key.tileRow, key.tileCol) !=
+        std::tie(first.heightBits, first.widthBits, first.tileRow, first.tileCol)) {
+      return false;
+    }
+    if (entry->second == range) return true;
+  }
+  return false;
 }
 
 }  // namespace celvo

@@ -38,6 +38,9 @@ class RangeIndex {
   /// Whether one range holds all of `area`.
   bool encloses(const CellRange& area) const;
 
+  /// Whether one range is `range`.
+  bool holds(const CellRange& range) const;
+
  private:
   /// Each range lies in the grid whose tiles are just high and wide enough to hold it, under the tile of its top-left
   /// cell; so it reaches at most into the next tile down and to the right.

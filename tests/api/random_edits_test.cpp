@@ -1,5 +1,6 @@
 // A seeded sequence of edits, saves and reloads must agree with a plain model of the sheet after every step.
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <random>
@@ -22,6 +23,7 @@ struct Span {
   bool holds(int line) const { return line >= first && line <= last; }
   bool meets(Span other) const { return first <= other.last && other.first <= last; }
   int count() const { return last - first + 1; }
+  bool operator==(const Span&) const = default;
 };
 
 struct Area {
@@ -29,6 +31,8 @@ struct Area {
   Span cols;
 
   bool holds(std::pair<int, int> cell) const { return rows.holds(cell.first) && cols.holds(cell.second); }
+  bool meets(const Area& other) const { return rows.meets(other.rows) && cols.meets(other.cols); }
+  bool operator==(const Area&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Area& area) {
@@ -94,7 +98,7 @@ struct Model {
   void clear(const Area& area) {
     std::erase_if(cells, [&](const auto& cell) { return area.holds(cell.first); });
     std::erase_if(merged, [&](const Area& range) {
-      if (!range.rows.meets(area.rows) || !range.cols.meets(area.cols)) return false;
+      if (!range.meets(area)) return false;
       std::erase_if(cells, [&](const auto& cell) { return xls && range.holds(cell.first) && cell.second.value == ""; });
       return true;
     });
@@ -232,8 +236,17 @@ class RandomEdits : public FamilyTest {
   }
 
   void merge(const Area& area) {
-    expectDone(sheet->setMerge(area.rows.first, area.rows.last, area.cols.first, area.cols.last));
-    model_.merged.push_back(area);
+    const bool done = sheet->setMerge(area.rows.first, area.rows.last, area.cols.first, area.cols.last);
+    const std::vector<Area>& merged = model_.merged;
+    if (std::ranges::find(merged, area) == merged.end()) {
+      if (std::ranges::any_of(merged, [&](const Area& range) { return range.meets(area); })) {
+        EXPECT_FALSE(done);
+        EXPECT_EQ(message(), "range overlaps a merged range");
+        return;
+      }
+      model_.merged.push_back(area);
+    }
+    expectDone(done);
     model_.spreadFormat(area);
   }
 

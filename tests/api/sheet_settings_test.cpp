@@ -181,11 +181,119 @@ TEST_P(SheetSettings, MergingSpreadsTheFirstCellsFormatAndKeepsValues) {
   EXPECT_EQ(Pair(sheet->lastRow(), sheet->lastCol()), Pair(9, 10));
 }
 
-TEST_P(SheetSettings, TheFirstOfOverlappingMergedRangesWins) {
-  sheet->setMerge(0, 5, 0, 5);
-  sheet->setMerge(5, 6, 5, 6);
-  sheet->setMerge(9, 9, 9, 9);
+/// The merged ranges of a book's first sheet, in order.
+template <class Ch>
+std::vector<Bounds> mergedRanges(IBookT<Ch>& book) {
+  ISheetT<Ch>* sheet = book.getSheet(0);
+  std::vector<Bounds> ranges;
+  for (int i = 0; i < sheet->mergeSize(); ++i) {
+    ranges.push_back(boundsOf([&](auto... out) { sheet->merge(i, out...); }));
+  }
+  return ranges;
+}
+
+/// Two merged ranges, a small one and a large one, and merges tried next to them and across them, in either form.
+template <class Ch>
+void expectOverlappingMergesRefused(Family family) {
+  const BookPtr<Ch> book = newBook<Ch>(family);
+  ISheetT<Ch>* sheet = book->addSheet(std::basic_string<Ch>(1, 'S').c_str());
+  ASSERT_TRUE(sheet->setMerge(0, 1, 0, 1));
+  ASSERT_TRUE(sheet->setMerge(100, 1000, 10, 200));
+  const std::string before = savedBytes(*book);
+
+  const Bounds refused[] = {
+      {1, 2, 1, 2},          // B2:C3 shares B2
+      {0, 0, 0, 0},          // inside
+      {1, 1, 0, 1},          // inside, along its last row
+      {0, 2, 0, 2},          // around it
+      {0, 3, 1, 1},          // across it
+      {500, 500, 50, 50},    // far inside the large one
+      {1000, 1001, 10, 10},  // across its last row
+      {50, 120, 0, 255},     // across its first rows
+      {0, 1999, 0, 255},     // around both
+  };
+  for (const auto& [rowFirst, rowLast, colFirst, colLast] : refused) {
+    SCOPED_TRACE(testing::Message() << rowFirst << " " << rowLast << " " << colFirst << " " << colLast);
+    EXPECT_FALSE(sheet->setMerge(rowFirst, rowLast, colFirst, colLast));
+    EXPECT_EQ(utf8(book->errorMessage()), "range overlaps a merged range");
+  }
+  EXPECT_FALSE(sheet->getMerge(2, 2, nullptr, nullptr, nullptr, nullptr));
+  EXPECT_TRUE(family == Family::xls ? savedBytes(*book) == before : savedParts(*book) == unzipped(before));
+
+  // Merging a merged range again keeps it once; ranges that only touch are apart.
+  EXPECT_TRUE(sheet->setMerge(0, 1, 0, 1));
+  EXPECT_TRUE(sheet->setMerge(100, 1000, 10, 200));
+  EXPECT_EQ(utf8(book->errorMessage()), "ok");
+  EXPECT_TRUE(sheet->setMerge(2, 2, 0, 1));
+  EXPECT_TRUE(sheet->setMerge(0, 1, 2, 2));
+  EXPECT_TRUE(sheet->setMerge(1001, 1001, 10, 200));
+  EXPECT_TRUE(sheet->setMerge(100, 1000, 201, 201));
+  EXPECT_EQ(mergedRanges(*reloaded(*book)), (std::vector<Bounds>{{0, 1, 0, 1},
+                                                                 {100, 1000, 10, 200},
+                                                                 {2, 2, 0, 1},
+                                                                 {0, 1, 2, 2},
+                                                                 {1001, 1001, 10, 200},
+                                                                 {100, 1000, 201, 201}}));
+}
+
+TEST_P(SheetSettings, MergingRefusesARangeThatOverlapsAMergedOneInBothForms) {
+  expectOverlappingMergesRefused<char>(family());
+  expectOverlappingMergesRefused<wchar_t>(family());
+}
+
+TEST_P(SheetSettings, MovedMergedRangesStayApart) {
+  sheet->setMerge(2, 5, 1, 1);
+  sheet->setMerge(2, 2, 4, 6);
+  ASSERT_TRUE(sheet->insertRow(4, 5));
+  ASSERT_TRUE(sheet->insertCol(5, 5));
+  EXPECT_FALSE(sheet->setMerge(7, 7, 1, 1));
+  EXPECT_FALSE(sheet->setMerge(2, 2, 7, 7));
+  EXPECT_EQ(message(), "range overlaps a merged range");
+  EXPECT_TRUE(sheet->setMerge(4, 5, 1, 1));
+  EXPECT_TRUE(sheet->setMerge(2, 2, 5, 5));
+
+  // What a removal leaves of a range stays merged, a single cell too.
+  ASSERT_TRUE(sheet->removeRow(3, 6));
+  EXPECT_EQ(mergedRanges(*book),
+            (std::vector<Bounds>{{2, 2, 1, 1}, {2, 2, 4, 4}, {3, 3, 1, 1}, {2, 2, 6, 7}, {2, 2, 5, 5}}));
+  EXPECT_FALSE(sheet->setMerge(2, 3, 5, 5));
+}
+
+/// A sheet loaded with the merged ranges A1:F6, F6:G7, which overlaps the first, and J10.
+class LoadedMerges : public SheetSettings {
+ protected:
+  LoadedMerges() {
+    sheet->setMerge(0, 5, 0, 5);
+    sheet->setMerge(1000, 1001, 200, 201);
+    sheet->setMerge(9, 9, 9, 9);
+    std::string bytes = savedBytes(*book);
+    if (isXls()) {
+      replaceFirst(bytes, std::string("\xE8\x03\xE9\x03\xC8\x00\xC9\x00", 8), std::string("\5\0\6\0\5\0\6\0", 8));
+    } else {
+      Parts parts = unzipped(bytes);
+      replaceFirst(parts["xl/worksheets/sheet1.xml"], "GS1001:GT1002", "F6:G7");
+      bytes = zipped(parts);
+    }
+    book = loadedBook(family(), bytes);
+    sheet = book->getSheet(0);
+  }
+};
+FOR_BOTH_FAMILIES(LoadedMerges);
+
+TEST_P(LoadedMerges, StayAsLoaded) {
+  const std::vector<Bounds> loaded{{0, 5, 0, 5}, {5, 6, 5, 6}, {9, 9, 9, 9}};
+  ASSERT_EQ(mergedRanges(*book), loaded);
   EXPECT_EQ(mergeOver(5, 5), (Bounds{0, 5, 0, 5}));
+  EXPECT_EQ(mergeOver(6, 6), (Bounds{5, 6, 5, 6}));
+  EXPECT_FALSE(sheet->setMerge(6, 7, 6, 6));
+  EXPECT_EQ(message(), "range overlaps a merged range");
+  EXPECT_FALSE(sheet->setMerge(0, 0, 0, 0));
+  EXPECT_TRUE(sheet->setMerge(0, 5, 0, 5));
+  reload();
+  EXPECT_EQ(mergedRanges(*book), loaded);
+}
+
+TEST_P(LoadedMerges, TheFirstOfOverlappingRangesWins) {
   EXPECT_TRUE(sheet->delMerge(0, 0));
   reload();
   EXPECT_EQ(sheet->mergeSize(), 2);

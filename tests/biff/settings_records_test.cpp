@@ -115,8 +115,8 @@ TEST_F(SettingsRecords, MergedRangesFillRecordsOfLimitedSize) {
 }
 
 TEST_F(SettingsRecords, DelMergeRemovesEveryRangeOverTheCellAndLeavesTheMessage) {
-  sheet->setMerge(0, 1, 0, 1);
-  sheet->setMerge(1, 2, 1, 2);
+  load({hexRecord(MergeCells, "0200 0000 0100 0000 0100 0100 0200 0100 0200")});
+  ASSERT_EQ(sheet->mergeSize(), 2);
   EXPECT_FALSE(sheet->delMerge(5, 5));
   EXPECT_EQ(message(), "ok");
   EXPECT_TRUE(sheet->delMerge(1, 1));

@@ -50,7 +50,7 @@ TEST(RowTable, AgreesWithAnOrderedMap) {
   EXPECT_EQ(table.size(), model.size());
 }
 
-TEST(RangeIndex, FindsTheFirstMatchAsAWalkWould) {
+TEST(RangeIndex, FindsAsAWalkWould) {
   std::mt19937 random(2);
   const auto below = [&](int limit) { return static_cast<int>(random() % limit); };
   const auto anyRange = [&] {
@@ -70,6 +70,13 @@ TEST(RangeIndex, FindsTheFirstMatchAsAWalkWould) {
     const CellRange area = anyRange();
     const auto first = std::find_if(model.begin(), model.end(), [&](auto& range) { return range.intersects(area); });
     ASSERT_EQ(index.findIntersecting(area).value_or(model.size()), static_cast<std::size_t>(first - model.begin()));
+    if (!model.empty()) {
+      const CellRange& present = model[below(static_cast<int>(model.size()))];
+      const CellRange longer{present.rowFirst, present.rowLast + 1, present.colFirst, present.colLast};
+      for (const CellRange& range : {area, present, longer}) {
+        ASSERT_EQ(index.holds(range), std::ranges::find(model, range) != model.end());
+      }
+    }
     if (step % 50 == 0) {
       index.erase(index.findAllIntersecting(area));
       std::erase_if(model, [&](auto& range) { return range.intersects(area); });

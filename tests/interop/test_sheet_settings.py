@@ -118,3 +118,36 @@ def test_a_password_gives_the_verifier_that_openpyxl_computes(tmp_path):
     book.addSheet("Locked").setProtectEx(True, "secret", celvo.ENHANCEDPROTECTION_DEFAULT)
     protection = openpyxl.load_workbook(book.save_as(tmp_path / "locked.xlsx")).active.protection
     assert protection.password == openpyxl.utils.protection.hash_password("secret")
+
+
+def merged_book(family, form):
+    """A sheet whose merges overlap, touch, repeat and stand alone; with the ranges that the library reads back."""
+    book = celvo.new_book(family, form)
+    sheet = book.addSheet("Merged")
+    sheet.writeStr(1, 1, "corner")
+    for merge, done in [((0, 1, 0, 1), True), ((1, 2, 1, 2), False), ((0, 1, 0, 1), True), ((2, 2, 0, 3), True),
+                        ((0, 5, 0, 0), False), ((3, 9, 1, 2), True), ((5, 5, 2, 4), False), ((0, 0, 2, 4), True)]:
+        assert sheet.setMerge(*merge) == done, merge
+        assert book.errorMessage() == ("ok" if done else "range overlaps a merged range")
+    return book, {sheet.out.merge(index)[1:] for index in range(sheet.mergeSize())}
+
+
+def merges_of(path):
+    """The merged ranges of each sheet as openpyxl reads them, counted from 0 like the library's."""
+    return [{(each.min_row - 1, each.max_row - 1, each.min_col - 1, each.max_col - 1)
+             for each in sheet.merged_cells.ranges} for sheet in openpyxl.load_workbook(path).worksheets]
+
+
+@pytest.mark.parametrize("form", "AW")
+def test_the_cells_that_read_back_as_merged_are_those_that_libreoffice_merges(form, tmp_path):
+    books = {name: merged_book(family, form) for name, family in [("binary.xls", "xls"), ("package.xlsx", "xlsx")]}
+    expected = {(0, 1, 0, 1), (2, 2, 0, 3), (3, 9, 1, 2), (0, 0, 2, 4)}
+    paths = []
+    for name, (book, merged) in books.items():
+        assert merged == expected
+        paths.append(book.save_as(tmp_path / name))
+    for path in readers.libreoffice_convert(paths, "xlsx", tmp_path / "converted"):
+        assert merges_of(path) == [expected]
+    assert merges_of(paths[1]) == [expected]
+    binary = readers.open_xls(paths[0], formatting_info=True).sheet_by_index(0)
+    assert {(top, bottom - 1, left, right - 1) for top, bottom, left, right in binary.merged_cells} == expected

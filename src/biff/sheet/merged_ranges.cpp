@@ -1,5 +1,6 @@
 #include "biff/sheet/merged_ranges.h"
 
+#include "common/merge_limit.h"
 #include "formula/record_ranges.h"
 
 namespace celvo::biff {
@@ -21,6 +22,12 @@ void MergedRanges::add(const CellRange& range) {
   if (recordSizes_.empty() || recordSizes_.back() >= rangesPerRecord) recordSizes_.push_back(0);
   ranges_.add(range);
   ++recordSizes_.back();
+}
+
+bool MergedRanges::addApart(const CellRange& range) {
+  if (isMergedAlready(ranges_, range)) return false;
+  add(range);
+  return true;
 }
 
 void MergedRanges::erase(int index) {

@@ -10,8 +10,9 @@
 
 namespace celvo::biff {
 
-/// A sheet's merged ranges, [MS-XLS] 2.4.168, numbered across their records. They may overlap. A range stays in the
-/// record that it came in, and a record stays when it becomes empty.
+/// A sheet's merged ranges, [MS-XLS] 2.4.168, numbered across their records. Those of a loaded file may overlap, and
+/// stay so; a merge adds none that does. A range stays in the record that it came in, and a record stays when it
+/// becomes empty.
 class MergedRanges {
  public:
   int size() const { return static_cast<int>(ranges_.size()); }
@@ -26,6 +27,11 @@ class MergedRanges {
   std::vector<size_t> findAll(const CellRange& area) const { return ranges_.findAllIntersecting(area); }
 
   void add(const CellRange& range);
+
+  /// Adds a range that shares no cell with another, and returns true; false, adding nothing, for one that is there
+  /// already. Throws "range overlaps a merged range".
+  bool addApart(const CellRange& range);
+
   void erase(int index);
 
   /// Erases the ranges at these ascending positions.

@@ -110,8 +110,10 @@ void Sheet::merge(const CellRange& range) {
   range.checkCorners(binaryLimits);
   checkWorksheet();
   cells_.checkArraysWhole(range);
-  mergedRanges_.add(range);
-  Undo undo([&] { mergedRanges_.erase(mergedRanges_.size() - 1); });
+  const bool added = mergedRanges_.addApart(range);
+  Undo undo([&] {
+    if (added) mergedRanges_.erase(mergedRanges_.size() - 1);
+  });
   cells_.spreadFormat(range);
   undo.dismiss();
 }

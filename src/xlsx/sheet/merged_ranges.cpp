@@ -1,5 +1,6 @@
 #include "xlsx/sheet/merged_ranges.h"
 
+#include "common/merge_limit.h"
 #include "common/range_text.h"
 
 namespace celvo::xlsx {
@@ -15,9 +16,11 @@ std::optional<int> MergedRanges::find(int row, int col) const {
   return position ? std::optional(static_cast<int>(*position)) : std::nullopt;
 }
 
-void MergedRanges::add(const CellRange& range) {
+bool MergedRanges::addApart(const CellRange& range) {
+  if (isMergedAlready(ranges_, range)) return false;
   ranges_.add(range);
   changed_ = true;
+  return true;
 }
 
 void MergedRanges::erase(int index) {

@@ -8,8 +8,8 @@
 
 namespace celvo::xlsx {
 
-/// A worksheet's merged ranges, in the order of their arrival. They may overlap. `<mergeCells>` stays as it was loaded
-/// until a changed list is stored.
+/// A worksheet's merged ranges, in the order of their arrival. Those of a loaded file may overlap, and stay so; a merge
+/// adds none that does. `<mergeCells>` stays as it was loaded until a changed list is stored.
 class MergedRanges {
  public:
   explicit MergedRanges(ooxml::Element worksheet);
@@ -22,7 +22,10 @@ class MergedRanges {
   /// The index of the first range over a cell.
   std::optional<int> find(int row, int col) const;
 
-  void add(const CellRange& range);
+  /// Adds a range that shares no cell with another, and returns true; false, adding nothing, for one that is there
+  /// already. Throws "range overlaps a merged range".
+  bool addApart(const CellRange& range);
+
   void erase(int index);
   void eraseIntersecting(const CellRange& area);
 

@@ -57,8 +57,10 @@ void Sheet::merge(const CellRange& range) {
   const std::optional<uint32_t> style = corner ? corner->style() : styleAt(range.rowFirst, range.colFirst);
 
   MergedRanges& ranges = mergedRanges();
-  ranges.add(range);
-  Undo undo([&] { ranges.erase(ranges.size() - 1); });
+  const bool added = ranges.addApart(range);
+  Undo undo([&] {
+    if (added) ranges.erase(ranges.size() - 1);
+  });
   cells_.spreadStyle(range, style);
   undo.dismiss();
 }
