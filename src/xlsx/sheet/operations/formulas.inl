@@ -1,4 +1,5 @@
 #include "common/str_util.h"
+#include "common/text_limits.h"
 #include "xlsx/sheet/formula_text.h"
 
 namespace celvo::xlsx {
@@ -42,7 +43,9 @@ bool XMLSheetImplT<Ch>::writeFormulaNum(int row, int col, const Ch* formula, dou
 template <class Ch>
 bool XMLSheetImplT<Ch>::writeFormulaStr(int row, int col, const Ch* formula, const Ch* value, IFormatT<Ch>* format) {
   return writeFormulaCom(row, col, formula, format, [&] {
-    return Cell::ofText(Cell::Type::formulaString, StrUtil::xmlEsc(context_.text(value)));
+    const std::string result = context_.text(value);
+    checkUnits(result, maxCellText);
+    return Cell::ofText(Cell::Type::formulaString, StrUtil::xmlEsc(result));
   });
 }
 
