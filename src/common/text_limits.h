@@ -20,6 +20,8 @@ inline constexpr std::size_t maxSheetName = 31;
 inline constexpr std::size_t maxDefinedName = 255;
 /// A string constant inside a formula: a PtgStr holds a ShortXLUnicodeString, [MS-XLS] 2.5.198.91 and 2.5.240.
 inline constexpr std::size_t maxFormulaString = 255;
+/// A formula's text, without its "=".
+inline constexpr std::size_t maxFormulaText = 8192;
 /// A font's name, a ShortXLUnicodeString of the FONT record, [MS-XLS] 2.4.122.
 inline constexpr std::size_t maxFontName = 255;
 
@@ -37,6 +39,14 @@ inline void checkUnits(std::string_view text, std::string_view added, std::size_
   if (text.size() + added.size() > limit && utf16Length(text) + utf16Length(added) > limit) {
     throw cverror(messages::stringTooLong);
   }
+}
+
+/// Throws "string is too long" for a formula that passes its limit; the "=" in front does not count, nor do the
+/// braces of an array formula.
+inline void checkFormulaText(std::string_view formula) {
+  const bool isArray = formula.starts_with("{=") && formula.ends_with('}');
+  const std::size_t around = isArray ? 3 : formula.starts_with('=') ? 1 : 0;
+  if (formula.size() > maxFormulaText + around) checkUnits(formula.substr(around), maxFormulaText);
 }
 
 /// The longest beginning of a sheet's name that fits; a pair is never split.

@@ -44,6 +44,33 @@ std::string_view utf8Tail(std::string_view text) {
   return text.substr(first);
 }
 
+/// `units` UTF-16 units of `character`, with an "a" in front where a pair would not fill them.
+std::string textOf(std::string_view character, size_t units) {
+  const size_t each = utf16Length(character);
+  std::string text(units % each, 'a');
+  for (size_t i = 0; i < units / each; ++i) text += character;
+  return text;
+}
+
+/// A formula as long as `text`, whose last character it uses: a sum of defined names, which every form of formula
+/// holds in a few bytes. Defines the names on `sheet`.
+template <class Ch>
+std::string formulaOf(ISheetT<Ch>& sheet, std::string_view text) {
+  const size_t units = utf16Length(text);
+  size_t last = text.size() - 1;
+  while ((static_cast<unsigned char>(text[last]) & 0xC0) == 0x80) --last;
+  const std::string_view character = text.substr(last);
+  // Terms of 250 units, and one that fills the rest.
+  const std::string term = "p" + textOf(character, 249);
+  const size_t terms = (units - 2) / 251;
+  const std::string rest = "q" + textOf(character, units - 251 * terms - 1);
+  std::string formula;
+  for (size_t i = 0; i < terms; ++i) formula += term + "+";
+  formula += rest;
+  for (const std::string& name : {term, rest}) sheet.setNamedRange(inForm<Ch>(name).c_str(), 0, 0, 0, 0);
+  return formula;
+}
+
 template <class Ch>
 std::string read(const Ch* text) {
   return text ? utf8(text) : std::string();
@@ -172,16 +199,20 @@ const std::vector<Limit>& limits() {
        255,
        Beyond::refused,
        "ShortXLUnicodeString: string is too long"},
+      {{Operation("writeFormula",
+                  [](auto& book, auto& sheet, const auto& text) -> Outcome {
+                    using Ch = CharOf<decltype(text)>;
+                    const std::string formula = formulaOf(sheet, read(text.c_str()));
+                    const bool taken = sheet.writeFormula(1, 1, inForm<Ch>("=" + formula).c_str());
+                    const std::string message = book.errorMessage();
+                    const std::string back = read(sheet.readFormula(1, 1));
+                    return outcome(taken, message, back == formula ? read(text.c_str()) : back);
+                  })},
+       8192,
+       Beyond::refused,
+       "string is too long"},
   };
   return table;
-}
-
-/// `units` UTF-16 units of `character`, with an "a" in front where a pair would not fill them.
-std::string textOf(std::string_view character, size_t units) {
-  const size_t each = utf16Length(character);
-  std::string text(units % each, 'a');
-  for (size_t i = 0; i < units / each; ++i) text += character;
-  return text;
 }
 
 /// `text` without the characters at its end that pass `units`.

@@ -11,8 +11,10 @@ bool XMLSheetImplT<Ch>::writeFormulaCom(int row, int col, const Ch* formula, con
   return message().report(false, [&] {
     const auto makeCell = [&] {
       if (!formula) throw cverror("formula can't be 0");
+      const std::string text = context_.text(formula);
+      checkFormulaText(text);
       Cell cell = makeResult();
-      cell.setFormula(storedFormula(context_.text(formula), {row, col}, {book().refR1C1(), context_.listSep()}));
+      cell.setFormula(storedFormula(text, {row, col}, {book().refR1C1(), context_.listSep()}));
       return cell;
     };
     return write(row, col, format, makeCell, true);
