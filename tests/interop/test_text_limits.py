@@ -10,7 +10,7 @@ CHARACTERS = ["a", "é", "中", "𝔸"]
 
 
 # LibreOffice breaks a rich text into paragraphs of 16,383 characters, and so adds a line break to the rich string.
-AFTER_LIBREOFFICE = ["A1", "A2", "A4"]
+AFTER_LIBREOFFICE = ["A1", "A2", "A4", "A5"]
 
 
 def text_of(character, units):
@@ -23,7 +23,7 @@ def filled_book(family, form, for_xlrd=False):
     """A book with a sheet for each character; returns it and what each sheet must read as."""
     book = celvo.new_book(family, form)
     expected = {}
-    for number, character in enumerate(CHARACTERS):
+    for character in CHARACTERS:
         name = text_of(character, 31)
         sheet = book.check(book.addSheet(name))
         assert book.errorMessage() == "ok"
@@ -45,7 +45,16 @@ def filled_book(family, form, for_xlrd=False):
         book.check(sheet.writeFormula(3, 0, f'"{constant}"'))
         defined = "n" + text_of(character, 254)
         book.check(sheet.setNamedRange(defined, 0, 0, 0, 0, celvo.SCOPE_WORKBOOK))
-        expected[name] = {"A1": cell, "A3": half + half + "abc", "A4": constant, "name": defined}
+        # A formula of 8,192 units: a sum of 33 long names, which every family holds in a few bytes.
+        sheet.writeNum(0, 4, 1)
+        term, rest = "p" + text_of(character, 249), "q" + text_of(character, 8192 - 32 * 251 - 1)
+        for each in (term, rest):
+            book.check(sheet.setNamedRange(each, 0, 0, 4, 4, celvo.SCOPE_WORKBOOK))
+        formula = (term + "+") * 32 + rest
+        assert len(formula.encode("utf-16-le")) == 2 * 8192
+        book.check(sheet.writeFormula(4, 0, formula))
+        expected[name] = {"A1": cell, "A3": half + half + "abc", "A4": constant, "A5": 33, "formula": formula,
+                          "names": {defined, term, rest}}
         if with_result:
             expected[name]["A2"] = cell
     # A name cut to its limit keeps whole characters: 20 pairs become 15.
@@ -68,7 +77,7 @@ def check_openpyxl(path, expected, addresses, names_lost=frozenset()):
 
 
 def defined_names(expected):
-    return {each["name"] for each in expected.values() if "name" in each}
+    return set().union(*(each.get("names", set()) for each in expected.values()))
 
 
 @pytest.mark.parametrize("form", "AW")
@@ -90,6 +99,9 @@ def test_xlrd_and_libreoffice_read_the_longest_texts_of_a_binary_book(tmp_path, 
     # LibreOffice reads a defined name with a pair from a binary book as an empty one, however short it is; xlrd
     # read it above.
     with_pairs = {name for name in defined_names(expected) if "𝔸" in name}
+    for cells in expected.values():
+        if cells.get("names", set()) & with_pairs:
+            cells.pop("A5")
     check_openpyxl(converted, expected, AFTER_LIBREOFFICE, names_lost=with_pairs)
 
 
@@ -103,6 +115,7 @@ def test_openpyxl_and_libreoffice_read_the_longest_texts_of_an_xml_book(tmp_path
     for name, cells in expected.items():
         if "A4" in cells:
             assert workbook[name]["A4"].value == f'="{cells["A4"]}"', name
+            assert workbook[name]["A5"].value == "=" + cells["formula"], name
 
     [converted] = readers.libreoffice_convert([path], "xlsx", tmp_path / "out")
     check_openpyxl(converted, expected, AFTER_LIBREOFFICE)
