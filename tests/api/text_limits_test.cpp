@@ -1,9 +1,10 @@
 // Every limit on a text counts UTF-16 units, as spreadsheet applications do: a character outside the Basic
 // Multilingual Plane counts two. Both families and both forms must take, refuse or cut the same texts.
 
-#include <functional>
+#include <ostream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "common/unicode.h"
