@@ -196,6 +196,14 @@ const std::vector<Limit>& limits() {
                     const bool taken = font->setName(text.c_str());
                     const std::string message = book.errorMessage();
                     return outcome(taken, message, read(font->name()));
+                  }),
+        Operation("setDefaultFont",
+                  [](auto& book, [[maybe_unused]] auto& sheet, const auto& text) -> Outcome {
+                    book.setDefaultFont(text.c_str(), 12);
+                    const std::string message = book.errorMessage();
+                    int size = 0;
+                    const std::string name = read(book.defaultFont(&size));
+                    return outcome(name == read(text.c_str()) && size == 12, message, name);
                   })},
        255,
        Beyond::refused,
