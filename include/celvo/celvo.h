@@ -117,7 +117,8 @@ CELVO_API int cvBookSaveRawW(cvBookW book, const char** data, unsigned int* size
  * @{ */
 
 /** Appends an empty sheet, or a copy of `initSheet`, a sheet of this book. The name must be unique without regard to
- * case, must hold none of `[ ] : ? * \\ /`, and is cut to 31 characters with a warning. Null on failure. */
+ * case, must hold none of `[ ] : ? * \\ /`, and is cut to 31 UTF-16 units with a warning, never inside a pair. Null
+ * on failure. */
 CELVO_API cvSheetA cvBookAddSheetA(cvBookA book, const char* name, cvSheetA initSheet);
 CELVO_API cvSheetW cvBookAddSheetW(cvBookW book, const wchar_t* name, cvSheetW initSheet);
 
@@ -393,8 +394,8 @@ CELVO_API void cvSheetSetCellFormatW(cvSheetW sheet, int row, int col, cvFormatW
 CELVO_API const char* cvSheetReadStrA(cvSheetA sheet, int row, int col, cvFormatA* format);
 CELVO_API const wchar_t* cvSheetReadStrW(cvSheetW sheet, int row, int col, cvFormatW* format);
 
-/** Writes a text of at most 32,767 characters (a binary sheet counts a narrow text's bytes). Returns 0 on failure,
- * with the cell unchanged. */
+/** Writes a text of at most 32,767 UTF-16 units, in which a character beyond U+FFFF counts two, in both forms.
+ * Returns 0 on failure, with the cell unchanged. */
 CELVO_API int cvSheetWriteStrA(cvSheetA sheet, int row, int col, const char* text, cvFormatA format);
 CELVO_API int cvSheetWriteStrW(cvSheetW sheet, int row, int col, const wchar_t* text, cvFormatW format);
 
@@ -450,7 +451,8 @@ CELVO_API const wchar_t* cvSheetReadFormulaW(cvSheetW sheet, int row, int col, c
 
 /** Writes a formula, with or without "="; applications calculate it, the library does not. A binary sheet compiles
  * the text, and returns 0 with the cell unchanged for one that it does not know. An XML sheet stores it unchecked,
- * and takes "{=...}" for an array formula. */
+ * and takes "{=...}" for an array formula. Both refuse more than 8,192 UTF-16 units after the "=", and a string
+ * constant of more than 255. */
 CELVO_API int cvSheetWriteFormulaA(cvSheetA sheet, int row, int col, const char* formula, cvFormatA format);
 CELVO_API int cvSheetWriteFormulaW(cvSheetW sheet, int row, int col, const wchar_t* formula, cvFormatW format);
 
@@ -993,7 +995,8 @@ CELVO_API int cvSheetGetNamedRangeW(cvSheetW sheet, const wchar_t* name, int* ro
 /** Lets a new or existing name of a #Scope stand for a range of this sheet. SCOPE_UNDEFINED means this sheet, but on a
  * binary sheet it also finds an existing name of the whole book. A new name must start with a letter, "_" or a
  * backslash, hold only these, digits, "." and "?", and not read as a cell of the sheet such as A1 or R1C1. On an XML
- * sheet a pair of bounds of -1 means whole columns or rows. Returns 0 on failure. */
+ * sheet a pair of bounds of -1 means whole columns or rows. A name holds at most 255 UTF-16 units. Returns 0 on
+ * failure. */
 CELVO_API int cvSheetSetNamedRangeA(cvSheetA sheet, const char* name, int rowFirst, int rowLast, int colFirst,
                                     int colLast, int scope);
 CELVO_API int cvSheetSetNamedRangeW(cvSheetW sheet, const wchar_t* name, int rowFirst, int rowLast, int colFirst,
@@ -1538,8 +1541,7 @@ CELVO_API void cvFontSetUnderlineW(cvFontW font, int underline);
 CELVO_API const char* cvFontNameA(cvFontA font);
 CELVO_API const wchar_t* cvFontNameW(cvFontW font);
 
-/** Sets the name of the typeface. Returns 0 for one that does not convert, and in a binary book for more than 255
- * characters. */
+/** Sets the name of the typeface. Returns 0 for one that does not convert, and for more than 255 UTF-16 units. */
 CELVO_API int cvFontSetNameA(cvFontA font, const char* name);
 CELVO_API int cvFontSetNameW(cvFontW font, const wchar_t* name);
 
@@ -1554,7 +1556,7 @@ CELVO_API cvFontA cvRichStringAddFontA(cvRichStringA richString, cvFontA initFon
 CELVO_API cvFontW cvRichStringAddFontW(cvRichStringW richString, cvFontW initFont);
 
 /** Appends a run; `font` may be null. An XML book copies the font, so set its properties before this call. In a
- * binary book the whole text must fit a cell, 32,767 UTF-16 units. */
+ * The whole text must fit a cell, 32,767 UTF-16 units. */
 CELVO_API void cvRichStringAddTextA(cvRichStringA richString, const char* text, cvFontA font);
 CELVO_API void cvRichStringAddTextW(cvRichStringW richString, const wchar_t* text, cvFontW font);
 

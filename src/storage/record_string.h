@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/text_limits.h"
 #include "storage/cursor.h"
 #include "storage/xls_writer.h"
 
@@ -106,7 +107,7 @@ class XLUnicodeStringNoCch : public RecordString {
 /// A string of at most 255 units, [MS-XLS] 2.5.240.
 class ShortXLUnicodeString : public RecordString {
  public:
-  static constexpr char tooLong[] = "ShortXLUnicodeString: string is too long";
+  static constexpr const char* tooLong = shortStringTooLong;
 
   ShortXLUnicodeString() : RecordString(highByteFlag) {}
   explicit ShortXLUnicodeString(std::string_view text) { setString(text); }

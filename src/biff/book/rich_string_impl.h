@@ -2,6 +2,7 @@
 
 #include "biff/book/style_copy.h"
 #include "biff/records/formula_block.h"
+#include "common/text_limits.h"
 #include "common/unicode.h"
 #include "common/xstring.h"
 
@@ -27,9 +28,7 @@ class RichStringImplT final : public IRichStringT<Ch> {
       const std::optional<size_t> position = handles_.fontIndex(font);
       const std::string added = handles_.context().wc(text);
       // The string is for a cell, whose text other readers cut at this length.
-      if (utf16Length(string_.content.text()) + utf16Length(added) > maxCellText) {
-        throw cverror(messages::stringTooLong);
-      }
+      checkUnits(string_.content.text(), added, maxCellText);
       string_.content.addText(added, FontIndex::at(position.value_or(0)));
       if (!position) handles_.message().set("specified font is not found");
     });

@@ -5,12 +5,12 @@
 #include "biff/sheet/sheet.h"
 #include "common/excel_util.h"
 #include "common/reserve.h"
+#include "common/text_limits.h"
 #include "common/unicode.h"
 
 namespace celvo::biff {
 namespace {
 
-constexpr size_t maxNameLength = 31;
 constexpr uint8_t stateMask = 0x03;
 
 /// Records hold a sheet's position in 16 bits.
@@ -60,7 +60,7 @@ std::optional<int> SheetDirectory::findSheet(std::string_view name) const {
 }
 
 std::string SheetDirectory::checkedName(std::string_view name, std::optional<int> owner) const {
-  const std::string_view cut = cutToUtf16Units(name, maxNameLength);
+  const std::string_view cut = cutSheetName(name);
   const bool isOwn = owner && sicmp(cut, sheetName(*owner));
   if (!isOwn && findSheet(cut)) throw cverror(messages::sheetNameTaken);
   ExcelUtil::checkSheetName(cut);

@@ -36,8 +36,8 @@ class SheetDirectory final : public SheetNames {
   int indexOf(const Sheet& sheet) const;
   std::optional<int> findSheet(std::string_view name) const override;
 
-  /// `name` as a sheet may bear it, cut to 31 characters with a warning. Fails for a name that is invalid or belongs to
-  /// another sheet than that at `owner`.
+  /// `name` as a sheet may bear it, cut to 31 UTF-16 units with a warning. Fails for a name that is invalid or belongs
+  /// to another sheet than that at `owner`.
   std::string checkedName(std::string_view name, std::optional<int> owner = std::nullopt) const;
   void rename(int index, std::string_view name);
 

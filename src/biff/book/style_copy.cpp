@@ -1,6 +1,7 @@
 #include "biff/book/style_copy.h"
 
 #include "biff/book/font_impl.h"
+#include "common/text_limits.h"
 #include "common/unicode.h"
 
 namespace celvo::biff {
@@ -38,7 +39,7 @@ Font copyOfFont(IFontT<Ch>* handle) {
   font.setBold(source.bold());
   font.sss = static_cast<uint16_t>(source.script());
   font.uls = static_cast<uint8_t>(source.underline());
-  if (const Ch* name = source.name()) font.name.setString(cutToUtf16Units(returnedText(name), UINT8_MAX));
+  if (const Ch* name = source.name()) font.name.setString(cutToUtf16Units(returnedText(name), maxFontName));
   return font;
 }
 

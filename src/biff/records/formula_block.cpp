@@ -64,11 +64,6 @@ void FormulaGroup::write(XlsWriter& xls) const {
   if (isShared()) formula.write(xls);
 }
 
-void checkCellText(std::string_view text) {
-  // No character has more units than bytes.
-  if (text.size() > maxCellText && utf16Length(text) > maxCellText) throw cverror(messages::stringTooLong);
-}
-
 FormulaBlock::FormulaBlock(std::string_view result) : val(FormulaValue::string()) {
   checkCellText(result);
   stringValue.emplace(result);

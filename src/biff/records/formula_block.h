@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "common/text_limits.h"
 #include "formula/parsed_formula.h"
 #include "storage/record_string.h"
 #include "storage/xls_reader.h"
@@ -110,10 +111,7 @@ struct LoadedFormula {
   bool readString(XlsReader& xls, bool biff5);
 };
 
-/// The most 16-bit units that the text of a cell may have.
-inline constexpr size_t maxCellText = 32767;
-
-/// Fails with "string is too long" for a longer text.
-void checkCellText(std::string_view text);
+/// Fails with "string is too long" for a text longer than a cell may hold.
+inline void checkCellText(std::string_view text) { checkUnits(text, maxCellText); }
 
 }  // namespace celvo::biff

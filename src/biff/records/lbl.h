@@ -18,7 +18,6 @@ std::string_view builtInText(std::string_view code);
 
 /// A defined name, [MS-XLS] 2.4.150.
 struct Lbl {
-  static constexpr size_t maxNameLength = 255;
   static constexpr uint16_t bookScope = 0;
 
   uint16_t flags = 0;

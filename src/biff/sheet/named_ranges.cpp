@@ -3,6 +3,7 @@
 #include <celvo/enums.h>
 
 #include "common/excel_util.h"
+#include "common/text_limits.h"
 #include "common/unicode.h"
 #include "formula/tokens.h"
 
@@ -59,7 +60,7 @@ void NamedRanges::checkDefinition(std::string_view name, const CellRange& range,
   range.checkCorners(binaryLimits);
   if (name.empty()) throw cverror(messages::generalFailure);
   if (name.find(' ') != std::string_view::npos) throw cverror(messages::spaceInName);
-  if (utf16Length(name) > Lbl::maxNameLength) throw cverror(messages::stringTooLong);
+  checkUnits(name, maxDefinedName);
   if (scope < SCOPE_UNDEFINED || scope >= names_.sheetCount()) throw cverror(messages::indexOutOfRange);
 }
 

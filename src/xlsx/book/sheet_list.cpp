@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "common/excel_util.h"
+#include "common/text_limits.h"
 #include "common/undo.h"
 #include "xlsx/book/book.h"
 #include "xlsx/book/related_parts.h"
@@ -14,8 +15,6 @@
 
 namespace celvo::xlsx {
 namespace {
-
-constexpr size_t maxNameLength = 31;
 
 /// The 12 of "worksheets/sheet12.xml"; 0 when there is no number, or none that fits an int.
 uint32_t numSuffix(std::string_view target) {
@@ -188,7 +187,7 @@ void SheetList::attachParts() {
 const SheetList::Entry& SheetList::at(int index) const { return entries_[checkedIndex(index, entries_.size())]; }
 
 std::string_view SheetList::checkedNewName(std::string_view name, std::string_view ownName) const {
-  name = cutToCodePoints(name, maxNameLength);
+  name = cutSheetName(name);
   if (hasName(name) && !sicmp(name, ownName)) throw cverror(messages::sheetNameTaken);
   ExcelUtil::checkSheetName(name);
   return name;

@@ -4,6 +4,8 @@
 
 #include "common/excel_util.h"
 #include "common/formula_scanner.h"
+#include "common/str_util.h"
+#include "common/text_limits.h"
 #include "common/xml_formula.h"
 
 namespace celvo::xlsx {
@@ -76,6 +78,15 @@ std::string rewrite(std::string_view text, char from, char to, Append append) {
   return result;
 }
 
+/// A string constant holds at most 255 units between its quotation marks, where a doubled one counts once.
+void checkLiteral(std::string_view literal) {
+  std::string_view inner = literal.substr(1);
+  if (inner.ends_with('"')) inner.remove_suffix(1);
+  std::string unquoted(inner);
+  StrUtil::replace(unquoted, "\"\"", "\"");
+  checkUnits(unquoted, maxFormulaString, shortStringTooLong);
+}
+
 std::string_view withoutEqualsSign(std::string_view text) { return text.substr(text.starts_with('=') ? 1 : 0); }
 
 std::string shifted(Address address, int rowOffset, int colOffset) {
@@ -97,6 +108,7 @@ Formula storedFormula(std::string_view text, CellPosition position, FormulaStyle
     text = withoutEqualsSign(text);
   }
   formula.text = rewrite(text, ';', ',', [](std::string& result, const FormulaToken& token) {
+    if (token.kind == FormulaToken::literal) checkLiteral(token.text);
     if (needsPrefix(token)) result += futurePrefix;
     result += token.text;
   });

@@ -3,6 +3,7 @@
 #include "common/excel_util.h"
 #include "common/range_text.h"
 #include "common/str_util.h"
+#include "common/text_limits.h"
 #include "xlsx/book/book.h"
 #include "xlsx/book/reference_list.h"
 #include "xlsx/sheet/tables.h"
@@ -48,6 +49,7 @@ NamedRange NamedRanges::get(std::string_view name, int scope) const {
 void NamedRanges::set(std::string_view name, const CellRange& range, int scope, bool hidden) const {
   if (name.empty()) throw cverror(messages::generalFailure);
   if (name.find(' ') != name.npos) throw cverror(messages::spaceInName);
+  checkUnits(name, maxDefinedName);
   if (hasTableNamed(book_.package(), name)) throw cverror("book already contains such table name");
   const std::string text = reference(range);
   if (scope < SCOPE_UNDEFINED || scope >= book_.sheets().count()) throw cverror(messages::indexOutOfRange);

@@ -1,5 +1,6 @@
 #include "xlsx/strings/rich_string.h"
 
+#include "common/text_limits.h"
 #include "xlsx/strings/string_item.h"
 
 namespace celvo::xlsx {
@@ -35,6 +36,8 @@ std::optional<Font> RichString::makeFont(int run) const {
 }
 
 void RichString::addText(std::string_view text, const FontProperties& font) {
+  // The string is for a cell, whose text other readers cut at this length.
+  checkUnits(item_->text(), text, maxCellText);
   if (!strings_.takesRuns(index_)) moveToNewItem();
   item_->addRun(text, font);
 }

@@ -3,6 +3,7 @@
 #include "common/error.h"
 #include "common/reserve.h"
 #include "common/str_util.h"
+#include "common/text_limits.h"
 #include "common/unicode.h"
 #include "ooxml/parser.h"
 #include "ooxml/xml_writer.h"
@@ -17,7 +18,6 @@ using Sharing = StringTable::Sharing;
 
 constexpr std::string_view rootName = "x:sst";
 constexpr ooxml::StreamedList items{"", "si"};
-constexpr size_t maxLength = 32767;
 
 }  // namespace
 
@@ -58,7 +58,7 @@ RichItem& SharedStrings::open(size_t index) {
 }
 
 uint32_t SharedStrings::addString(std::string_view text) {
-  if (text.size() > maxLength && codePointCount(text) > maxLength) throw cverror(messages::stringTooLong);
+  checkUnits(text, maxCellText);
   reserveOneMore(forms_);
   const uint32_t index = texts_.intern(text);
   if (index == size()) {

@@ -37,7 +37,7 @@ class SharedStrings final : public XFile {
   RichItem& open(size_t index);
 
   /// The index of an item without runs that reads as `text`, appended unless there is one. Throws "string is too long"
-  /// beyond 32767 characters.
+  /// beyond 32,767 UTF-16 units.
   uint32_t addString(std::string_view text);
   /// Appends an empty item for runs.
   uint32_t addRichItem();

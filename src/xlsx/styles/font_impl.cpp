@@ -1,5 +1,6 @@
 #include "xlsx/styles/font_impl.h"
 
+#include "common/text_limits.h"
 #include "xlsx/styles/quiet_text.h"
 #include "xlsx/styles/styles.h"
 
@@ -44,6 +45,7 @@ template <class Ch>
 bool XMLFontImplT<Ch>::setName(const Ch* name) {
   return messageOf(font_).guard(false, [&] {
     const auto text = quietText(font_.styles().context(), name);
+    if (text) checkUnits(*text, maxFontName, shortStringTooLong);
     if (text) font_.setName(*text);
     return text.has_value();
   });

@@ -146,7 +146,6 @@ bool SheetImplT<Ch>::writeStr(int row, int col, const Ch* text, IFormatT<Ch>* fo
   return message().report(false, [&] {
     const uint16_t ixfe = formatToWrite(row, col, format);
     if (!text) throw cverror(messages::generalFailure);
-    if (std::char_traits<Ch>::length(text) > maxCellText) throw cverror(messages::stringTooLong);
     const std::string converted = context_.wc(text);
     checkCellText(converted);
     sheet_.cells().put(row, col, Cell::labelSst(sheet_.book().addString(converted)).withFormat(ixfe));

@@ -1,3 +1,5 @@
+#include "common/text_limits.h"
+
 namespace celvo::biff {
 
 template <class Ch>
@@ -6,7 +8,9 @@ bool SheetImplT<Ch>::writeFormulaCom(int row, int col, const Ch* formula, IForma
   return message().report(false, [&] {
     const uint16_t ixfe = formatToWrite(row, col, format);
     if (!formula) throw cverror(messages::generalFailure);
-    sheet_.writeFormula(row, col, ixfe, context_.text(formula), result());
+    const std::string text = context_.text(formula);
+    checkFormulaText(text);
+    sheet_.writeFormula(row, col, ixfe, text, result());
     return true;
   });
 }

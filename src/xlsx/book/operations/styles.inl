@@ -1,6 +1,7 @@
 // Formats, fonts, rich strings, number formats and colours. Indexes are taken as unsigned, so that a negative one is
 // out of range like any other.
 
+#include "common/text_limits.h"
 #include "xlsx/strings/rich_string_impl.h"
 #include "xlsx/styles/handles.h"
 
@@ -103,7 +104,9 @@ template <class Ch>
 void XMLBookImplT<Ch>::setDefaultFont(const Ch* fontName, int size) {
   message().report([&] {
     Styles& styles = book_.styles();
-    styles.setDefaultFont(fontName ? context_.wc(fontName) : std::string(styles.defaultFont().name), size);
+    const std::string name = fontName ? context_.wc(fontName) : std::string(styles.defaultFont().name);
+    checkUnits(name, maxFontName, shortStringTooLong);
+    styles.setDefaultFont(name, size);
   });
 }
 

@@ -1,4 +1,5 @@
 #include "common/str_util.h"
+#include "common/text_limits.h"
 #include "xlsx/sheet/formula_text.h"
 
 namespace celvo::xlsx {
@@ -10,8 +11,10 @@ bool XMLSheetImplT<Ch>::writeFormulaCom(int row, int col, const Ch* formula, con
   return message().report(false, [&] {
     const auto makeCell = [&] {
       if (!formula) throw cverror("formula can't be 0");
+      const std::string text = context_.text(formula);
+      checkFormulaText(text);
       Cell cell = makeResult();
-      cell.setFormula(storedFormula(context_.text(formula), {row, col}, {book().refR1C1(), context_.listSep()}));
+      cell.setFormula(storedFormula(text, {row, col}, {book().refR1C1(), context_.listSep()}));
       return cell;
     };
     return write(row, col, format, makeCell, true);
@@ -42,7 +45,9 @@ bool XMLSheetImplT<Ch>::writeFormulaNum(int row, int col, const Ch* formula, dou
 template <class Ch>
 bool XMLSheetImplT<Ch>::writeFormulaStr(int row, int col, const Ch* formula, const Ch* value, IFormatT<Ch>* format) {
   return writeFormulaCom(row, col, formula, format, [&] {
-    return Cell::ofText(Cell::Type::formulaString, StrUtil::xmlEsc(context_.text(value)));
+    const std::string result = context_.text(value);
+    checkUnits(result, maxCellText);
+    return Cell::ofText(Cell::Type::formulaString, StrUtil::xmlEsc(result));
   });
 }
 

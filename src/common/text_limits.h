@@ -1,0 +1,55 @@
+#pragma once
+
+// The limits that spreadsheet applications set on texts, the same in both file families. Every one counts UTF-16
+// units (`utf16Length`), as those applications do: a character outside the Basic Multilingual Plane counts two, in
+// whichever form the caller gave it.
+
+#include <cstddef>
+#include <string_view>
+
+#include "common/error.h"
+#include "common/unicode.h"
+
+namespace celvo {
+
+/// A cell's text, a rich string with all its pieces, a formula's text result, a comment.
+inline constexpr std::size_t maxCellText = 32767;
+/// A sheet's name; a longer one is cut, with a warning.
+inline constexpr std::size_t maxSheetName = 31;
+/// A defined name, [MS-XLS] 2.4.150.
+inline constexpr std::size_t maxDefinedName = 255;
+/// A string constant inside a formula: a PtgStr holds a ShortXLUnicodeString, [MS-XLS] 2.5.198.91 and 2.5.240.
+inline constexpr std::size_t maxFormulaString = 255;
+/// A formula's text, without its "=".
+inline constexpr std::size_t maxFormulaText = 8192;
+/// A font's name, a ShortXLUnicodeString of the FONT record, [MS-XLS] 2.4.122.
+inline constexpr std::size_t maxFontName = 255;
+
+/// The message of a text that passes a limit of a ShortXLUnicodeString: a formula's string constant, a font's name.
+inline constexpr char shortStringTooLong[] = "ShortXLUnicodeString: string is too long";
+
+/// Throws `message` when `text` has more than `limit` units.
+inline void checkUnits(std::string_view text, std::size_t limit, const char* message = messages::stringTooLong) {
+  // No character has more units than bytes, so a short text needs no count.
+  if (text.size() > limit && utf16Length(text) > limit) throw cverror(message);
+}
+
+/// Throws "string is too long" when `text` followed by `added` would have more than `limit` units.
+inline void checkUnits(std::string_view text, std::string_view added, std::size_t limit) {
+  if (text.size() + added.size() > limit && utf16Length(text) + utf16Length(added) > limit) {
+    throw cverror(messages::stringTooLong);
+  }
+}
+
+/// Throws "string is too long" for a formula that passes its limit; the "=" in front does not count, nor do the
+/// braces of an array formula.
+inline void checkFormulaText(std::string_view formula) {
+  const bool isArray = formula.starts_with("{=") && formula.ends_with('}');
+  const std::size_t around = isArray ? 3 : formula.starts_with('=') ? 1 : 0;
+  if (formula.size() > maxFormulaText + around) checkUnits(formula.substr(around), maxFormulaText);
+}
+
+/// The longest beginning of a sheet's name that fits; a pair is never split.
+inline std::string_view cutSheetName(std::string_view name) { return cutToUtf16Units(name, maxSheetName); }
+
+}  // namespace celvo
