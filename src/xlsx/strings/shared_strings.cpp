@@ -57,8 +57,12 @@ RichItem& SharedStrings::open(size_t index) {
   return opened->second;
 }
 
-uint32_t SharedStrings::addString(std::string_view text) {
+void SharedStrings::checkLength(std::string_view text) {
   if (text.size() > maxLength && codePointCount(text) > maxLength) throw cverror(messages::stringTooLong);
+}
+
+uint32_t SharedStrings::addString(std::string_view text) {
+  checkLength(text);
   reserveOneMore(forms_);
   const uint32_t index = texts_.intern(text);
   if (index == size()) {
