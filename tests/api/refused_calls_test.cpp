@@ -35,6 +35,13 @@ Refused refused(const char* name, Operation operation, std::optional<Family> onl
           only};
 }
 
+/// Gives a sheet a text, a picture and a link, which a copy of it takes along.
+void withParts(Sheet& sheet) {
+  sheet.writeStr(3, 3, "text");
+  sheet.setPicture(1, 1, 0);
+  sheet.addHyperlink("https://example.com/", 2, 2, 2, 2);
+}
+
 std::vector<Refused> refusedCalls() {
   const std::string tooLong(32768, 'a');
   return {
@@ -130,6 +137,21 @@ std::vector<Refused> refusedCalls() {
          return [format, font] { format->setFont(font); };
        },
        Family::xls},
+      {"addSheet copy with bad name",
+       [](Book& b, Sheet& s, Book&) -> Call {
+         withParts(s);
+         return [&b, &s] { b.addSheet("a:b", &s); };
+       }},
+      {"insertSheet copy at bad index",
+       [](Book& b, Sheet& s, Book&) -> Call {
+         withParts(s);
+         return [&b, &s] { b.insertSheet(9, "Copy", &s); };
+       }},
+      {"setPicture beside a drawing, outside",
+       [](Book&, Sheet& s, Book&) -> Call {
+         withParts(s);
+         return [&s] { s.setPicture(1, 99999, 0); };
+       }},
       refused("setMerge reversed", [](Book&, Sheet& s, Book&) { s.setMerge(3, 1, 0, 0); }),
       refused("setName bad", [](Book&, Sheet& s, Book&) { s.setName("a:b"); }),
       refused("addSheet bad name", [](Book& b, Sheet&, Book&) { b.addSheet("a/b"); }),
