@@ -108,6 +108,22 @@ std::vector<Refused> refusedCalls() {
                 s.addDataValidation(static_cast<DataValidationType>(42), DATAVALIDATIONOPERATOR_BETWEEN, 1, 1, 0, 0,
                                     "1", "2");
               }),
+      refused("addDataValidation bad operator",
+              [](Book&, Sheet& s, Book&) {
+                s.addDataValidation(DATAVALIDATIONTYPE_WHOLE, static_cast<DataValidationOperator>(42), 1, 1, 0, 0, "1",
+                                    "2");
+              }),
+      refused("addDataValidation bad error style",
+              [](Book&, Sheet& s, Book&) {
+                s.addDataValidation(DATAVALIDATIONTYPE_WHOLE, DATAVALIDATIONOPERATOR_BETWEEN, 1, 1, 0, 0, "1", "2",
+                                    true, false, true, true, "title", "prompt", "error title", "error",
+                                    static_cast<DataValidationErrorStyle>(42));
+              }),
+      refused("addDataValidationDouble NaN",
+              [](Book&, Sheet& s, Book&) {
+                s.addDataValidationDouble(DATAVALIDATIONTYPE_DECIMAL, DATAVALIDATIONOPERATOR_BETWEEN, 1, 1, 0, 0, 1,
+                                          std::nan(""));
+              }),
       refused("addIgnoredError outside",
               [](Book&, Sheet& s, Book&) { s.addIgnoredError(-1, 0, 1, 1, IGNOREDERROR_EVALERROR); }),
       {"conditional range outside",

@@ -11,6 +11,9 @@ import readers
 from test_xls_drawings import image_bytes
 
 ROW = 0x208
+SVG = "urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0"
+STYLE = "urn:oasis:names:tc:opendocument:xmlns:style:1.0"
+TABLE = "urn:oasis:names:tc:opendocument:xmlns:table:1.0"
 WIDTHS = [1e300, 1e10, 300, 256, 255, 100]
 # The width that a column of 255 characters is saved with, and what readers show for it.
 WIDEST_XML = 255.7109375
@@ -81,9 +84,14 @@ def test_a_row_whose_height_has_bit_15_set_is_as_high_as_its_low_bits(tmp_path):
     assert (rows[0].height, rows[1].height) == (255, 242)
 
     with zipfile.ZipFile(readers.libreoffice_convert([path], "ods", tmp_path / "converted")[0]) as converted:
-        frame = etree.fromstring(converted.read("content.xml")).find(".//{*}frame")
-    height = frame.get("{urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0}height")
+        content = etree.fromstring(converted.read("content.xml"))
+    height = content.find(".//{*}frame").get(f"{{{SVG}}}height")
     assert abs(inches(height) - 40 / 96) < 0.01, height
+    # The row whose height was chosen keeps it; LibreOffice fits the others to their text.
+    row_heights = {style.get(f"{{{STYLE}}}name"): style.find("{*}table-row-properties").get(f"{{{STYLE}}}row-height")
+                   for style in content.iter(f"{{{STYLE}}}style") if style.get(f"{{{STYLE}}}family") == "table-row"}
+    second_row = content.findall(".//{*}table-row")[1]
+    assert abs(inches(row_heights[second_row.get(f"{{{TABLE}}}style-name")]) - 12.1 / 72) < 0.002
 
 
 def inches(length):
