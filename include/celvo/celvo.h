@@ -537,7 +537,7 @@ CELVO_API int cvSheetColWidthPxW(cvSheetW sheet, int col);
 CELVO_API int cvSheetRowHeightPxA(cvSheetA sheet, int row);
 CELVO_API int cvSheetRowHeightPxW(cvSheetW sheet, int row);
 
-/** Sets the width in characters (cut to 255 on a binary sheet), the format (unless null) and the hidden state of
+/** Sets the width in characters (cut to 255), the format (unless null) and the hidden state of
  * columns. A negative width fits each column to its cells. Returns 0 on failure. */
 CELVO_API int cvSheetSetColA(cvSheetA sheet, int colFirst, int colLast, double width, cvFormatA format, int hidden);
 CELVO_API int cvSheetSetColW(cvSheetW sheet, int colFirst, int colLast, double width, cvFormatW format, int hidden);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "biff/sheet_fixture.h"
+#include "support/office_art.h"
 
 namespace celvo::test {
 namespace {
@@ -26,6 +27,33 @@ TEST_F(XlsLayout, RowsAreSavedInTheOrderTheyWereSet) {
     EXPECT_EQ(failure(sheet->setRow(50, height)), "height is too big");
   }
   EXPECT_EQ(sheet->rowHeight(50), 15);
+}
+
+TEST_F(XlsLayout, ALoadedRowHeightIsItsLow15BitsAndIsSavedAsItCame) {
+  // Some writers set bit 15 of a row's height: 255, 242 and 0 twips.
+  const char* loaded[] = {"0000 0000 0100 FF80 0000 0000 0001 0F00", "0100 0000 0000 F280 0000 0000 4001 0F00",
+                          "0200 0000 0000 0080 0000 0000 0001 0F00", "0300 0000 0000 F280 0000 0000 0001 0F00"};
+  Records rows;
+  for (const char* row : loaded) rows.push_back(hexRecord(Row, row));
+  ASSERT_EQ(load(rows), "ok");
+  EXPECT_EQ(std::tuple(sheet->rowHeight(0), sheet->rowHeight(1), sheet->rowHeight(2)), std::tuple(12.75, 12.1, 0.0));
+  EXPECT_EQ(std::tuple(sheet->rowHeightPx(0), sheet->rowHeightPx(1), sheet->rowHeightPx(2)), std::tuple(17, 16, 0));
+
+  // A picture as high as the first two rows and half the fourth ends there.
+  const std::string picture = pngBytes(20, 17 + 16 + 8);
+  sheet->setPicture(0, 0, book->addPicture2(picture.data(), static_cast<unsigned>(picture.size())));
+  int rowBottom = -1;
+  int height = -1;
+  sheet->getPicture(0, nullptr, nullptr, &rowBottom, nullptr, nullptr, &height, nullptr, nullptr);
+  EXPECT_EQ(std::pair(rowBottom, height), std::pair(3, 41));
+
+  sheet->setRowHidden(2, true);
+  sheet->setRowHidden(2, false);
+  sheet->groupRows(3, 3, false);
+  sheet->setRow(1, 12.1);
+  expectSaved(Row, {"0000 0000 0000 FF80 0000 0000 0001 0F00", "0100 0000 0000 F200 0000 0000 4001 0000",
+                    "0200 0000 0000 0080 0000 0000 0001 0F00", "0300 0000 0000 F280 0000 0000 0101 0F00",
+                    "0400 0000 0000 FF00 0000 0000 0001 0F00"});
 }
 
 TEST_F(XlsLayout, ARowCannotHoldAFormatBeyondTwelveBits) {

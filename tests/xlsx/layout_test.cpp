@@ -186,6 +186,22 @@ TEST_F(XmlLayout, LoadedPageBreaksOutsideTheSheetAreNotReadAsOthers) {
   EXPECT_EQ(message(), badCol);
 }
 
+TEST_F(XmlLayout, LoadedWidthsBeyond255CharactersReadAs255AndAreSavedAsTheyCame) {
+  const std::string cols = "<col min='1' max='1' width='1e300'/><col min='2' max='2' width='300' customWidth='1'/>";
+  for (const char* defaults : {"defaultColWidth='1e300'", "baseColWidth='4000000000'", "baseColWidth='300'"}) {
+    load("<sheetFormatPr " + std::string(defaults) + "/><cols>" + cols + "</cols><sheetData/>");
+    EXPECT_EQ(std::tuple(sheet->colWidth(0), sheet->colWidth(1), sheet->colWidth(5)), std::tuple(255, 255, 255))
+        << defaults;
+    EXPECT_EQ(sheet->colWidthPx(5), 255 * 7 + 5) << defaults;
+    EXPECT_EQ(saved("cols"), cols) << defaults;
+  }
+  // A range made for a column that had none takes the width that the column shows.
+  load("<sheetFormatPr defaultColWidth='1e300'/><sheetData/>");
+  EXPECT_TRUE(sheet->groupCols(5, 5, false));
+  EXPECT_EQ(saved("cols"), "<col min='6' max='6' width='255.7109375' outlineLevel='1'/>");
+  EXPECT_EQ(saved("sheetFormatPr"), "<sheetFormatPr defaultColWidth='1e300' defaultRowHeight='15'/>");
+}
+
 TEST_F(XmlLayout, LoadedSettingsBeyondAnIntAreNotReadAsNegative) {
   load(
       "<sheetViews><sheetView workbookViewId='0' zoomScale='4294967295'/></sheetViews><sheetData/>"

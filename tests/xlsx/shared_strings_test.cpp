@@ -119,10 +119,10 @@ TEST_F(XmlStrings, ExtendingAPlainTextLeavesTheCellsThatShareItAlone) {
   EXPECT_STREQ(string->getText(0), "plain");
   string->addText("+");
   EXPECT_EQ(savedItems(), "<si><t>plain</t></si><si><r><t>plain</t></r><r><t>+</t></r></si>");
-  EXPECT_EQ(richStringIndex(*strings, string, {}), 1U);
+  EXPECT_EQ(richStringIndex(strings.get(), string, {}), 1U);
 
   SharedStrings other(ooxml::Flavour::transitional);
-  EXPECT_EQ(failureOf([&] { richStringIndex(other, string, {}); }), "richString is not found");
+  EXPECT_EQ(failureOf([&] { richStringIndex(&other, string, {}); }), "richString is not found");
 }
 
 }  // namespace

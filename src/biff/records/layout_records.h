@@ -20,13 +20,17 @@ struct Row {
   static constexpr uint16_t fGhostDirty = 0x0080;
   static constexpr uint16_t alwaysSet = 0x0100;
   static constexpr uint16_t formatMask = 0x0FFF;
+  static constexpr uint16_t heightMask = 0x7FFF;
 
-  uint16_t miyRw = 255;  ///< The height in twips.
+  /// The height in twips, in the low 15 bits. Some writers set bit 15, which readers pass over; it is saved as it came
+  /// until the height is set.
+  uint16_t miyRw = 255;
   uint16_t reserved1 = 0;
   uint16_t unused1 = 0;
   uint16_t flags = alwaysSet;
   uint16_t ixfe = defaultCellFormat;
 
+  int height() const { return miyRw & heightMask; }
   int outlevel() const { return flags & iOutLevel; }
   void setOutlevel(int level) { flags = (flags & ~iOutLevel) | (level & iOutLevel); }
   bool hidden() const { return flags & fDyZero; }

@@ -19,7 +19,7 @@ uint16_t checkedTwips(double height) {
 
 }  // namespace
 
-double Rows::height(int row) const { return find(row) ? find(row)->miyRw / twipsPerPoint : defaultHeight(); }
+double Rows::height(int row) const { return find(row) ? find(row)->height() / twipsPerPoint : defaultHeight(); }
 
 int Rows::heightPx(int row) const { return static_cast<int>(height(row) * AutoFit::pxPerLogInchY / pointsPerInch); }
 

@@ -95,6 +95,8 @@ Cell cellOfText(std::string_view text, CellType type, Book& book) {
     return Cell::ofText(Type::unstated, std::string(text));
   }
   if (type != CELLTYPE_NUMBER && type != CELLTYPE_STRING) return {};
+  // Before the part is made, so that a refused text leaves the package as it was.
+  SharedStrings::checkLength(text);
   return Cell::ofSharedString(book.sharedStrings().addString(text));
 }
 

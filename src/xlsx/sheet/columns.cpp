@@ -15,9 +15,15 @@ using ooxml::Element;
 namespace units = ExcelUnitsConverter;
 
 constexpr int mdw = AutoFit::maxDigWidth;
-constexpr int defaultBaseColWidth = 8;
+constexpr uint32_t defaultBaseColWidth = 8;
 /// A column of 64 pixels.
 constexpr double defaultXmlWidth = 9.140625;
+
+/// A sheet holds no wider column, in characters. A wider width that a file states reads as this one, and stays in the
+/// file as it came.
+constexpr double maxWidth = 255;
+const int maxWidthPx = units::numCharsToPx(maxWidth, mdw);
+const double maxXmlWidth = units::numCharsToXmlWidth(maxWidth, mdw);
 
 /// The column that `min` or `max` names, from 0; one beyond the sheet stands for all that are.
 int boundOf(Element col, std::string_view name) {
@@ -77,10 +83,13 @@ const Columns::Range* Columns::firstStating(int col, States states) const {
 
 int Columns::colWidthPx(int col) const {
   const Range* range = firstStating(col, [](const Range& each) { return each.element.has("width"); });
-  if (range) return units::xmlWidthToPx(range->element.get("width", 0.0), mdw);
+  if (range) return std::min(units::xmlWidthToPx(range->element.get("width", 0.0), mdw), maxWidthPx);
   const Element defaults = worksheet_.child("sheetFormatPr");
-  if (const auto width = defaults.find<double>("defaultColWidth")) return units::xmlWidthToPx(*width, mdw);
-  return units::defaultColWidthPx(defaults.get("baseColWidth", defaultBaseColWidth), mdw);
+  if (const auto width = defaults.find<double>("defaultColWidth")) {
+    return std::min(units::xmlWidthToPx(*width, mdw), maxWidthPx);
+  }
+  const uint32_t chars = std::min(defaults.get("baseColWidth", defaultBaseColWidth), static_cast<uint32_t>(maxWidth));
+  return std::min(units::defaultColWidthPx(static_cast<int>(chars), mdw), maxWidthPx);
 }
 
 double Columns::colWidth(int col) const { return units::pxToNumChars(colWidthPx(col), mdw); }
@@ -99,7 +108,7 @@ void Columns::setCol(int colFirst, int colLast, const Settings& settings) {
   overwriteCols(colFirst, colLast);
   forEachOverlapping(colFirst, colLast, [&](Range& range) {
     const Element col = range.element;
-    if (settings.width) col.set("width", units::numCharsToXmlWidth(*settings.width, mdw));
+    if (settings.width) col.set("width", units::numCharsToXmlWidth(std::min(*settings.width, maxWidth), mdw));
     if (settings.style) {
       col.set("style", *settings.style);
       range.style = settings.style;
@@ -161,7 +170,7 @@ void Columns::cutBefore(int col) {
 }
 
 Element Columns::addRange(int colFirst, int colLast) {
-  const double width = worksheet_.child("sheetFormatPr").get("defaultColWidth", defaultXmlWidth);
+  const double width = std::min(worksheet_.child("sheetFormatPr").get("defaultColWidth", defaultXmlWidth), maxXmlWidth);
   ooxml::PendingElement col(lastCols(worksheet_).add("col"));
   const Element added = index(setBounds(*col, colFirst, colLast).set("width", width)).element;
   col.keep();

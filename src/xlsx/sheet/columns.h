@@ -16,7 +16,7 @@ namespace celvo::xlsx {
 class Columns {
  public:
   struct Settings {
-    /// In characters.
+    /// In characters; one beyond 255 is kept as 255.
     std::optional<double> width = {};
     std::optional<uint32_t> style = {};
     std::optional<bool> hidden = {};
@@ -26,6 +26,7 @@ class Columns {
   Columns(const Columns&) = delete;
   Columns& operator=(const Columns&) = delete;
 
+  /// A width beyond 255 characters that a file states reads as 255.
   int colWidthPx(int col) const;
   /// In characters, rounded to 1/100.
   double colWidth(int col) const;

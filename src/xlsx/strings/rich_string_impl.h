@@ -40,10 +40,10 @@ IRichStringT<Ch>* richStringHandle(SharedStrings& strings, Styles& styles, size_
 }
 
 /// The item behind a caller's handle, which is about to be written to a cell, with `parentFormat` if that is given.
-/// Throws for a handle from elsewhere.
+/// Throws for a handle from elsewhere; a book without shared strings has made none.
 template <class Ch>
-uint32_t richStringIndex(SharedStrings& strings, IRichStringT<Ch>* handle, std::optional<uint32_t> parentFormat) {
-  if (!strings.handles().indexOf(handle)) throw cverror("richString is not found");
+uint32_t richStringIndex(SharedStrings* strings, IRichStringT<Ch>* handle, std::optional<uint32_t> parentFormat) {
+  if (!strings || !strings->handles().indexOf(handle)) throw cverror("richString is not found");
   RichString& string = static_cast<XMLRichStringImplT<Ch>*>(handle)->string();
   if (parentFormat) string.setParentFormat(*parentFormat);
   return string.index();

@@ -57,8 +57,12 @@ RichItem& SharedStrings::open(size_t index) {
   return opened->second;
 }
 
-uint32_t SharedStrings::addString(std::string_view text) {
+void SharedStrings::checkLength(std::string_view text) {
   checkUnits(text, maxCellText);
+}
+
+uint32_t SharedStrings::addString(std::string_view text) {
+  checkLength(text);
   reserveOneMore(forms_);
   const uint32_t index = texts_.intern(text);
   if (index == size()) {

@@ -36,8 +36,9 @@ class SharedStrings final : public XFile {
   /// The item with its runs; the reference stays valid.
   RichItem& open(size_t index);
 
-  /// The index of an item without runs that reads as `text`, appended unless there is one. Throws "string is too long"
-  /// beyond 32,767 UTF-16 units.
+  /// Throws "string is too long" for a text that no item may hold: one beyond 32,767 UTF-16 units.
+  static void checkLength(std::string_view text);
+  /// The index of an item without runs that reads as `text`, appended unless there is one. Throws as `checkLength`.
   uint32_t addString(std::string_view text);
   /// Appends an empty item for runs.
   uint32_t addRichItem();

@@ -105,7 +105,7 @@ bool XMLSheetImplT<Ch>::writeRichStr(int row, int col, IRichStringT<Ch>* richStr
   return message().report(false, [&] {
     if (!richString) throw cverror("richString is NULL");
     return write(row, col, format, [&] {
-      return Cell::ofSharedString(richStringIndex(book().sharedStrings(), richString, styleOf(format)));
+      return Cell::ofSharedString(richStringIndex(book().findSharedStrings(), richString, styleOf(format)));
     });
   });
 }
