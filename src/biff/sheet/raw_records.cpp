@@ -49,6 +49,11 @@ void RawRecords::read(const Record& record) {
   }
 }
 
+void RawRecords::removeFilter() noexcept {
+  // FILTERMODE, AUTOFILTERINFO, and the AUTOFILTER or AUTOFILTER12 records of the columns, each with its continuations.
+  for (const RecordId place : {RecordId::FilterMode, RecordId::AutoFilterInfo, RecordId::AutoFilter}) erase(place);
+}
+
 void RawRecords::forEachSharedString(const std::function<void(uint32_t&)>& visit) {
   constexpr size_t isstOffset = 6;
   for (Biff& record : others()) {

@@ -13,6 +13,9 @@ class RawRecords : public KeptRecords {
   /// custom view.
   void read(const Record& record);
 
+  /// Drops the auto-filter's records, for a filter that has lost its range.
+  void removeFilter() noexcept;
+
   /// The cells of a macro sheet are among these records. `visit` may change the index.
   void forEachSharedString(const std::function<void(uint32_t&)>& visit);
 };
