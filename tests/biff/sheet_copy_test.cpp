@@ -18,6 +18,19 @@ Biff member(int row, int col, const char* grbit) {
                    place + "0F00 000000000000F03F" + grbit + "00000000 0500 01 0000 0" + std::to_string(col) + "00");
 }
 
+/// A DV record of a list in E1 whose source is the name at `name` ([MS-XLS] 2.4.117): flags, four strings of one
+/// character 0, the formulas (cce, unused, tokens) and the cells.
+Biff validation(int name) {
+  return hexRecord(Dv, "0300 0000 0100 0000 0100 0000 0100 0000 0100 0000 0500 0000 23 0" + std::to_string(name) +
+                           "000000 0000 0000 0100 0000 0000 0400 0400");
+}
+
+/// A CF record whose formula is the name at `name` ([MS-XLS] 2.4.42): ct, cp, cce1, cce2, a DXFN without parts, the
+/// tokens.
+Biff condition(int name) {
+  return hexRecord(CF, "02 00 0500 0000 0000 0000 0000 23 0" + std::to_string(name) + "000000");
+}
+
 class CopiedGroups : public SheetRecordsTest {
  protected:
   /// Sheet1 has `loc`, local to it, for A1; B1:B2 share loc*2 and D1:D2 hold it as an array.
@@ -33,6 +46,9 @@ class CopiedGroups : public SheetRecordsTest {
         member(0, 3, "0100"),
         hexRecord(Array, std::string("0000 0100 03 03 0000 00000000") + locTwice),
         member(1, 3, "0100"),
+        validation(1),
+        hexRecord(CondFmt, "0100 0000 0000 0000 0000 0000 0000 0100 0000 0000 0000 0000"),
+        condition(1),
     };
     records.push_back(hexRecord(Bof, worksheetBof));
     records.insert(records.end(), body.begin(), body.end());
@@ -59,6 +75,18 @@ TEST_F(CopiedGroups, CallTheCopysNames) {
       EXPECT_EQ(utf8(copy->readFormula(cells[index].row, cells[index].col)), texts[index]) << saved << index;
     }
   }
+}
+
+TEST_F(CopiedGroups, ValidationsAndConditionalFormatsCallTheCopysNames) {
+  ASSERT_TRUE(book->insertSheet(0, "Copy", sheet)) << message();
+  // The copy's name follows the source's.
+  const Records records = recordsOfFile(savedBytes(*book));
+  const auto copy = std::ranges::find(records.begin() + 1, records.end(), Bof, &Biff::id);
+  const auto source = std::ranges::find(copy + 1, records.end(), Bof, &Biff::id);
+  EXPECT_EQ(describe(only(Dv, Records(copy, source))), describe(Records{validation(2)}));
+  EXPECT_EQ(describe(only(CF, Records(copy, source))), describe(Records{condition(2)}));
+  EXPECT_EQ(describe(only(Dv, Records(source, records.end()))), describe(Records{validation(1)}));
+  EXPECT_EQ(describe(only(CF, Records(source, records.end()))), describe(Records{condition(1)}));
 }
 
 }  // namespace

@@ -49,9 +49,9 @@ void Book::insertSheet(int index, std::string name, std::unique_ptr<Sheet> sheet
   if (!source) return;
   try {
     const DefinedNames::NameCopies copies = names_.copyScopedNames(sheets_.indexOf(*source), index);
-    // The walk knows the sizes of BIFF8 tokens only; the cells of a BIFF5 copy keep their calls.
+    // The walk knows the sizes of BIFF8 tokens only; the formulas of a BIFF5 copy keep their calls.
     if (!copies.originals.empty() && !isBiff5()) {
-      inserted.cells().rewriteTokens([&](std::span<uint8_t> tokens) { return names_.callCopies(tokens, copies); });
+      inserted.rewriteTokens([&](std::span<uint8_t> tokens) { return names_.callCopies(tokens, copies); });
     }
     inserted.drawing().objects().takeNewIds(msoDrawingGroup_);
   } catch (...) {

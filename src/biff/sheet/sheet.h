@@ -98,6 +98,13 @@ class Sheet {
   /// `allowed` holds the bits of `EnhancedProtection`, or is negative to leave them as they are.
   void setProtect(bool protect, std::optional<uint16_t> verifier, int allowed);
 
+  /// Lets `rewrite` change the operands of the tokens of every formula of the sheet: those of the cells and formula
+  /// groups, the data validations and the conditional formats. It returns whether it changed any.
+  void rewriteTokens(const std::function<bool(std::span<uint8_t>)>& rewrite) {
+    cells_.rewriteTokens(rewrite);
+    rawRecords_.rewriteTokens(rewrite);
+  }
+
   /// Whether a shared string may have become unused.
   bool isSstOverwritten() const { return cells_.isSstOverwritten(); }
 
