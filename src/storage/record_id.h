@@ -155,6 +155,7 @@ enum class RecordId : uint16_t {
   CompressPictures = 0x089B,
   HeaderFooter = 0x089C,
   ForceFullCalculation = 0x08A3,
+  Brai = 0x1051,
   ClrtClient = 0x105C,
 };
 

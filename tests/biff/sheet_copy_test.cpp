@@ -1,7 +1,8 @@
-// The formula groups of a copied binary sheet call the copy's own local names.
+// The formulas that a copied binary sheet keeps, raw records included, call the copy's own local names.
 
 #include "biff/sheet_fixture.h"
 #include "common/cell_range.h"
+#include "support/office_art.h"
 
 namespace celvo::test {
 namespace {
@@ -31,15 +32,15 @@ Biff condition(int name) {
   return hexRecord(CF, "02 00 0500 0000 0000 0000 0000 23 0" + std::to_string(name) + "000000");
 }
 
+/// A BRAI record of a chart's values whose source is the name at `name` ([MS-XLS] 2.4.29): id, rt, flags, ifmt,
+/// cce and the tokens.
+Biff chartSource(int name) { return hexRecord(Brai, "01 02 0000 0000 0500 23 0" + std::to_string(name) + "000000"); }
+
 class CopiedGroups : public SheetRecordsTest {
  protected:
   /// Sheet1 has `loc`, local to it, for A1; B1:B2 share loc*2 and D1:D2 hold it as an array.
   void SetUp() override {
-    const BookPtr<> named = newBook(Family::xls);
-    ASSERT_TRUE(named->addSheet("Sheet1")->setNamedRange("loc", 0, 0, 0, 0, 0));
-    const Records globals = recordsOfFile(savedBytes(*named));
-    Records records(globals.begin(), std::ranges::find(globals, Eof, &Biff::id) + 1);
-    const Records body = {
+    load({
         member(0, 1, "0900"),
         hexRecord(ShrFmla, std::string("0000 0100 01 01 00 02") + locTwice),
         member(1, 1, "0900"),
@@ -49,14 +50,38 @@ class CopiedGroups : public SheetRecordsTest {
         validation(1),
         hexRecord(CondFmt, "0100 0000 0000 0000 0000 0000 0000 0100 0000 0000 0000 0000"),
         condition(1),
-    };
-    records.push_back(hexRecord(Bof, worksheetBof));
+    });
+  }
+
+  /// Loads a book whose one sheet, with `loc`, holds `body`.
+  void load(const Records& body, const char* bof = worksheetBof) {
+    const BookPtr<> named = newBook(Family::xls);
+    ASSERT_TRUE(named->addSheet("Sheet1")->setNamedRange("loc", 0, 0, 0, 0, 0));
+    const Records globals = recordsOfFile(savedBytes(*named));
+    Records records(globals.begin(), std::ranges::find(globals, Eof, &Biff::id) + 1);
+    records.push_back(hexRecord(Bof, bof));
     records.insert(records.end(), body.begin(), body.end());
     records.push_back(only(Window2, globals).at(0));
     records.push_back({Eof, {}});
     const std::string file = fileOfRecords(records);
     ASSERT_TRUE(book->loadRaw(file.data(), static_cast<unsigned>(file.size()))) << message();
     sheet = book->getSheet(0);
+  }
+
+  /// The records of the copy at position 0, and of its source behind it, that `id` names.
+  std::pair<Records, Records> savedOfBoth(RecordId id) {
+    const Records records = recordsOfFile(savedBytes(*book));
+    // The sheets' substreams are those of the BOF records that the globals' directory names.
+    std::vector<uint32_t> offsets;
+    for (const Biff& entry : only(BoundSheet8, records))
+      offsets.push_back(loadLittleEndian<uint32_t>(entry.data.data()));
+    size_t offset = 0;
+    std::vector<Records::const_iterator> starts;
+    for (auto record = records.begin(); record != records.end(); offset += 4 + record->data.size(), ++record) {
+      if (std::ranges::count(offsets, offset)) starts.push_back(record);
+    }
+    if (starts.size() != 2) throw std::logic_error("two sheets are expected");
+    return {only(id, Records(starts[0], starts[1])), only(id, Records(starts[1], records.end()))};
   }
 };
 
@@ -77,16 +102,38 @@ TEST_F(CopiedGroups, CallTheCopysNames) {
   }
 }
 
-TEST_F(CopiedGroups, ValidationsAndConditionalFormatsCallTheCopysNames) {
+TEST_F(CopiedGroups, ValidationsConditionalFormatsAndChartsCallTheCopysNames) {
   ASSERT_TRUE(book->insertSheet(0, "Copy", sheet)) << message();
   // The copy's name follows the source's.
-  const Records records = recordsOfFile(savedBytes(*book));
-  const auto copy = std::ranges::find(records.begin() + 1, records.end(), Bof, &Biff::id);
-  const auto source = std::ranges::find(copy + 1, records.end(), Bof, &Biff::id);
-  EXPECT_EQ(describe(only(Dv, Records(copy, source))), describe(Records{validation(2)}));
-  EXPECT_EQ(describe(only(CF, Records(copy, source))), describe(Records{condition(2)}));
-  EXPECT_EQ(describe(only(Dv, Records(source, records.end()))), describe(Records{validation(1)}));
-  EXPECT_EQ(describe(only(CF, Records(source, records.end()))), describe(Records{condition(1)}));
+  for (const auto& [id, ofName] : {std::pair{Dv, &validation}, std::pair{CF, &condition}}) {
+    const auto [ofCopy, ofSource] = savedOfBoth(id);
+    EXPECT_EQ(describe(ofCopy), describe(Records{ofName(2)}));
+    EXPECT_EQ(describe(ofSource), describe(Records{ofName(1)}));
+  }
+
+  // A chart sheet, which is kept as its records.
+  load({chartSource(1)}, "0006 2000 0000 0000");
+  ASSERT_TRUE(book->insertSheet(0, "Copy", sheet)) << message();
+  const auto [ofCopy, ofSource] = savedOfBoth(Brai);
+  EXPECT_EQ(describe(ofCopy), describe(Records{chartSource(2)}));
+  EXPECT_EQ(describe(ofSource), describe(Records{chartSource(1)}));
+}
+
+TEST_F(CopiedGroups, EmbeddedChartsCallTheCopysNames) {
+  // A chart's substream follows the objects of a shape in the sheet's drawing.
+  const std::string png = pngBytes(1, 1);
+  sheet->setPicture(5, 5, book->addPicture2(png.data(), static_cast<unsigned>(png.size())));
+  Records records = recordsOfFile(savedBytes(*book));
+  const auto obj = std::ranges::find(records, Obj, &Biff::id);
+  ASSERT_NE(obj, records.end());
+  records.insert(obj + 1, {hexRecord(Bof, "0006 2000 0000 0000"), chartSource(1), {Eof, {}}});
+  const std::string file = fileOfRecords(records);
+  ASSERT_TRUE(book->loadRaw(file.data(), static_cast<unsigned>(file.size()))) << message();
+
+  ASSERT_TRUE(book->insertSheet(0, "Copy", book->getSheet(0))) << message();
+  const auto [ofCopy, ofSource] = savedOfBoth(Brai);
+  EXPECT_EQ(describe(ofCopy), describe(Records{chartSource(2)}));
+  EXPECT_EQ(describe(ofSource), describe(Records{chartSource(1)}));
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ void readCustomView(XlsReader& xls, std::vector<Biff>& records) {
 
 /// The two formulas of a DV record ([MS-XLS] 2.4.117), behind its flags and four XLUnicodeStrings: each a cce, two
 /// unused bytes and the tokens.
-void rewriteValidation(Biff& record, const std::function<bool(std::span<uint8_t>)>& rewrite) {
+void rewriteValidation(Biff& record, const TokenRewrite& rewrite) {
   constexpr size_t flagsSize = 4;
   constexpr size_t stringHeader = 3;
   constexpr size_t formulaHeader = 4;
@@ -47,7 +47,7 @@ void rewriteValidation(Biff& record, const std::function<bool(std::span<uint8_t>
 }
 
 /// The two formulas of a CF record ([MS-XLS] 2.4.42), which end it: cce1 and cce2 at offset 2, the tokens last.
-void rewriteConditions(Biff& record, const std::function<bool(std::span<uint8_t>)>& rewrite) {
+void rewriteConditions(Biff& record, const TokenRewrite& rewrite) {
   constexpr size_t cceOffset = 2;
   Bytes& data = record.data;
   if (data.size() < cceOffset + 4) return;
@@ -56,6 +56,16 @@ void rewriteConditions(Biff& record, const std::function<bool(std::span<uint8_t>
   if (data.size() - cceOffset - 4 < cce1 + cce2) return;
   rewrite(std::span(data).subspan(data.size() - cce1 - cce2, cce1));
   rewrite(std::span(data).subspan(data.size() - cce2, cce2));
+}
+
+/// The formula of a BRAI record of a chart ([MS-XLS] 2.4.29): a cce at offset 6, then the tokens.
+void rewriteChartSource(Biff& record, const TokenRewrite& rewrite) {
+  constexpr size_t cceOffset = 6;
+  constexpr size_t tokensOffset = cceOffset + sizeof(uint16_t);
+  Bytes& data = record.data;
+  if (data.size() < tokensOffset) return;
+  const size_t cce = loadLittleEndian<uint16_t>(&data[cceOffset]);
+  rewrite(std::span(data).subspan(tokensOffset, std::min(cce, data.size() - tokensOffset)));
 }
 
 }  // namespace
@@ -86,11 +96,14 @@ void RawRecords::read(const Record& record) {
   }
 }
 
-void RawRecords::rewriteTokens(const std::function<bool(std::span<uint8_t>)>& rewrite) {
-  for (Biff& record : others()) {
-    if (record.id == RecordId::Dv) rewriteValidation(record, rewrite);
-    if (record.id == RecordId::CF) rewriteConditions(record, rewrite);
-  }
+void rewriteTokens(Biff& record, const TokenRewrite& rewrite) {
+  if (record.id == RecordId::Dv) rewriteValidation(record, rewrite);
+  if (record.id == RecordId::CF) rewriteConditions(record, rewrite);
+  if (record.id == RecordId::Brai) rewriteChartSource(record, rewrite);
+}
+
+void RawRecords::rewriteTokens(const TokenRewrite& rewrite) {
+  for (Biff& record : others()) celvo::biff::rewriteTokens(record, rewrite);
 }
 
 void RawRecords::removeFilter() noexcept {

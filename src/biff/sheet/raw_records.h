@@ -7,6 +7,13 @@
 
 namespace celvo::biff {
 
+/// Changes the operands of the tokens in a copy of them, which replaces them when it returns true; sizes stay.
+using TokenRewrite = std::function<bool(std::span<uint8_t>)>;
+
+/// Lets `rewrite` change the tokens of a kept record that holds formulas: a data validation, a conditional format or
+/// the source of a chart's data.
+void rewriteTokens(Biff& record, const TokenRewrite& rewrite);
+
 /// The records of a sheet that no class models.
 class RawRecords : public KeptRecords {
  public:
@@ -14,8 +21,8 @@ class RawRecords : public KeptRecords {
   /// custom view.
   void read(const Record& record);
 
-  /// Lets `rewrite` change the operands of the tokens of the data validations and conditional formats.
-  void rewriteTokens(const std::function<bool(std::span<uint8_t>)>& rewrite);
+  /// The same for each kept record, those of a chart sheet's charts too.
+  void rewriteTokens(const TokenRewrite& rewrite);
 
   /// Drops the auto-filter's records, for a filter that has lost its range.
   void removeFilter() noexcept;

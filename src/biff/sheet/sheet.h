@@ -99,10 +99,11 @@ class Sheet {
   void setProtect(bool protect, std::optional<uint16_t> verifier, int allowed);
 
   /// Lets `rewrite` change the operands of the tokens of every formula of the sheet: those of the cells and formula
-  /// groups, the data validations and the conditional formats. It returns whether it changed any.
-  void rewriteTokens(const std::function<bool(std::span<uint8_t>)>& rewrite) {
+  /// groups, the data validations, the conditional formats and the charts.
+  void rewriteTokens(const TokenRewrite& rewrite) {
     cells_.rewriteTokens(rewrite);
     rawRecords_.rewriteTokens(rewrite);
+    drawing_.objects().forEachChartRecord([&](Biff& record) { biff::rewriteTokens(record, rewrite); });
   }
 
   /// Whether a shared string may have become unused.
