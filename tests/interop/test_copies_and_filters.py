@@ -34,7 +34,7 @@ def test_libreoffice_calculates_a_copy_from_its_own_local_name(tmp_path, family,
     [converted] = readers.libreoffice_convert([book.save_as(tmp_path / f"copy.{family}")], "xlsx", tmp_path / "out")
     values = openpyxl.load_workbook(converted, data_only=True)
     assert (values["A"]["A1"].value, values["C"]["A1"].value) == (10, 200)
-    # An explicit reference to the source stays one, as it does when a sheet is copied in LibreOffice.
+    # An explicit reference to the source keeps naming the source.
     assert (values["A"]["A2"].value, values["C"]["A2"].value) == (10, 105)
     names = local_names(openpyxl.load_workbook(converted))
     assert (names["C", "loc"], names["A", "loc"]) == ("C!$B$1", "A!$B$1")
