@@ -7,7 +7,7 @@
 
 namespace celvo::biff {
 
-/// Changes the operands of the tokens in a copy of them, which replaces them when it returns true; sizes stay.
+/// Changes operands of BIFF8 formula tokens where they lie, and returns whether it changed any; sizes stay.
 using TokenRewrite = std::function<bool(std::span<uint8_t>)>;
 
 /// Lets `rewrite` change the tokens of a kept record that holds formulas: a data validation, a conditional format or
