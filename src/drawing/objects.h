@@ -58,6 +58,16 @@ class Objects {
   /// Gives the drawing of a sheet's copy a drawing id and shape ids of its own.
   void takeNewIds(MsoDrawingGroup& group);
 
+  /// Calls `visit` for each record of an embedded chart, which it may change but not resize.
+  template <class Visit>
+  void forEachChartRecord(Visit visit) {
+    for (auto& [key, item] : items_) {
+      for (Attachment& attachment : item.objects) {
+        if (Biff* record = std::get_if<Biff>(&attachment.object)) visit(*record);
+      }
+    }
+  }
+
   /// Keeps new objects from taking the id of a comment box that a damaged file names but lacks.
   void reserveObjId(uint16_t objId);
 

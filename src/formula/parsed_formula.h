@@ -58,6 +58,13 @@ class CellParsedFormula {
   size_t size() const { return sizeof(uint16_t) + formula_.bytes().size(); }
   ByteView rgce() const { return formula_.rgce(); }
 
+  /// Lets `rewrite` change the operands of the tokens in a copy of them, which replaces them when it returns true.
+  template <class Rewrite>
+  void rewriteTokens(Rewrite rewrite) {
+    Bytes tokens = toBytes(rgce());
+    if (rewrite(std::span<uint8_t>(tokens))) formula_ = ParsedFormula(tokens, formula_.rgcb());
+  }
+
   /// Compiles text in A1 style for a cell of `sheet`. A failure leaves the formula as it was.
   void set(std::string_view text, Context& context, int sheet);
 

@@ -96,12 +96,15 @@ enum class RecordId : uint16_t {
   UserSViewEnd = 0x01AB,
   SupBook = 0x01AE,
   Prot4Rev = 0x01AF,
+  CondFmt = 0x01B0,
+  CF = 0x01B1,
   TxO = 0x01B6,
   RefreshAll = 0x01B7,
   HLink = 0x01B8,
   CodeName = 0x01BA,
   Prot4RevPass = 0x01BC,
   ObNoMacros = 0x01BD,
+  Dv = 0x01BE,
   Excel9File = 0x01C0,
   RecalcId = 0x01C1,
   EntExU2 = 0x01C2,
@@ -152,6 +155,7 @@ enum class RecordId : uint16_t {
   CompressPictures = 0x089B,
   HeaderFooter = 0x089C,
   ForceFullCalculation = 0x08A3,
+  Brai = 0x1051,
   ClrtClient = 0x105C,
 };
 

@@ -151,7 +151,7 @@ TEST_F(LoadedNames, OnlyPlainReferencesIntoThisSheetAreRanges) {
   }
   EXPECT_EQ(names.useName("e", 0), 3u);
 
-  ranges.apply(ranges.changesBy({Axis::cols, 0, 1, true, binaryLimits}));
+  ranges.apply(ranges.changesBy({Axis::cols, 0, 1, true, binaryLimits}, true));
   ranges.set("C", {0, 0, 0, 0}, SCOPE_WORKBOOK, false);
   const Records after = savedNames();
   expectSame({after[0], after[3], after[5]},

@@ -23,6 +23,12 @@ class CraftedBookTest : public XlsTest {
   std::string load(std::string_view file);
 };
 
+/// The file of a binary book whose first sheet gets an auto-filter over the range: the hidden built-in name
+/// _FilterDatabase ([MS-XLS] 2.4.150), which only a file can hold, and `filter`, the records that follow the
+/// sheet's BOF.
+std::string fileWithAutoFilter(IBookT<char>& book, int rowFirst, int rowLast, int colFirst, int colLast,
+                               const Records& filter);
+
 /// A record's body as hexadecimal digits.
 std::string hexOf(const Biff& record);
 

@@ -358,5 +358,18 @@ TEST_F(Validations, IgnoredErrorsOfOneKindShareAnEntry) {
                                      R"(<ignoredError sqref="B3" evalError="1" formula="1"/>)"));
 }
 
+TEST_F(Filters, TheHiddenNameOfAFilterOfAnotherKindFollowsItsCells) {
+  // A file may hold the name without an auto-filter, as for a filter with criteria of their own.
+  load(R"(<sheetData/>)");
+  ASSERT_TRUE(sheet->setNamedRange("_xlnm._FilterDatabase", 0, 7, 0, 1, 0, true)) << message();
+  ASSERT_TRUE(sheet->insertRow(0, 2, false)) << message();
+  ASSERT_TRUE(sheet->removeCol(0, 0, false)) << message();
+  Bounds bounds{};
+  ASSERT_TRUE(sheet->getNamedRange("_xlnm._FilterDatabase", &bounds[0], &bounds[1], &bounds[2], &bounds[3], 0));
+  EXPECT_EQ(bounds, (Bounds{3, 10, 0, 0}));
+  ASSERT_TRUE(sheet->removeRow(0, 20, false)) << message();
+  EXPECT_FALSE(sheet->getNamedRange("_xlnm._FilterDatabase", nullptr, nullptr, nullptr, nullptr, 0));
+}
+
 }  // namespace
 }  // namespace celvo::test

@@ -48,7 +48,11 @@ void Book::insertSheet(int index, std::string name, std::unique_ptr<Sheet> sheet
   names_.sheetInserted(index);
   if (!source) return;
   try {
-    names_.copyScopedNames(sheets_.indexOf(*source), index);
+    const DefinedNames::NameCopies copies = names_.copyScopedNames(sheets_.indexOf(*source), index);
+    // The walk knows the sizes of BIFF8 tokens only; the formulas of a BIFF5 copy keep their calls.
+    if (!copies.originals.empty() && !isBiff5()) {
+      inserted.rewriteTokens([&](std::span<uint8_t> tokens) { return names_.callCopies(tokens, copies); });
+    }
     inserted.drawing().objects().takeNewIds(msoDrawingGroup_);
   } catch (...) {
     delSheet(index);

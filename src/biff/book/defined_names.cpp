@@ -54,34 +54,44 @@ void DefinedNames::sheetsMoved(std::span<const int> newPositionOf) noexcept {
       [&](int scope) { return scope < std::ssize(newPositionOf) ? newPositionOf[static_cast<size_t>(scope)] : scope; });
 }
 
-void DefinedNames::copyScopedNames(int source, int copy) {
-  const size_t firstCopy = lbls_.compact();
-  std::vector<size_t> originals;
+DefinedNames::NameCopies DefinedNames::copyScopedNames(int source, int copy) {
+  NameCopies copies{.originals = {}, .firstCopy = lbls_.compact()};
   lbls_.forEach([&](size_t position) {
-    if (lbls_[position].itab == Lbl::itabOf(source)) originals.push_back(position);
+    if (lbls_[position].itab == Lbl::itabOf(source)) copies.originals.push_back(position);
   });
-  for (const size_t position : originals) {
+  for (const size_t position : copies.originals) {
     Lbl name = lbls_[position];
     name.itab = Lbl::itabOf(copy);
-    const Bytes tokens = retarget(name.formula.rgce(), source, copy, originals, firstCopy);
+    const Bytes tokens = retarget(name.formula.rgce(), source, copy, copies);
     name.formula = formula::NameParsedFormula(tokens, name.formula.rgcb());
     lbls_.add(std::move(name));
   }
+  return copies;
 }
 
-Bytes DefinedNames::retarget(ByteView rgce, int source, int copy, std::span<const size_t> originals, size_t firstCopy) {
+bool DefinedNames::callCopies(std::span<uint8_t> tokens, const NameCopies& copies) {
+  bool changed = false;
+  for (size_t at = 0, size = 0; (size = formula::tokenSize(ByteView(tokens).subspan(at))) != 0; at += size) {
+    if (formula::ptgOf(tokens[at]) != Ptg::name) continue;
+    uint8_t* const operand = tokens.data() + at + 1;
+    const auto original = std::ranges::find(copies.originals, size_t{loadLittleEndian<uint32_t>(operand)} - 1);
+    if (original == copies.originals.end()) continue;
+    const size_t position = copies.firstCopy + static_cast<size_t>(original - copies.originals.begin());
+    lbls_.pin(position);
+    storeLittleEndian(operand, static_cast<uint32_t>(position + 1));
+    changed = true;
+  }
+  return changed;
+}
+
+Bytes DefinedNames::retarget(ByteView rgce, int source, int copy, const NameCopies& copies) {
   Bytes tokens = toBytes(rgce);
-  for (size_t at = 0, size = 0; (size = formula::tokenSize(rgce.subspan(at))) != 0; at += size) {
+  callCopies(tokens, copies);
+  for (size_t at = 0, size = 0; (size = formula::tokenSize(ByteView(tokens).subspan(at))) != 0; at += size) {
     const Ptg ptg = formula::ptgOf(tokens[at]);
     uint8_t* const operand = tokens.data() + at + 1;
-    if (ptg == Ptg::name) {
-      const auto sibling = std::ranges::find(originals, size_t{loadLittleEndian<uint32_t>(operand)} - 1);
-      if (sibling == originals.end()) continue;
-      const size_t position = firstCopy + static_cast<size_t>(sibling - originals.begin());
-      lbls_.pin(position);
-      storeLittleEndian(operand, static_cast<uint32_t>(position + 1));
-    } else if (formula::hasXti(ptg) && ptg != Ptg::nameX &&
-               externalSheets_.ownSheets(loadLittleEndian<uint16_t>(operand)) == SheetSpan{source, source}) {
+    if (formula::hasXti(ptg) && ptg != Ptg::nameX &&
+        externalSheets_.ownSheets(loadLittleEndian<uint16_t>(operand)) == SheetSpan{source, source}) {
       storeLittleEndian(operand, makeXti({copy, copy}));
     }
   }

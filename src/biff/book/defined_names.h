@@ -43,9 +43,18 @@ class DefinedNames final : public formula::Context {
   void sheetRemoved(int sheet) noexcept;
   void sheetsMoved(std::span<const int> newPositionOf) noexcept;
 
+  /// The names that a sheet's copy got: the copy of the name at `originals[i]` is at `firstCopy + i`.
+  struct NameCopies {
+    std::vector<size_t> originals;
+    size_t firstCopy = 0;
+  };
+
   /// Gives the new sheet `copy` the names that are local to `source`, with their references to `source` turned to
-  /// `copy`. Both are positions after the insertion.
-  void copyScopedNames(int source, int copy);
+  /// `copy`, and their calls of each other to the copies. Both are positions after the insertion.
+  NameCopies copyScopedNames(int source, int copy);
+
+  /// Turns each call of an original in BIFF8 tokens to one of its copy, and returns whether any changed.
+  bool callCopies(std::span<uint8_t> tokens, const NameCopies& copies);
 
   NameList& lbls() { return lbls_; }
   bool hasExternSheet() const { return externalSheets_.hasExternSheet(); }
@@ -75,8 +84,8 @@ class DefinedNames final : public formula::Context {
   template <class NewPosition>
   void renumberScopes(NewPosition newPosition);
 
-  /// The formula of a copied name. The names at `originals` have their copies from `firstCopy` on.
-  Bytes retarget(ByteView rgce, int source, int copy, std::span<const size_t> originals, size_t firstCopy);
+  /// The formula of a copied name.
+  Bytes retarget(ByteView rgce, int source, int copy, const NameCopies& copies);
 
   const SheetNames& sheets_;
   ExternalSheets externalSheets_;

@@ -20,6 +20,7 @@ class KeptRecords {
   void addOther(const Record& record) { append(others_, record); }
 
   std::vector<Biff>& others() { return others_; }
+  void erase(RecordId place) noexcept { placed_.erase(place); }
 
   /// Writes what is kept at these places.
   void write(XlsWriter& xls, std::initializer_list<RecordId> places) const;

@@ -10,8 +10,8 @@
 
 namespace celvo::biff {
 
-/// The codes of the built-in names that the library makes itself.
-enum class BuiltInName : char { printArea = 6, printTitles = 7 };
+/// The codes of the built-in names that the library makes or moves itself.
+enum class BuiltInName : char { printArea = 6, printTitles = 7, filterDatabase = 13 };
 
 /// The text that the one-character code of a built-in name stands for; any other text is returned as it is.
 std::string_view builtInText(std::string_view code);
@@ -36,6 +36,7 @@ struct Lbl {
 
   bool builtin() const { return (flags & builtinFlag) != 0; }
   void setBuiltin(BuiltInName code);
+  bool is(BuiltInName code) const { return builtin() && name.text() == std::string(1, static_cast<char>(code)); }
 
   /// The name as users know it: "Print_Area" for that built-in name.
   std::string_view text() const { return builtin() ? builtInText(name.text()) : name.text(); }

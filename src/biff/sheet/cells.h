@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <span>
 
 #include "biff/records/formula_block.h"
 #include "biff/records/layout_records.h"
@@ -93,6 +95,10 @@ class Cells {
 
   /// Copies value and format. The copy of a formula reads the same as its source. Fails like `checkArraysWhole`.
   void copy(CellPosition source, CellPosition target);
+
+  /// Lets `rewrite` change the operands of the tokens of every formula: those of the cells, and of the shared and array
+  /// formulas; it returns whether it changed any. Sizes stay, so nothing else moves.
+  void rewriteTokens(const std::function<bool(std::span<uint8_t>)>& rewrite);
 
   /// Fail with "can't change part of an array formula" for an edit that would take some but not all of the cells of an
   /// array or a data table: those of `range`, or those that `shift` drops or moves.

@@ -153,4 +153,23 @@ void Cells::finishLoad(std::map<CellPosition, FormulaGroup> groups) {
   }
 }
 
+void Cells::rewriteTokens(const std::function<bool(std::span<uint8_t>)>& rewrite) {
+  // [MS-XLS] 2.4.4: an array's fields begin with grbit and chn, and then its formula: cce and the tokens.
+  constexpr size_t arrayCceOffset = 6;
+  constexpr size_t arrayTokensOffset = arrayCceOffset + sizeof(uint16_t);
+  index_.forEach(wholeSheet, [&](int, Cell& cell) {
+    if (isFormula(cell)) formulas_[cell.slot()].formula.rewriteTokens(rewrite);
+  });
+  for (FormulaGroup& group : groups_) {
+    if (group.isShared()) {
+      group.formula.rewriteTokens(rewrite);
+    } else if (group.id == RecordId::Array && group.fields.size() >= arrayTokensOffset) {
+      const size_t cce = loadLittleEndian<uint16_t>(&group.fields[arrayCceOffset]);
+      const std::span<uint8_t> tokens(group.fields.data() + arrayTokensOffset,
+                                      std::min(cce, group.fields.size() - arrayTokensOffset));
+      rewrite(tokens);
+    }
+  }
+}
+
 }  // namespace celvo::biff

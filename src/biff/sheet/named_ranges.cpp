@@ -103,15 +103,25 @@ NamedRange NamedRanges::at(int index) const {
   return describe(lbls_[positions[checkedIndex(index, positions.size())]]);
 }
 
-NamedRanges::Changes NamedRanges::changesBy(const LineShift& shift) const {
+bool NamedRanges::isFilterName(const Lbl& name) const {
+  return name.is(BuiltInName::filterDatabase) && name.itab == Lbl::itabOf(sheet_);
+}
+
+NamedRanges::Changes NamedRanges::changesBy(const LineShift& shift, bool updateNamedRanges) const {
   Changes changes;
   for (const size_t position : names_.rangesOf(sheet_)) {
+    if (!updateNamedRanges && !isFilterName(lbls_[position])) continue;
     const NameParsedFormula& old = lbls_[position].formula;
     Reference3d reference = *Reference3d::parse(old.rgce());
     changes.emplace_back(position, std::nullopt);
     if (follow(shift, reference)) changes.back().second.emplace(reference.bytes(), old.rgcb());
   }
   return changes;
+}
+
+bool NamedRanges::removeFilter(const Changes& changes) const {
+  return std::ranges::any_of(changes,
+                             [&](const auto& change) { return !change.second && isFilterName(lbls_[change.first]); });
 }
 
 void NamedRanges::apply(Changes changes) noexcept {

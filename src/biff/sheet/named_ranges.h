@@ -35,11 +35,16 @@ class NamedRanges {
   /// New formulas for names, by their positions; a name without one is removed.
   using Changes = std::vector<std::pair<size_t, std::optional<formula::NameParsedFormula>>>;
 
-  /// What lets the names follow the rows or columns: a name that loses all its cells is removed.
-  Changes changesBy(const LineShift& shift) const;
+  /// What lets the names follow the rows or columns: a name that loses all its cells is removed. The sheet's hidden
+  /// name of its filter, _FilterDatabase, is no caller's, and follows even without `updateNamedRanges`.
+  Changes changesBy(const LineShift& shift, bool updateNamedRanges) const;
+
+  /// Whether `changes` remove the sheet's filter name.
+  bool removeFilter(const Changes& changes) const;
   void apply(Changes changes) noexcept;
 
  private:
+  bool isFilterName(const Lbl& name) const;
   void checkDefinition(std::string_view name, const CellRange& range, int scope) const;
 
   DefinedNames& names_;

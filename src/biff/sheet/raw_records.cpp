@@ -1,5 +1,7 @@
 #include "biff/sheet/raw_records.h"
 
+#include "storage/record_string.h"
+
 namespace celvo::biff {
 namespace {
 
@@ -19,6 +21,51 @@ void readCustomView(XlsReader& xls, std::vector<Biff>& records) {
     if (id == RecordId::UserSViewEnd) return;
     if (id == RecordId::Bof) readSubstream(xls, records);
   }
+}
+
+/// The two formulas of a DV record ([MS-XLS] 2.4.117), behind its flags and four XLUnicodeStrings: each a cce, two
+/// unused bytes and the tokens.
+void rewriteValidation(Biff& record, const TokenRewrite& rewrite) {
+  constexpr size_t flagsSize = 4;
+  constexpr size_t stringHeader = 3;
+  constexpr size_t formulaHeader = 4;
+  Bytes& data = record.data;
+  size_t at = flagsSize;
+  for (int string = 0; string < 4; ++string) {
+    if (data.size() < at + stringHeader) return;
+    const size_t unitSize = (data[at + 2] & highByteFlag) != 0 ? 2 : 1;
+    at += stringHeader + loadLittleEndian<uint16_t>(&data[at]) * unitSize;
+  }
+  for (int formula = 0; formula < 2; ++formula) {
+    if (data.size() < at + formulaHeader) return;
+    const size_t cce = loadLittleEndian<uint16_t>(&data[at]);
+    at += formulaHeader;
+    if (data.size() - at < cce) return;
+    rewrite(std::span(data).subspan(at, cce));
+    at += cce;
+  }
+}
+
+/// The two formulas of a CF record ([MS-XLS] 2.4.42), which end it: cce1 and cce2 at offset 2, the tokens last.
+void rewriteConditions(Biff& record, const TokenRewrite& rewrite) {
+  constexpr size_t cceOffset = 2;
+  Bytes& data = record.data;
+  if (data.size() < cceOffset + 4) return;
+  const size_t cce1 = loadLittleEndian<uint16_t>(&data[cceOffset]);
+  const size_t cce2 = loadLittleEndian<uint16_t>(&data[cceOffset + 2]);
+  if (data.size() - cceOffset - 4 < cce1 + cce2) return;
+  rewrite(std::span(data).subspan(data.size() - cce1 - cce2, cce1));
+  rewrite(std::span(data).subspan(data.size() - cce2, cce2));
+}
+
+/// The formula of a BRAI record of a chart ([MS-XLS] 2.4.29): a cce at offset 6, then the tokens.
+void rewriteChartSource(Biff& record, const TokenRewrite& rewrite) {
+  constexpr size_t cceOffset = 6;
+  constexpr size_t tokensOffset = cceOffset + sizeof(uint16_t);
+  Bytes& data = record.data;
+  if (data.size() < tokensOffset) return;
+  const size_t cce = loadLittleEndian<uint16_t>(&data[cceOffset]);
+  rewrite(std::span(data).subspan(tokensOffset, std::min(cce, data.size() - tokensOffset)));
 }
 
 }  // namespace
@@ -47,6 +94,21 @@ void RawRecords::read(const Record& record) {
     default:
       return addOther(record);
   }
+}
+
+void rewriteTokens(Biff& record, const TokenRewrite& rewrite) {
+  if (record.id == RecordId::Dv) rewriteValidation(record, rewrite);
+  if (record.id == RecordId::CF) rewriteConditions(record, rewrite);
+  if (record.id == RecordId::Brai) rewriteChartSource(record, rewrite);
+}
+
+void RawRecords::rewriteTokens(const TokenRewrite& rewrite) {
+  for (Biff& record : others()) celvo::biff::rewriteTokens(record, rewrite);
+}
+
+void RawRecords::removeFilter() noexcept {
+  // FILTERMODE, AUTOFILTERINFO, and the AUTOFILTER or AUTOFILTER12 records of the columns, each with its continuations.
+  for (const RecordId place : {RecordId::FilterMode, RecordId::AutoFilterInfo, RecordId::AutoFilter}) erase(place);
 }
 
 void RawRecords::forEachSharedString(const std::function<void(uint32_t&)>& visit) {

@@ -98,6 +98,14 @@ class Sheet {
   /// `allowed` holds the bits of `EnhancedProtection`, or is negative to leave them as they are.
   void setProtect(bool protect, std::optional<uint16_t> verifier, int allowed);
 
+  /// Lets `rewrite` change the operands of the tokens of every formula of the sheet: those of the cells and formula
+  /// groups, the data validations, the conditional formats and the charts.
+  void rewriteTokens(const TokenRewrite& rewrite) {
+    cells_.rewriteTokens(rewrite);
+    rawRecords_.rewriteTokens(rewrite);
+    drawing_.objects().forEachChartRecord([&](Biff& record) { biff::rewriteTokens(record, rewrite); });
+  }
+
   /// Whether a shared string may have become unused.
   bool isSstOverwritten() const { return cells_.isSstOverwritten(); }
 

@@ -88,7 +88,8 @@ void Sheet::shift(const LineShift& shift, bool updateNamedRanges) {
   MergedRanges mergedRanges = mergedRanges_;
   const std::vector<CellRange> splitOff = shiftRanges(mergedRanges, shift);
   NamedRanges names(book_.names(), book_.sheets().indexOf(*this));
-  NamedRanges::Changes nameChanges = updateNamedRanges ? names.changesBy(shift) : NamedRanges::Changes();
+  NamedRanges::Changes nameChanges = names.changesBy(shift, updateNamedRanges);
+  const bool removesFilter = names.removeFilter(nameChanges);
   cells_.shift(shift);
 
   drawing_.shift(book_.msoDrawingGroup(), shift);
@@ -96,6 +97,7 @@ void Sheet::shift(const LineShift& shift, bool updateNamedRanges) {
   if (columns) columns_ = std::move(*columns);
   mergedRanges_ = std::move(mergedRanges);
   names.apply(std::move(nameChanges));
+  if (removesFilter) rawRecords_.removeFilter();
   std::int64_t places = 0;
   for (const CellRange& range : splitOff) {
     places += placeCount(range);

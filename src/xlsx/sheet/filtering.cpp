@@ -118,7 +118,7 @@ void applyFilter(Sheet& sheet) {
   checkColumns(filter, range);
 
   if (const std::optional<SortOrder> order = sortOrderOf(filter, range)) sortRows(sheet, order->rows, order->key);
-  NamedRanges(sheet.book(), sheet.index()).set("_xlnm._FilterDatabase", ref, sheet.index(), true);
+  NamedRanges(sheet.book(), sheet.index()).setFilterDatabase(ref);
   filterRows(sheet, filter, range);
 }
 

@@ -36,6 +36,10 @@ class NamedRanges {
   int size() const { return static_cast<int>(names_.rangesOf(sheetName_).size()); }
   NamedRange at(int index) const;
 
+  /// The hidden name that marks the range of the sheet's auto-filter; null when there is none.
+  ooxml::Element filterDatabase() const { return names_.find(filterDatabaseName, sheet_); }
+  void setFilterDatabase(const CellRange& range) const { set(filterDatabaseName, range, sheet_, true); }
+
   CellRange printArea() const;
   void setPrintArea(const CellRange& range) const;
   void clearPrintArea() const;
@@ -46,6 +50,8 @@ class NamedRanges {
   void clearPrintTitles() const;
 
  private:
+  static constexpr std::string_view filterDatabaseName = "_xlnm._FilterDatabase";
+
   NamedRange describe(ooxml::Element name) const;
   std::string reference(const CellRange& range) const;
 

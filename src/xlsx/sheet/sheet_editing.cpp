@@ -1,7 +1,9 @@
 #include <algorithm>
 
 #include "common/undo.h"
+#include "xlsx/book/reference_list.h"
 #include "xlsx/sheet/auto_filter.h"
+#include "xlsx/sheet/named_ranges.h"
 #include "xlsx/sheet/sheet.h"
 
 namespace celvo::xlsx {
@@ -90,15 +92,37 @@ void Sheet::shift(const LineShift& shift, bool updateNames) {
   MergedRanges merged = mergedRanges().shifted(shift);
   ArrayFormulas arrays = cells_.prepareShift(shift);
   DefinedNames& names = book_.definedNames();
-  const auto nameChanges =
-      updateNames ? names.updateNamedRange(book_.sheets().name(index_), shift) : DefinedNames::Changes();
+  const std::string_view sheetName = book_.sheets().name(index_);
+  auto nameChanges = updateNames ? names.updateNamedRange(sheetName, shift) : DefinedNames::Changes();
+
+  // The filter's hidden name is no caller's, so it moves under both forms: with the filter, or on a sheet without one
+  // with its own cells.
+  const NamedRanges ranges(book_, index_);
+  const ooxml::Element filterName = ranges.filterDatabase();
+  const AutoFilter filter(root());
+  const bool namesFilter = filterName && filter.hasRange();
+  std::erase_if(nameChanges, [&](const auto& change) { return change.first == filterName; });
+  if (filterName && !namesFilter) {
+    std::string text = updateDefinedName(filterName.text(), sheetName, shift);
+    if (text.empty()) {
+      nameChanges.emplace_back(filterName, std::nullopt);
+    } else if (text != filterName.text()) {
+      nameChanges.emplace_back(filterName, std::move(text));
+    }
+  }
 
   // The columns go first: they may fail where the cells, moving sideways, cannot.
   columns_.shift(shift);
   cells_.shift(shift, std::move(arrays));
   mergedRanges_ = std::move(merged);
   names.apply(nameChanges);
-  AutoFilter(root()).shift(shift);
+  filter.shift(shift);
+  if (!namesFilter) return;
+  if (filter.hasRange()) {
+    ranges.setFilterDatabase(filter.getRef());
+  } else {
+    names.apply({{filterName, std::nullopt}});
+  }
 }
 
 }  // namespace celvo::xlsx
