@@ -40,9 +40,10 @@ TEST_F(FormulaGroups, AreSavedAsTheyCame) {
 TEST_F(FormulaGroups, ASharedFormulaOutlivesItsMaster) {
   const Records handedOver = {member(1, 1, aString), shared[1], text, member(2, 1)};
   const std::function<void()> waysToLoseIt[] = {
-      [&] { sheet->writeNum(0, 1, 5); }, [&] { sheet->writeFormula(0, 1, "7"); },
-      [&] { sheet->clear(0, 0, 0, 5); }, [&] { sheet->writeNum(0, 0, 5), sheet->copyCell(0, 0, 0, 1); },
-      [&] { load(shared, 1, 2); },
+      [&] { sheet->writeNum(0, 1, 5); },
+      [&] { sheet->writeFormula(0, 1, "7"); },
+      [&] { sheet->clear(0, 0, 0, 5); },
+      [&] { sheet->writeNum(0, 0, 5), sheet->copyCell(0, 0, 0, 1); },
   };
   for (const auto& loseMaster : waysToLoseIt) {
     load(shared);
@@ -52,6 +53,28 @@ TEST_F(FormulaGroups, ASharedFormulaOutlivesItsMaster) {
     const Records cells = savedCells();
     EXPECT_EQ(describe({cells.end() - 4, cells.end()}), describe(handedOver));
     EXPECT_EQ(only(ShrFmla, cells).size(), 1u);
+  }
+}
+
+TEST_F(FormulaGroups, AWindowKeepsTheSharedFormulasOfItsRowsWhole) {
+  // The range of a group that the window cuts names only the rows that it keeps.
+  const struct {
+    const char* name;
+    RowWindow window;
+    Records saved;
+  } cases[] = {
+      {"the master left out", {1, 2}, {member(1, 1, aString), sharedOver("0100 0200 01 01"), text, member(2, 1)}},
+      {"a group that runs past the window",
+       {0, 1},
+       {member(0, 0), sharedOver("0000 0100 01 01"), member(1, 0, aString), text}},
+  };
+  for (const auto& [name, window, expected] : cases) {
+    ASSERT_EQ(load(shared, window.firstRow, window.lastRow), "ok") << name;
+    EXPECT_EQ(utf8(sheet->readFormula(1, 1)), "A2") << name;
+    EXPECT_EQ(utf8(sheet->readStr(1, 1)), "hi") << name;
+    EXPECT_EQ(describe(savedCells()), describe(expected)) << name;
+    reload();
+    EXPECT_EQ(utf8(sheet->readFormula(window.lastRow, 1)), "A" + std::to_string(window.lastRow + 1)) << name;
   }
 }
 
