@@ -244,6 +244,7 @@ TEST_F(FormulaGroups, ALoadedArrayKeepsOnlyTheCellsThatBelongToIt) {
   const Biff three = hexRecord(Number, "0300 0100 0F00 0000000000000840");
   const Biff middle = hexRecord(Number, "0100 0100 0F00 0000000000000840");
   const Records column = groupOver({0, 2, 1, 1});
+  const Records table = groupOver({0, 2, 1, 1}, Table);
   const Records block = groupOver({0, 1, 1, 2});
   const Biff master = groupMember({0, 1}, {0, 1});
   const struct {
@@ -260,6 +261,8 @@ TEST_F(FormulaGroups, ALoadedArrayKeepsOnlyTheCellsThatBelongToIt) {
        {master, groupRecord({0, 0, 1, 1}), middle, oneAt({2, 1})}},
       {"a cell that points from outside", with(column, {groupMember({3, 1}, {0, 1})}), with(column, {oneAt({3, 1})})},
       {"a window that cuts it", with(column, {three}), {master, groupRecord({0, 1, 1, 1}), column[2]}, {0, 1}},
+      {"a window that cuts a data table", table, {table[0], groupRecord({0, 1, 1, 1}, Table), table[2]}, {0, 1}},
+      {"a window without a data table's first row", table, {oneAt({1, 1}), oneAt({2, 1})}, {1, 2}},
       {"a reversed range",
        {master, groupRecord({2, 0, 1, 1}), column[2], column[3]},
        {oneAt({0, 1}), oneAt({1, 1}), oneAt({2, 1})}},
