@@ -225,6 +225,20 @@ TEST_P(XmlWindows, AMasterLaterInTheFileStillGivesItsText) {
   EXPECT_FALSE(contains(saved(), "shared"));
 }
 
+TEST_P(XmlWindows, AMasterLeftOutStandsWhereItsRowPutsIt) {
+  // Cells without an address follow the cell before them, also in a row that the window leaves out.
+  std::string rows =
+      "<row r='1'><c r='A1'><v>1</v></c><c><v>2</v></c><c><f t='shared' ref='C1:C4' si='0'>A1*2</f></c>"
+      "<c><f t='shared' ref='D1:D4' si='1'>A1*3</f></c></row>";
+  for (const std::string r : {"2", "3", "4"}) {
+    rows += "<row r='" + r + "'><c r='C" + r + "'><f t='shared' si='0'/></c><c r='D" + r +
+            "'><f t='shared' si='1'/></c></row>";
+  }
+  loadWindow(rows, 2, 3);
+  EXPECT_EQ(formula(2, 2), "A3*2");
+  EXPECT_EQ(formula(3, 3), "A4*3");
+}
+
 TEST_P(XmlWindows, AMemberWithoutAFormulaOfItsOwnKeepsItsValue) {
   std::string replaced = sharedColumn;
   replaceFirst(replaced, "</c></row>", "</c><c r='A1'><v>1</v></c></row>");

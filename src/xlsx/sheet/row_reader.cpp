@@ -111,6 +111,44 @@ std::optional<CellRange> rangeOf(std::string_view text) {
   return CellRange{area->first.row, area->last.row, area->first.col, area->last.col};
 }
 
+/// The places of some cells of a row, worked out as `read` does (the `r` of a cell, or the column after the cell
+/// before it) without reading the address of every cell.
+class CellPlaces {
+ public:
+  explicit CellPlaces(int number) : number_(number) {}
+
+  /// For cells in the order of the row.
+  CellPosition of(pugi::xml_node cell) {
+    CellPosition place = addressOf(cell);
+    if (place.col == -1) place.col = colAfter(cell.previous_sibling());
+    known_ = cell;
+    knownCol_ = place.col;
+    return place;
+  }
+
+ private:
+  CellPosition addressOf(pugi::xml_node cell) const {
+    CellPosition place{number_, -1};
+    if (const char* r = cell.attribute("r").value(); *r) readAddress(r, place);
+    return place;
+  }
+
+  /// The column after the cell `node`, or before it, whose column is known; the first one after none.
+  int colAfter(pugi::xml_node node) const {
+    int steps = 1;
+    for (; node && node != known_; node = node.previous_sibling()) {
+      if (Element(node).name() != "c") continue;
+      if (const int col = addressOf(node).col; col != -1) return col + steps;
+      ++steps;
+    }
+    return knownCol_ + steps;
+  }
+
+  int number_;
+  pugi::xml_node known_;
+  int knownCol_ = -1;
+};
+
 void insertCell(Row& row, Cell cell) {
   if (Cell* existing = row.findCell(cell.col())) {
     *existing = std::move(cell);
@@ -157,17 +195,14 @@ void RowReader::read(Element element) {
 void RowReader::noteMasters(Element element, int number) {
   // Below the window only the master of a member that has none yet can count: one above it comes first.
   if (window_.lastRow != -1 && number > window_.lastRow && !lacksMaster()) return;
-  CellPosition position{number, -1};
+  CellPlaces places(number);
   for (pugi::xml_node node = element.node().first_child(); node; node = node.next_sibling()) {
-    if (Element(node).name() != "c") continue;
-    position = {number, position.col + 1};
-    if (const char* r = node.attribute("r").value(); *r) readAddress(r, position);
     pugi::xml_node child = node.first_child();
     while (child && Element(child).name() != "f") child = child.next_sibling();
     const Element formula(child);
-    if (!formula || formula.text().empty() || formula.get("t") != "shared") continue;
+    if (!formula || formula.text().empty() || formula.get("t") != "shared" || Element(node).name() != "c") continue;
     if (const auto si = formula.find<uint32_t>("si")) {
-      masters_[*si].push_back({position, std::string(formula.text()), rangeOf(formula.get("ref"))});
+      masters_[*si].push_back({places.of(node), std::string(formula.text()), rangeOf(formula.get("ref"))});
     }
   }
 }
