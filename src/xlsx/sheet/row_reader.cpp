@@ -40,7 +40,7 @@ std::shared_ptr<const RetainedMarkup> share(RetainedMarkup& markup, pugi::xml_no
 }
 
 /// Reads the `r` of a cell into `position`; a part that it lacks stays as implied.
-void readAddress(const char* text, CellPosition& position) {
+inline void readAddress(const char* text, CellPosition& position) {
   // Counting stops beyond the limits, which the caller checks.
   int col = 0;
   int row = 0;
