@@ -19,6 +19,16 @@ CellRange CellRange::boundedBy(const CellRange& whole) const {
   return {rows.rowFirst, rows.rowLast, cols.colFirst, cols.colLast};
 }
 
+CellRange RowWindow::clip(const CellRange& range) const {
+  CellRange rows = range.ordered();
+  const int first = firstRow == -1 ? rows.rowFirst : std::max(rows.rowFirst, firstRow);
+  const int last = lastRow == -1 ? rows.rowLast : std::min(rows.rowLast, lastRow);
+  if (first > last || (first == rows.rowFirst && last == rows.rowLast)) return range;
+  rows.rowFirst = first;
+  rows.rowLast = last;
+  return rows;
+}
+
 void CellRange::checkOrder() const {
   if (rowLast < rowFirst) throw cverror("rowLast must be greater than or equal to rowFirst");
   if (colLast < colFirst) throw cverror("colLast must be greater than or equal to colFirst");

@@ -102,6 +102,10 @@ struct RowWindow {
   constexpr bool keeps(int row) const {
     return (firstRow == -1 || row >= firstRow) && (lastRow == -1 || row <= lastRow);
   }
+
+  /// The rows of `range` that the window keeps, so that the range of a formula group names only cells that a load
+  /// keeps; `range` as it is when the window keeps all of its rows or none.
+  CellRange clip(const CellRange& range) const;
 };
 
 }  // namespace celvo

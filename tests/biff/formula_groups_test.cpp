@@ -40,9 +40,10 @@ TEST_F(FormulaGroups, AreSavedAsTheyCame) {
 TEST_F(FormulaGroups, ASharedFormulaOutlivesItsMaster) {
   const Records handedOver = {member(1, 1, aString), shared[1], text, member(2, 1)};
   const std::function<void()> waysToLoseIt[] = {
-      [&] { sheet->writeNum(0, 1, 5); }, [&] { sheet->writeFormula(0, 1, "7"); },
-      [&] { sheet->clear(0, 0, 0, 5); }, [&] { sheet->writeNum(0, 0, 5), sheet->copyCell(0, 0, 0, 1); },
-      [&] { load(shared, 1, 2); },
+      [&] { sheet->writeNum(0, 1, 5); },
+      [&] { sheet->writeFormula(0, 1, "7"); },
+      [&] { sheet->clear(0, 0, 0, 5); },
+      [&] { sheet->writeNum(0, 0, 5), sheet->copyCell(0, 0, 0, 1); },
   };
   for (const auto& loseMaster : waysToLoseIt) {
     load(shared);
@@ -52,6 +53,28 @@ TEST_F(FormulaGroups, ASharedFormulaOutlivesItsMaster) {
     const Records cells = savedCells();
     EXPECT_EQ(describe({cells.end() - 4, cells.end()}), describe(handedOver));
     EXPECT_EQ(only(ShrFmla, cells).size(), 1u);
+  }
+}
+
+TEST_F(FormulaGroups, AWindowKeepsTheSharedFormulasOfItsRowsWhole) {
+  // The range of a group that the window cuts names only the rows that it keeps.
+  const struct {
+    const char* name;
+    RowWindow window;
+    Records saved;
+  } cases[] = {
+      {"the master left out", {1, 2}, {member(1, 1, aString), sharedOver("0100 0200 01 01"), text, member(2, 1)}},
+      {"a group that runs past the window",
+       {0, 1},
+       {member(0, 0), sharedOver("0000 0100 01 01"), member(1, 0, aString), text}},
+  };
+  for (const auto& [name, window, expected] : cases) {
+    ASSERT_EQ(load(shared, window.firstRow, window.lastRow), "ok") << name;
+    EXPECT_EQ(utf8(sheet->readFormula(1, 1)), "A2") << name;
+    EXPECT_EQ(utf8(sheet->readStr(1, 1)), "hi") << name;
+    EXPECT_EQ(describe(savedCells()), describe(expected)) << name;
+    reload();
+    EXPECT_EQ(utf8(sheet->readFormula(window.lastRow, 1)), "A" + std::to_string(window.lastRow + 1)) << name;
   }
 }
 
@@ -221,6 +244,7 @@ TEST_F(FormulaGroups, ALoadedArrayKeepsOnlyTheCellsThatBelongToIt) {
   const Biff three = hexRecord(Number, "0300 0100 0F00 0000000000000840");
   const Biff middle = hexRecord(Number, "0100 0100 0F00 0000000000000840");
   const Records column = groupOver({0, 2, 1, 1});
+  const Records table = groupOver({0, 2, 1, 1}, Table);
   const Records block = groupOver({0, 1, 1, 2});
   const Biff master = groupMember({0, 1}, {0, 1});
   const struct {
@@ -237,6 +261,8 @@ TEST_F(FormulaGroups, ALoadedArrayKeepsOnlyTheCellsThatBelongToIt) {
        {master, groupRecord({0, 0, 1, 1}), middle, oneAt({2, 1})}},
       {"a cell that points from outside", with(column, {groupMember({3, 1}, {0, 1})}), with(column, {oneAt({3, 1})})},
       {"a window that cuts it", with(column, {three}), {master, groupRecord({0, 1, 1, 1}), column[2]}, {0, 1}},
+      {"a window that cuts a data table", table, {table[0], groupRecord({0, 1, 1, 1}, Table), table[2]}, {0, 1}},
+      {"a window without a data table's first row", table, {oneAt({1, 1}), oneAt({2, 1})}, {1, 2}},
       {"a reversed range",
        {master, groupRecord({2, 0, 1, 1}), column[2], column[3]},
        {oneAt({0, 1}), oneAt({1, 1}), oneAt({2, 1})}},

@@ -1,6 +1,9 @@
+#include <array>
 #include <cmath>
 
+#include "common/cell_range.h"
 #include "sheet_fixture.h"
+#include "support/files.h"
 
 namespace celvo::test {
 namespace {
@@ -64,9 +67,11 @@ TEST_F(XmlFormulas, DependentsShiftWholeRelativeReferencesOnly) {
 }
 
 TEST_F(XmlFormulas, OnlyASharedFormulaIsAMaster) {
-  loadRows("<row><c><f t='array' ref='A1'>Z9</f></c><c><f t='shared' si='0'/></c></row>");
-  EXPECT_EQ(formula(0, 1), "");
-  EXPECT_EQ(message(), "ok");
+  // A member whose group has no master has no formula to give, and keeps its value.
+  loadRows("<row><c><f t='array' ref='A1'>Z9</f></c><c><f t='shared' si='0'/><v>4</v></c></row>");
+  EXPECT_FALSE(sheet->isFormula(0, 1));
+  EXPECT_EQ(sheet->readNum(0, 1, nullptr), 4);
+  EXPECT_EQ(saved(), "<row r='1'><c r='A1'><f t='array' ref='A1'>Z9</f></c><c r='B1'><v>4</v></c></row>");
 }
 
 TEST_F(XmlFormulas, OverwrittenMasterHandsOver) {
@@ -126,6 +131,156 @@ TEST_F(XmlFormulas, ArrayRangeFollowsItsCell) {
             "<row r='4'><c r='A4'><f t='array' ref='A4:A5'>X1:X2</f></c>"
             "<c r='E4'><f t='array' ref='E4'>X1:X2</f></c></row>");
 }
+
+/// A sheet loaded through a row window, by each route that takes one.
+class XmlWindows : public XmlSheetTest, public testing::WithParamInterface<int> {
+ protected:
+  void loadWindow(const std::string& rows, int firstRow, int lastRow) {
+    Parts parts = packageWithSheet("<sheetData>" + rows + "</sheetData>");
+    const std::string bytes = zipped(parts);
+    if (GetParam() == 0) {
+      ASSERT_TRUE(book->loadRaw(bytes.data(), static_cast<unsigned>(bytes.size()), 0, firstRow, lastRow)) << message();
+    } else {
+      writeFile(folder / "book.xlsx", bytes);
+      const std::string temporary = folder / "temporary";
+      ASSERT_TRUE(book->loadPartially((folder / "book.xlsx").c_str(), 0, firstRow, lastRow,
+                                      GetParam() == 2 ? temporary.c_str() : nullptr))
+          << message();
+    }
+    sheet = book->getSheet(0);
+  }
+
+  /// The formulas and numbers of column A, rows `first` to `last`, as "formula=value".
+  std::vector<std::string> columnA(int first, int last) {
+    std::vector<std::string> cells;
+    for (int row = first; row <= last; ++row) {
+      const std::string text = sheet->isFormula(row, 0) ? formula(row, 0) : "";
+      cells.push_back(text + "=" + std::to_string(static_cast<int>(sheet->readNum(row, 0, nullptr))));
+    }
+    return cells;
+  }
+
+  TempDir folder;
+};
+
+/// Rows 1 to 10 with `formula` in column A of the first, `member` in the others, and the row number as the value.
+std::string rowsOf(const std::string& first, const std::string& member, int count = 10) {
+  std::string rows;
+  for (int row = 1; row <= count; ++row) {
+    const std::string r = std::to_string(row);
+    rows += "<row r='" + r + "'><c r='A" + r + "'>" + (row == 1 ? first : member) + "<v>" + r + "</v></c></row>";
+  }
+  return rows;
+}
+
+const std::string sharedColumn = rowsOf("<f t='shared' ref='A1:A10' si='0'>B1*2</f>", "<f t='shared' si='0'/>");
+
+TEST_P(XmlWindows, MembersWhoseMasterIsLeftOutGetTheirOwnFormulas) {
+  loadWindow(sharedColumn, 3, 6);
+  EXPECT_EQ(columnA(2, 7), (std::vector<std::string>{"=0", "B4*2=4", "B5*2=5", "B6*2=6", "B7*2=7", "=0"}));
+  EXPECT_EQ(saved(),
+            "<row r='4'><c r='A4'><f>B4*2</f><v>4</v></c></row><row r='5'><c r='A5'><f>B5*2</f><v>5</v></c></row>"
+            "<row r='6'><c r='A6'><f>B6*2</f><v>6</v></c></row><row r='7'><c r='A7'><f>B7*2</f><v>7</v></c></row>");
+}
+
+TEST_P(XmlWindows, AGroupCutByTheWindowNamesOnlyTheLoadedCells) {
+  const struct {
+    const char* name;
+    std::string rows;
+    RowWindow window;
+    std::string first;
+  } cases[] = {
+      {"a shared formula", sharedColumn, {0, 3}, "<f t='shared' ref='A1:A4' si='0'>B1*2</f>"},
+      {"an array formula",
+       rowsOf("<f t='array' ref='A1:A10'>B1:B10*2</f>", ""),
+       {0, 3},
+       "<f t='array' ref='A1:A4'>B1:B10*2</f>"},
+      {"a data table",
+       rowsOf("<f t='dataTable' ref='A1:B10' dt2D='0' dtr='0' r1='C1'/>", ""),
+       {0, 3},
+       "<f t='dataTable' ref='A1:B4' dt2D='0' dtr='0' r1='C1'/>"},
+      {"a block whose top is left out", rowsOf("<f t='array' ref='A1:A10'>B1:B10*2</f>", ""), {3, 6}, ""},
+  };
+  for (const auto& [name, rows, window, first] : cases) {
+    loadWindow(rows, window.firstRow, window.lastRow);
+    const int row = window.firstRow + 1;
+    const std::string r = std::to_string(row);
+    EXPECT_TRUE(contains(saved(), "<row r='" + r + "'><c r='A" + r + "'>" + first + "<v>" + r + "</v>")) << name;
+    EXPECT_FALSE(contains(saved(), "A10")) << name;
+    // The block is as large as the window left it: the cell below it takes a value.
+    EXPECT_TRUE(sheet->writeNum(window.lastRow + 1, 0, 9, nullptr)) << name << ": " << message();
+  }
+}
+
+TEST_P(XmlWindows, AMasterLaterInTheFileStillGivesItsText) {
+  // The master comes last, and below its members.
+  std::string rows;
+  for (int row = 1; row <= 4; ++row) {
+    const std::string r = std::to_string(row);
+    rows += "<row r='" + r + "'><c r='A" + r + "'><f t='shared' si='0'/><v>" + r + "</v></c></row>";
+  }
+  rows += "<row r='5'><c r='A5'><f t='shared' ref='A1:A5' si='0'>B5*2</f><v>5</v></c></row>";
+  loadWindow(rows, 1, 2);
+  EXPECT_EQ(columnA(1, 2), (std::vector<std::string>{"B2*2=2", "B3*2=3"}));
+  EXPECT_FALSE(contains(saved(), "shared"));
+}
+
+TEST_P(XmlWindows, AMasterLeftOutStandsWhereItsRowPutsIt) {
+  // Cells without an address follow the cell before them, also in a row that the window leaves out.
+  std::string rows =
+      "<row r='1'><c r='A1'><v>1</v></c><c><v>2</v></c><c><f t='shared' ref='C1:C4' si='0'>A1*2</f></c>"
+      "<c><f t='shared' ref='D1:D4' si='1'>A1*3</f></c></row>";
+  for (const std::string r : {"2", "3", "4"}) {
+    rows += "<row r='" + r + "'><c r='C" + r + "'><f t='shared' si='0'/></c><c r='D" + r +
+            "'><f t='shared' si='1'/></c></row>";
+  }
+  loadWindow(rows, 2, 3);
+  EXPECT_EQ(formula(2, 2), "A3*2");
+  EXPECT_EQ(formula(3, 3), "A4*3");
+}
+
+TEST_P(XmlWindows, AMemberWithoutAFormulaOfItsOwnKeepsItsValue) {
+  std::string replaced = sharedColumn;
+  replaceFirst(replaced, "</c></row>", "</c><c r='A1'><v>1</v></c></row>");
+  const struct {
+    const char* name;
+    std::string rows;
+    RowWindow window = {3, 6};
+  } cases[] = {
+      {"no master anywhere", rowsOf("<f t='shared' si='1'/>", "<f t='shared' si='1'/>")},
+      {"no master anywhere, loaded whole", rowsOf("<f t='shared' si='1'/>", "<f t='shared' si='1'/>"), {}},
+      {"a master that a later cell replaced", replaced, {}},
+      {"a reference that the shift takes off the sheet",
+       rowsOf("<f t='shared' si='0'/>", "<f t='shared' si='0'/>", 9) +
+           "<row r='10'><c r='A10'><f t='shared' ref='A1:A10' si='0'>B1*2</f><v>10</v></c></row>"},
+  };
+  for (const auto& [name, rows, window] : cases) {
+    loadWindow(rows, window.firstRow, window.lastRow);
+    EXPECT_EQ(columnA(3, 6), (std::vector<std::string>{"=4", "=5", "=6", "=7"})) << name;
+    EXPECT_FALSE(contains(saved(), "si=")) << name;
+  }
+}
+
+TEST_P(XmlWindows, AGroupNumberGivenTwiceLeavesEachMemberWithItsOwnMaster) {
+  const std::string rows =
+      "<row r='1'><c r='A1'><f t='shared' ref='A1:A2' si='0'>B1*2</f></c></row>"
+      "<row r='2'><c r='A2'><f t='shared' si='0'/></c></row>"
+      "<row r='5'><c r='C5'><f t='shared' ref='C5:C7' si='0'>D5+1</f></c></row>"
+      "<row r='6'><c r='C6'><f t='shared' si='0'/></c></row><row r='7'><c r='C7'><f t='shared' si='0'/></c></row>";
+  for (const RowWindow window : {RowWindow{0, 7}, RowWindow{5, 6}}) {
+    loadWindow(rows, window.firstRow, window.lastRow);
+    EXPECT_EQ(formula(5, 2), "D6+1");
+    EXPECT_EQ(formula(6, 2), "D7+1");
+    EXPECT_TRUE(contains(saved(), "<c r='C6'><f>D6+1</f></c>"));
+  }
+  loadWindow(rows, 0, 7);
+  EXPECT_EQ(formula(1, 0), "B2*2");
+  EXPECT_TRUE(contains(saved(), "<c r='A2'><f t='shared' si='0'/></c>"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, XmlWindows, testing::Values(0, 1, 2), [](const auto& info) {
+  return std::string(std::array{"loadRaw", "loadPartially", "temporaryFile"}[info.param]);
+});
 
 }  // namespace
 }  // namespace celvo::test

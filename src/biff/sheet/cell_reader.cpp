@@ -66,6 +66,7 @@ void CellReader::readFormula(const Record& record) {
   LoadedFormula loaded(record, biff5_);
   const auto [row, col] = loaded.cell;
   if (loaded.group) {
+    loaded.group->ref = filter_.rows.clip(loaded.group->ref);
     const CellPosition master = loaded.block.master().value_or(loaded.cell);
     loaded.block.leadsGroup = groups_.try_emplace(master, std::move(*loaded.group)).second;
   }

@@ -40,7 +40,7 @@ std::shared_ptr<const RetainedMarkup> share(RetainedMarkup& markup, pugi::xml_no
 }
 
 /// Reads the `r` of a cell into `position`; a part that it lacks stays as implied.
-void readAddress(const char* text, CellPosition& position) {
+inline void readAddress(const char* text, CellPosition& position) {
   // Counting stops beyond the limits, which the caller checks.
   int col = 0;
   int row = 0;
@@ -104,6 +104,51 @@ void putInColumnOrder(std::vector<Cell>& cells) {
   cells.erase(cells.begin(), std::unique(cells.rbegin(), cells.rend(), sameColumn).base());
 }
 
+/// The range of a formula's `ref`; none for one that names whole rows or columns, or nothing.
+std::optional<CellRange> rangeOf(std::string_view text) {
+  const auto area = ExcelUtil::parseArea(text);
+  if (!area || !area->first.isCell()) return std::nullopt;
+  return CellRange{area->first.row, area->last.row, area->first.col, area->last.col};
+}
+
+/// The places of some cells of a row, worked out as `read` does (the `r` of a cell, or the column after the cell
+/// before it) without reading the address of every cell.
+class CellPlaces {
+ public:
+  explicit CellPlaces(int number) : number_(number) {}
+
+  /// For cells in the order of the row.
+  CellPosition of(pugi::xml_node cell) {
+    CellPosition place = addressOf(cell);
+    if (place.col == -1) place.col = colAfter(cell.previous_sibling());
+    known_ = cell;
+    knownCol_ = place.col;
+    return place;
+  }
+
+ private:
+  CellPosition addressOf(pugi::xml_node cell) const {
+    CellPosition place{number_, -1};
+    if (const char* r = cell.attribute("r").value(); *r) readAddress(r, place);
+    return place;
+  }
+
+  /// The column after the cell `node`, or before it, whose column is known; the first one after none.
+  int colAfter(pugi::xml_node node) const {
+    int steps = 1;
+    for (; node && node != known_; node = node.previous_sibling()) {
+      if (Element(node).name() != "c") continue;
+      if (const int col = addressOf(node).col; col != -1) return col + steps;
+      ++steps;
+    }
+    return knownCol_ + steps;
+  }
+
+  int number_;
+  pugi::xml_node known_;
+  int knownCol_ = -1;
+};
+
 void insertCell(Row& row, Cell cell) {
   if (Cell* existing = row.findCell(cell.col())) {
     *existing = std::move(cell);
@@ -120,7 +165,7 @@ void RowReader::read(Element element) {
   const int number = static_cast<int>(std::min<int64_t>(number_, xmlLimits.rows));
   // Some writers number every row 0 and let the cells tell.
   const bool isPlaced = number >= 0;
-  if (isPlaced && !window_.keeps(number)) return;
+  if (isPlaced && !window_.keeps(number)) return noteMasters(element, number);
 
   RetainedMarkup markup;
   CellPosition position{isPlaced ? number : unplacedRows_++, -1};
@@ -145,6 +190,58 @@ void RowReader::read(Element element) {
     for (Cell& cell : cells_) insertCell(row, std::move(cell));
   }
   cells_.clear();
+}
+
+void RowReader::noteMasters(Element element, int number) {
+  // Below the window only the master of a member that has none yet can count: one above it comes first.
+  if (window_.lastRow != -1 && number > window_.lastRow && !lacksMaster()) return;
+  CellPlaces places(number);
+  for (pugi::xml_node node = element.node().first_child(); node; node = node.next_sibling()) {
+    pugi::xml_node child = node.first_child();
+    while (child && Element(child).name() != "f") child = child.next_sibling();
+    const Element formula(child);
+    if (!formula || formula.text().empty() || formula.get("t") != "shared" || Element(node).name() != "c") continue;
+    if (const auto si = formula.find<uint32_t>("si")) {
+      masters_[*si].push_back({places.of(node), std::string(formula.text()), rangeOf(formula.get("ref"))});
+    }
+  }
+}
+
+bool RowReader::lacksMaster() {
+  if (checkedMembers_ != memberNumbers_.size()) {
+    checkedMembers_ = memberNumbers_.size();
+    lacksMaster_ = !std::ranges::all_of(memberNumbers_, [&](uint32_t si) { return masters_.contains(si); });
+  }
+  return lacksMaster_;
+}
+
+void RowReader::noteShared(const Formula& formula, CellPosition position, bool isKept) {
+  const uint32_t si = *formula.si;
+  if (formula.isMaster()) {
+    // A loaded master's text stays in its cell.
+    masters_[si].push_back({position, isKept ? std::string() : formula.text, formula.ref, isKept});
+  } else if (isKept && lastMemberNumber_ != si) {
+    memberNumbers_.insert(si);
+    lastMemberNumber_ = si;
+  }
+}
+
+void RowReader::finish() {
+  // A master that a later cell in its place replaced is gone.
+  for (auto& [si, masters] : masters_) {
+    std::erase_if(masters, [&, si = si](const SharedFormulas::Master& master) {
+      const Row* row = master.isLoaded ? rows_.find(master.position.row) : nullptr;
+      const Cell* cell = row ? row->findCell(master.position.col) : nullptr;
+      const Formula* formula = cell ? cell->formula() : nullptr;
+      return master.isLoaded && !(formula && formula->isMaster() && formula->si == si);
+    });
+  }
+  // Members read their first master, unless the file gives their number to several groups.
+  const auto isSettled = [&](uint32_t si) {
+    const auto found = masters_.find(si);
+    return found != masters_.end() && found->second.size() == 1 && found->second.front().isLoaded;
+  };
+  if (!std::ranges::all_of(memberNumbers_, isSettled)) SharedFormulas::settleLoaded(rows_, std::move(masters_));
 }
 
 void RowReader::readAttributes(Element element, Row& row, RetainedMarkup& retained) {
@@ -196,8 +293,10 @@ void RowReader::readCell(pugi::xml_node node, CellPosition& position) {
 
   xmlLimits.check(position.row, position.col);
   cell.setCol(position.col);
+  const bool isKept = position.row == number_ || window_.keeps(position.row);
+  if (const Formula* formula = cell.formula(); formula && formula->isShared()) noteShared(*formula, position, isKept);
   if (position.row == number_) return;
-  if (window_.keeps(position.row)) insertCell(rows_.obtain(position.row), std::move(cell));
+  if (isKept) insertCell(rows_.obtain(position.row), std::move(cell));
   cells_.pop_back();
 }
 
@@ -229,9 +328,8 @@ Formula RowReader::readFormula(Element element) {
       formula.kind = enumOf<Formula::Kind>(attribute.value(), Formula::kindNames);
     } else if (name == "si") {
       formula.si = parseValue<uint32_t>(attribute.value());
-    } else if (const auto area = name == "ref" ? ExcelUtil::parseArea(attribute.value()) : std::nullopt;
-               area && area->first.isCell()) {
-      formula.ref = CellRange{area->first.row, area->last.row, area->first.col, area->last.col};
+    } else if (const auto ref = name == "ref" ? rangeOf(attribute.value()) : std::nullopt) {
+      formula.ref = window_.clip(*ref);
     } else {
       retain(cellMarkup_.formulaAttributes, attribute);
     }

@@ -1,5 +1,7 @@
 #include "xlsx/sheet/shared_formulas.h"
 
+#include <algorithm>
+
 #include "xlsx/sheet/formula_text.h"
 
 namespace celvo::xlsx {
@@ -14,11 +16,55 @@ auto* memberAt(Table& rows, CellPosition position, uint32_t si) {
   return formula && formula->isShared() && formula->si == si ? formula : nullptr;
 }
 
-std::string textAt(CellPosition position, const Formula& master, CellPosition origin) {
-  return shiftFormula(master.text, position.row - origin.row, position.col - origin.col);
+std::string textAt(CellPosition position, std::string_view masterText, CellPosition origin) {
+  return shiftFormula(masterText, position.row - origin.row, position.col - origin.col);
+}
+
+/// The text of a member at `position`; none where a reference would leave the sheet.
+std::optional<std::string> ownText(const Rows& rows, CellPosition position, const SharedFormulas::Master& master,
+                                   uint32_t si) {
+  const Formula* loaded = master.isLoaded ? memberAt(rows, master.position, si) : nullptr;
+  try {
+    return textAt(position, loaded ? loaded->text : master.text, master.position);
+  } catch (const cverror&) {
+    return std::nullopt;
+  }
+}
+
+/// The master that a member at `position` reads among those of its number, ordered by position.
+const SharedFormulas::Master* readFrom(const std::vector<SharedFormulas::Master>& masters, CellPosition position) {
+  if (masters.empty()) return nullptr;
+  if (masters.size() > 1) {
+    const auto holds = [&](const SharedFormulas::Master& master) {
+      return master.ref && master.ref->ordered().contains(position.row, position.col);
+    };
+    if (const auto found = std::ranges::find_if(masters, holds); found != masters.end()) return &*found;
+  }
+  return &masters.front();
 }
 
 }  // namespace
+
+void SharedFormulas::settleLoaded(Rows& rows, Masters masters) {
+  for (auto& [si, list] : masters) {
+    std::ranges::sort(list, {}, &Master::position);
+  }
+  rows.forEach([&](int number, Row& row) {
+    for (Cell& cell : row.cells) {
+      Formula* formula = cell.formula();
+      if (!formula || !formula->isDependent()) continue;
+      const CellPosition position{number, cell.col()};
+      const std::vector<Master>& candidates = masters[*formula->si];
+      const Master* master = readFrom(candidates, position);
+      if (master && master->isLoaded && master == &candidates.front()) continue;
+      if (auto text = master ? ownText(rows, position, *master, *formula->si) : std::nullopt) {
+        formula->unshare(std::move(*text));
+      } else {
+        cell.dropFormula();
+      }
+    }
+  });
+}
 
 SharedFormulas::Groups& SharedFormulas::groups(const Rows& rows) const {
   if (groups_) return *groups_;
@@ -45,7 +91,7 @@ std::string SharedFormulas::sharedFormula(const Rows& rows, CellPosition positio
   if (group == groups_->end()) return {};
   const CellPosition origin = *group->second.master;
   const Formula* master = memberAt(rows, origin, si);
-  return master ? textAt(position, *master, origin) : std::string();
+  return master ? textAt(position, master->text, origin) : std::string();
 }
 
 void SharedFormulas::moveMasterFormulas(Rows& rows, const CellRange& range) {
@@ -71,7 +117,7 @@ void SharedFormulas::moveMasterFormula(Rows& rows, CellPosition position, Formul
   if (heir == dependents.rend()) return;
 
   Formula& next = *memberAt(rows, *heir, si);
-  next.text = textAt(*heir, master, position);
+  next.text = textAt(*heir, master.text, position);
   next.ref = master.ref;
   master.unshare(std::move(master.text));
   found->second.master = *heir;
@@ -94,7 +140,7 @@ void SharedFormulas::unshareGroup(Rows& rows, uint32_t si) {
   if (Formula* master = memberAt(rows, *group.master, si)) {
     for (const CellPosition place : group.dependents) {
       Formula* formula = memberAt(rows, place, si);
-      if (formula && formula->isDependent()) formula->unshare(textAt(place, *master, *group.master));
+      if (formula && formula->isDependent()) formula->unshare(textAt(place, master->text, *group.master));
     }
     master->unshare(std::move(master->text));
   }

@@ -16,6 +16,24 @@ namespace celvo::xlsx {
 /// each cell reading as before, so a failure half-way does no harm.
 class SharedFormulas {
  public:
+  /// A master as a load meets it.
+  struct Master {
+    CellPosition position;
+    std::string text;  ///< Empty for a loaded one, whose cell holds it.
+    std::optional<CellRange> ref;
+    bool isLoaded = false;
+  };
+  /// The masters of each group number.
+  using Masters = std::unordered_map<uint32_t, std::vector<Master>>;
+
+  /// After a load, so that no saved member lacks its master. A member reads the master of its number whose range holds
+  /// it, or else the first one in reading order (by row, then column), as the index does. Where that master is not
+  /// loaded (a window dropped its row), or is not the first of its number (in a file that gives one number to several
+  /// groups), the member takes its text as a formula of its own. One whose number has no master, or whose text would
+  /// leave the sheet, has no formula to give and keeps only its value. `masters` holds every master of the sheet, and
+  /// each loaded one stands in its cell.
+  static void settleLoaded(Rows& rows, Masters masters);
+
   /// The text that a dependent of group `si` reads at `position`; empty when the group has no master. Throws when a
   /// reference leaves the sheet.
   std::string sharedFormula(const Rows& rows, CellPosition position, uint32_t si) const;

@@ -41,6 +41,7 @@ Sheet::Content Sheet::read(ooxml::ByteSource& source, ooxml::Flavour flavour, Ro
   Rows rows;
   RowReader reader(rows, *arena, window);
   auto document = ooxml::Document::read(source, flavour, rootName, rowList, [&](auto row) { reader.read(row); });
+  reader.finish();
   arena->close();
   return {std::move(document), std::move(arena), std::move(rows)};
 }
