@@ -1,6 +1,7 @@
 """Edits of XML sheets as openpyxl and the schemas see them."""
 import openpyxl
 import pytest
+from openpyxl.formula.tokenizer import Token, Tokenizer
 from openpyxl.worksheet._reader import WorkSheetParser
 
 import celvo
@@ -22,6 +23,40 @@ def cells_by_openpyxl(path, title, data_only):
                 for _, row in rows for cell in row if cell["value"] is not None}
 
 
+def sheet_prefix_end(reference):
+    """The position behind the "!" of a reference's sheet prefix; 0 when it has none."""
+    position = 0
+    if reference.startswith("'"):
+        position = 1
+        while position < len(reference) and not (reference[position] == "'" and reference[position + 1:position + 2] != "'"):
+            position += 2 if reference[position] == "'" else 1
+        position += 1
+    bang = reference.find("!", position)
+    return bang + 1 if bang > 0 else 0
+
+
+def with_sheet_renamed(formula, old, new):
+    """A formula as openpyxl's tokenizer reads it, with the references to the sheet `old` calling it `new`."""
+    if not isinstance(formula, str) or not formula.startswith("="):
+        return formula
+    try:
+        tokens = Tokenizer(formula).items
+    except Exception:
+        return formula
+    pieces = []
+    for token in tokens:
+        text = token.value
+        end = sheet_prefix_end(text) if token.type == Token.OPERAND and token.subtype == Token.RANGE else 0
+        if end and not text.startswith("["):
+            prefix = text[:end - 1]
+            plain = prefix[1:-1].replace("''", "'") if prefix.startswith("'") else prefix
+            ends = [new if each.lower() == old.lower() else each for each in plain.split(":")]
+            if ends != plain.split(":"):
+                text = "'" + ":".join(ends).replace("'", "''") + "'!" + text[end:]
+        pieces.append(text)
+    return "".join(("=" + "".join(pieces)).split())
+
+
 @corpus.for_each_file("xlsx")
 def test_inserting_and_renaming_keeps_every_value_and_formula(path, tmp_path):
     book = celvo.load(path)
@@ -38,6 +73,7 @@ def test_inserting_and_renaming_keeps_every_value_and_formula(path, tmp_path):
     assert row_offset or sheet.lastRow() == 1048576 or book.errorMessage() == PART_OF_ARRAY
     col_offset = sheet.insertCol(1, 1)
     assert col_offset or sheet.lastCol() == 16384 or book.errorMessage() == PART_OF_ARRAY
+    old_name = book.getSheetName(index)
     sheet.setName("New name")
     saved = book.save_as(tmp_path / path.name)
 
@@ -45,7 +81,9 @@ def test_inserting_and_renaming_keeps_every_value_and_formula(path, tmp_path):
         return {(row + row_offset * (row >= 1), col + col_offset * (col >= 1)): value
                 for (row, col), value in cells.items()}
     assert cells_by_openpyxl(saved, "New name", True) == moved(values)
-    assert cells_by_openpyxl(saved, "New name", False) == moved(formulas)
+    # The formulas that name the sheet follow its new name.
+    renamed = {place: with_sheet_renamed(formula, old_name, "New name") for place, formula in formulas.items()}
+    assert cells_by_openpyxl(saved, "New name", False) == moved(renamed)
     if errors := readers.schema_errors(saved):
         assert errors.keys() <= readers.schema_errors(path).keys(), errors
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 #include <map>
 #include <vector>
@@ -20,6 +21,13 @@ class KeptRecords {
   void addOther(const Record& record) { append(others_, record); }
 
   std::vector<Biff>& others() { return others_; }
+
+  /// Every record that is kept, continuations included.
+  template <class Visit>
+  void forEach(Visit visit) {
+    for (auto& [place, records] : placed_) std::ranges::for_each(records, visit);
+    std::ranges::for_each(others_, visit);
+  }
 
   /// Writes what is kept at these places.
   void write(XlsWriter& xls, std::initializer_list<RecordId> places) const;

@@ -40,6 +40,7 @@ class BinaryFile : public XFile {
   void save(ooxml::ByteSink& sink) override { sink.write(bytes_); }
 
   std::string_view data() const { return bytes_; }
+  void setData(std::string bytes) noexcept { bytes_ = std::move(bytes); }
 
   /// The extension of the picture format that the first bytes announce, such as "png"; empty for anything else.
   std::string_view ext() const;

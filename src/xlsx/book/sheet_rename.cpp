@@ -1,0 +1,121 @@
+#include "xlsx/book/sheet_rename.h"
+
+#include "common/error.h"
+#include "common/formula_scanner.h"
+#include "common/unicode.h"
+#include "ooxml/document.h"
+#include "xlsx/package/package.h"
+#include "xlsx/sheet/sheet.h"
+
+namespace celvo::xlsx {
+namespace {
+
+constexpr std::string_view chartType = "application/vnd.openxmlformats-officedocument.drawingml.chart+xml";
+constexpr std::string_view pivotCacheType =
+    "application/vnd.openxmlformats-officedocument.spreadsheetml.pivotCacheDefinition+xml";
+
+/// A part of either flavour with that root; nothing for one that is not, which the book keeps as it came.
+std::optional<ooxml::Document> readRawPart(const BinaryFile& part, std::string_view rootName) {
+  try {
+    return ooxml::Document::read(part.data(), std::nullopt, rootName);
+  } catch (const cverror&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+void SheetRename::rewriteText(ooxml::Element element) {
+  if (std::string text = renameSheetInFormula(element.text(), oldName_, newName_); text != element.text()) {
+    texts_.emplace_back(element, std::move(text));
+  }
+}
+
+void SheetRename::rewriteAttribute(ooxml::Element element, std::string_view attribute, bool isLocation) {
+  const std::optional<std::string_view> value = element.find(attribute);
+  if (!value) return;
+  std::string renamed =
+      isLocation ? renameSheetInLocation(*value, oldName_, newName_) : renameSheetInFormula(*value, oldName_, newName_);
+  if (renamed != *value) attributes_.push_back({element, attribute, std::move(renamed)});
+}
+
+void SheetRename::renameAttribute(ooxml::Element element, std::string_view attribute) {
+  if (const auto value = element.find(attribute); value && sicmp(*value, oldName_)) {
+    attributes_.push_back({element, attribute, newName_});
+  }
+}
+
+void SheetRename::collect(Sheet& sheet) {
+  sheet.cells().forEachFormulaText([&](std::string& text) {
+    if (std::string renamed = renameSheetInFormula(text, oldName_, newName_); renamed != text) {
+      formulas_.emplace_back(&text, std::move(renamed));
+    }
+  });
+  const ooxml::Element root = sheet.root();
+  // Conditional formats (ECMA-376 18.3.1.43) and validations (18.3.1.32), and in the extensions the same and
+  // sparklines, whose formulas are xm:f.
+  for (const std::string_view name : {"formula", "formula1", "formula2", "xm:f"}) {
+    for (const ooxml::Element element : root.descendants(name)) rewriteText(element);
+  }
+  // A link that has a target outside the book leads to a place in that target.
+  for (const ooxml::Element link : root.child("hyperlinks").children("hyperlink")) {
+    if (!link.has("r:id")) rewriteAttribute(link, "location", true);
+  }
+  for (const ooxml::Element control : root.descendants("controlPr")) {
+    rewriteAttribute(control, "linkedCell");
+    rewriteAttribute(control, "listFillRange");
+  }
+  for (const ooxml::Element source : root.child("dataConsolidate").descendants("dataRef")) {
+    renameAttribute(source, "sheet");
+  }
+}
+
+void SheetRename::collectChart(BinaryFile& part) {
+  std::optional<ooxml::Document> chart = readRawPart(part, "c:chartSpace");
+  if (!chart) return;
+  bool changed = false;
+  for (const ooxml::Element formula : chart->root().descendants("f")) {
+    if (std::string text = renameSheetInFormula(formula.text(), oldName_, newName_); text != formula.text()) {
+      formula.setText(text);
+      changed = true;
+    }
+  }
+  if (changed) parts_.emplace_back(&part, chart->xml());
+}
+
+void SheetRename::collectPivotCache(BinaryFile& part) {
+  std::optional<ooxml::Document> cache = readRawPart(part, "x:pivotCacheDefinition");
+  if (!cache) return;
+  // The source is a range of a sheet (ECMA-376 18.10.1.100), or ranges of several for a consolidation (18.10.1.78).
+  const ooxml::Element source = cache->root().child("cacheSource");
+  std::vector<ooxml::Element> ranges = source.child("consolidation").descendants("rangeSet");
+  ranges.push_back(source.child("worksheetSource"));
+  bool changed = false;
+  for (const ooxml::Element range : ranges) {
+    if (const auto sheet = range.find("sheet"); sheet && sicmp(*sheet, oldName_)) {
+      range.set("sheet", newName_);
+      changed = true;
+    }
+  }
+  if (changed) parts_.emplace_back(&part, cache->xml());
+}
+
+void SheetRename::collect(const Package& package) {
+  const ContentTypes& types = package.contentTypes();
+  for (const auto& [path, part] : package.parts()) {
+    auto* raw = dynamic_cast<BinaryFile*>(part.get());
+    if (!raw) continue;
+    const std::string_view type = types.contentType(path);
+    if (type == chartType) collectChart(*raw);
+    if (type == pivotCacheType) collectPivotCache(*raw);
+  }
+}
+
+void SheetRename::apply() {
+  for (auto& [text, renamed] : formulas_) *text = std::move(renamed);
+  for (const auto& [element, text] : texts_) element.setText(text);
+  for (const auto& [element, attribute, value] : attributes_) element.set(attribute, value);
+  for (auto& [part, bytes] : parts_) part->setData(std::move(bytes));
+}
+
+}  // namespace celvo::xlsx

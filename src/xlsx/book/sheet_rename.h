@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ooxml/element.h"
+
+namespace celvo::xlsx {
+
+class BinaryFile;
+class Package;
+class Sheet;
+
+/// What a rename changes, outside the defined names, where a book names a sheet by its text: the formulas of cells,
+/// validations and conditional formats (their extensions too), the places that links lead to, the sources of data
+/// consolidations and pivot caches, and the series of charts. It is worked out before `apply`, so that the rename can
+/// still fail without having changed anything; nothing may change in between.
+class SheetRename {
+ public:
+  SheetRename(std::string_view oldName, std::string_view newName) : oldName_(oldName), newName_(newName) {}
+
+  void collect(Sheet& sheet);
+  /// The parts that the book keeps without modelling them: chart parts and pivot-cache definitions.
+  void collect(const Package& package);
+
+  void apply();
+
+ private:
+  void rewriteText(ooxml::Element element);
+  void rewriteAttribute(ooxml::Element element, std::string_view attribute, bool isLocation = false);
+  /// An attribute that holds a sheet's name alone, unquoted.
+  void renameAttribute(ooxml::Element element, std::string_view attribute);
+  void collectChart(BinaryFile& part);
+  void collectPivotCache(BinaryFile& part);
+
+  std::string oldName_;
+  std::string newName_;
+  std::vector<std::pair<std::string*, std::string>> formulas_;
+  std::vector<std::pair<ooxml::Element, std::string>> texts_;
+  struct AttributeChange {
+    ooxml::Element element;
+    std::string_view attribute;
+    std::string value;
+  };
+  std::vector<AttributeChange> attributes_;
+  std::vector<std::pair<BinaryFile*, std::string>> parts_;
+};
+
+}  // namespace celvo::xlsx
