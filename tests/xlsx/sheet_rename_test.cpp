@@ -38,6 +38,18 @@ Parts packageThatNamesItsSheet() {
           R"(<pivotCacheDefinition xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)"
           R"(<cacheSource type="worksheet"><worksheetSource ref="B1:B2" sheet="Sheet1"/></cacheSource>)"
           R"(<cacheFields count="1"><cacheField name="x" numFmtId="0"/></cacheFields></pivotCacheDefinition>)");
+  addPart(parts, "xl/tables/table1.xml", "application/vnd.openxmlformats-officedocument.spreadsheetml.table+xml",
+          R"(<table xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" id="1" name="T" displayName="T")"
+          R"( ref="G1:G2"><tableColumns count="1"><tableColumn id="1" name="c">)"
+          R"(<calculatedColumnFormula>Sheet1!B1*3</calculatedColumnFormula></tableColumn></tableColumns></table>)");
+  addPart(parts, "xl/ctrlProps/ctrlProp1.xml", "application/vnd.ms-excel.controlproperties+xml",
+          R"(<formControlPr xmlns="http://schemas.microsoft.com/office/spreadsheetml/2009/9/main" objectType="Drop")"
+          R"( fmlaLink="$C$1" fmlaRange="Sheet1!$B$1:$B$2"/>)");
+  addPart(parts, "xl/drawings/vmlDrawing1.vml", "application/vnd.openxmlformats-officedocument.vmlDrawing",
+          R"(<xml xmlns:v="urn:schemas-microsoft-com:vml" xmlns:x="urn:schemas-microsoft-com:office:excel">)"
+          R"(<v:shape><x:ClientData ObjectType="Drop"><x:FmlaLink>Sheet1!$C$1</x:FmlaLink>)"
+          R"(<x:FmlaRange>'Sheet1'!$B$1:$B$2</x:FmlaRange><x:FmlaMacro>[0]!Sheet1</x:FmlaMacro></x:ClientData>)"
+          R"(</v:shape><br></xml>)");
   return parts;
 }
 
@@ -64,14 +76,26 @@ TEST(XmlSheetRename, EveryPlaceThatNamesTheSheetFollows) {
   EXPECT_TRUE(contains(chart, "<c:f>'My Data'!$B$1:$B$2</c:f>"));
   EXPECT_TRUE(contains(chart, R"(<c:f>"Sheet1!A1"</c:f>)"));
   EXPECT_TRUE(contains(saved.at("xl/pivotCache/pivotCacheDefinition1.xml"), R"(sheet="My Data")"));
+  EXPECT_TRUE(contains(saved.at("xl/tables/table1.xml"), "<calculatedColumnFormula>'My Data'!B1*3<"));
+  EXPECT_TRUE(contains(saved.at("xl/ctrlProps/ctrlProp1.xml"), R"(fmlaRange="'My Data'!$B$1:$B$2")"));
+  EXPECT_EQ(saved.at("xl/drawings/vmlDrawing1.vml"),
+            R"(<xml xmlns:v="urn:schemas-microsoft-com:vml" xmlns:x="urn:schemas-microsoft-com:office:excel">)"
+            R"(<v:shape><x:ClientData ObjectType="Drop"><x:FmlaLink>'My Data'!$C$1</x:FmlaLink>)"
+            R"(<x:FmlaRange>'My Data'!$B$1:$B$2</x:FmlaRange><x:FmlaMacro>[0]!Sheet1</x:FmlaMacro></x:ClientData>)"
+            R"(</v:shape><br></xml>)");
 }
 
 TEST(XmlSheetRename, PartsThatDoNotNameTheSheetKeepTheirBytes) {
   Parts parts = packageThatNamesItsSheet();
   replaceFirst(parts.at("xl/charts/chart1.xml"), "<c:f>Sheet1!", "<c:f>Other!");
+  replaceFirst(parts.at("xl/ctrlProps/ctrlProp1.xml"), "Sheet1!", "Other!");
+  replaceFirst(parts.at("xl/tables/table1.xml"), "Sheet1!", "Other!");
   BookPtr<> book = loadedParts(parts);
   book->getSheet(0)->setName("Input");
-  EXPECT_EQ(savedParts(*book).at("xl/charts/chart1.xml"), parts.at("xl/charts/chart1.xml"));
+  const Parts saved = savedParts(*book);
+  for (const char* name : {"xl/charts/chart1.xml", "xl/ctrlProps/ctrlProp1.xml", "xl/tables/table1.xml"}) {
+    EXPECT_EQ(saved.at(name), parts.at(name)) << name;
+  }
 }
 
 }  // namespace

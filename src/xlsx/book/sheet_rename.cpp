@@ -2,10 +2,13 @@
 
 #include "common/error.h"
 #include "common/formula_scanner.h"
+#include "common/str_util.h"
 #include "common/unicode.h"
 #include "ooxml/document.h"
 #include "xlsx/package/package.h"
+#include "xlsx/sheet/control_properties.h"
 #include "xlsx/sheet/sheet.h"
+#include "xlsx/sheet/tables.h"
 
 namespace celvo::xlsx {
 namespace {
@@ -13,6 +16,36 @@ namespace {
 constexpr std::string_view chartType = "application/vnd.openxmlformats-officedocument.drawingml.chart+xml";
 constexpr std::string_view pivotCacheType =
     "application/vnd.openxmlformats-officedocument.spreadsheetml.pivotCacheDefinition+xml";
+
+constexpr std::string_view controlLinks[] = {"fmlaLink", "fmlaRange", "fmlaGroup", "fmlaTxbx"};
+constexpr std::string_view vmlDrawingType = "application/vnd.openxmlformats-officedocument.vmlDrawing";
+
+/// The legacy drawing with the sheet renamed in the cells that its controls link to (x:FmlaLink, x:FmlaRange and their
+/// kin); nothing when none names it. VML is often not well-formed XML, so these are found as text; one that holds an
+/// escape is left alone.
+std::optional<std::string> renamedVml(std::string_view vml, std::string_view from, std::string_view to) {
+  constexpr std::string_view start = "<x:Fmla";
+  std::string renamed;
+  size_t done = 0;
+  for (size_t tag = vml.find(start); tag != std::string_view::npos; tag = vml.find(start, tag + 1)) {
+    const size_t open = vml.find('>', tag);
+    if (open == std::string_view::npos) break;
+    const std::string_view name = vml.substr(tag + 1, open - tag - 1);
+    const size_t close = vml.find("</" + std::string(name) + '>', open);
+    if (name.find_first_of(" /") != std::string_view::npos || close == std::string_view::npos) continue;
+    const std::string_view text = vml.substr(open + 1, close - open - 1);
+    if (text.find('&') != std::string_view::npos) continue;
+    std::string formula = renameSheetInFormula(text, from, to);
+    if (formula == text) continue;
+    StrUtil::replace(formula, "&", "&amp;");
+    StrUtil::replace(formula, "<", "&lt;");
+    StrUtil::replace(formula, ">", "&gt;");
+    renamed.append(vml, done, open + 1 - done).append(formula);
+    done = close;
+  }
+  if (done == 0) return std::nullopt;
+  return renamed.append(vml.substr(done));
+}
 
 /// A part of either flavour with that root; nothing for one that is not, which the book keeps as it came.
 std::optional<ooxml::Document> readRawPart(const BinaryFile& part, std::string_view rootName) {
@@ -70,6 +103,19 @@ void SheetRename::collect(Sheet& sheet) {
   }
 }
 
+template <class Collect>
+void SheetRename::collectModelled(const XmlFile& part, Collect collect) {
+  // A part that nobody has looked into comes back byte for byte, unless it changes: a copy tells whether it will.
+  const size_t texts = texts_.size();
+  const size_t attributes = attributes_.size();
+  const ooxml::Document copy = part.copy();
+  collect(copy.root());
+  const bool changes = texts_.size() > texts || attributes_.size() > attributes;
+  texts_.resize(texts);
+  attributes_.resize(attributes);
+  if (changes) collect(part.root());
+}
+
 void SheetRename::collectChart(BinaryFile& part) {
   std::optional<ooxml::Document> chart = readRawPart(part, "c:chartSpace");
   if (!chart) return;
@@ -103,11 +149,28 @@ void SheetRename::collectPivotCache(BinaryFile& part) {
 void SheetRename::collect(const Package& package) {
   const ContentTypes& types = package.contentTypes();
   for (const auto& [path, part] : package.parts()) {
+    // The cells that a form control links to and lists (CT_FormControlPr of [MS-XLSX]).
+    if (const auto* control = dynamic_cast<const XMLControlPr*>(part.get())) {
+      collectModelled(*control, [&](ooxml::Element root) {
+        for (const std::string_view attribute : controlLinks) rewriteAttribute(root, attribute);
+      });
+    }
+    // The formulas of a table's columns (ECMA-376 18.5.1.1, 18.5.1.3).
+    if (const auto* table = dynamic_cast<const Table*>(part.get())) {
+      collectModelled(*table, [&](ooxml::Element root) {
+        for (const std::string_view name : {"calculatedColumnFormula", "totalsRowFormula"}) {
+          for (const ooxml::Element formula : root.descendants(name)) rewriteText(formula);
+        }
+      });
+    }
     auto* raw = dynamic_cast<BinaryFile*>(part.get());
     if (!raw) continue;
     const std::string_view type = types.contentType(path);
     if (type == chartType) collectChart(*raw);
     if (type == pivotCacheType) collectPivotCache(*raw);
+    if (type == vmlDrawingType) {
+      if (auto vml = renamedVml(raw->data(), oldName_, newName_)) parts_.emplace_back(raw, std::move(*vml));
+    }
   }
 }
 

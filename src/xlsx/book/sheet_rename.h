@@ -11,11 +11,12 @@ namespace celvo::xlsx {
 class BinaryFile;
 class Package;
 class Sheet;
+class XmlFile;
 
 /// What a rename changes, outside the defined names, where a book names a sheet by its text: the formulas of cells,
-/// validations and conditional formats (their extensions too), the places that links lead to, the sources of data
-/// consolidations and pivot caches, and the series of charts. It is worked out before `apply`, so that the rename can
-/// still fail without having changed anything; nothing may change in between.
+/// validations, conditional formats (their extensions too) and table columns, the places that links lead to, the cells
+/// of form controls, the sources of data consolidations and pivot caches, and the series of charts. It is worked out
+/// before `apply`, so that the rename can still fail without having changed anything; nothing may change in between.
 class SheetRename {
  public:
   SheetRename(std::string_view oldName, std::string_view newName) : oldName_(oldName), newName_(newName) {}
@@ -31,6 +32,9 @@ class SheetRename {
   void rewriteAttribute(ooxml::Element element, std::string_view attribute, bool isLocation = false);
   /// An attribute that holds a sheet's name alone, unquoted.
   void renameAttribute(ooxml::Element element, std::string_view attribute);
+  /// Looks into a part that the book models with `collect(root)`.
+  template <class Collect>
+  void collectModelled(const XmlFile& part, Collect collect);
   void collectChart(BinaryFile& part);
   void collectPivotCache(BinaryFile& part);
 

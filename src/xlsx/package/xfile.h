@@ -68,6 +68,12 @@ class XmlFile : public XFile {
 
   ooxml::Element root() const { return document().root(); }
 
+  /// A copy of the document, to look into a part without parsing it, which would keep it from coming back byte for
+  /// byte.
+  ooxml::Document copy() const {
+    return document_ ? *document_ : ooxml::Document::read(text_, std::nullopt, rootName_);
+  }
+
  protected:
   const ooxml::Document& document() const;
 
