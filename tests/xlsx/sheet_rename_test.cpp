@@ -29,11 +29,14 @@ constexpr std::string_view sheetMarkup =
 
 Parts packageThatNamesItsSheet() {
   Parts parts = packageWithSheet(sheetMarkup);
-  addPart(parts, "xl/charts/chart1.xml", chartType,
-          R"(<c:chartSpace xmlns:c="http://schemas.openxmlformats.org/drawingml/2006/chart"><c:chart><c:plotArea>)"
-          R"(<c:barChart><c:ser><c:tx><c:strRef><c:f>"Sheet1!A1"</c:f></c:strRef></c:tx>)"
-          R"(<c:val><c:numRef><c:f>Sheet1!$B$1:$B$2</c:f></c:numRef></c:val></c:ser></c:barChart>)"
-          R"(</c:plotArea></c:chart></c:chartSpace>)");
+  addPart(
+      parts, "xl/charts/chart1.xml", chartType,
+      R"(<c:chartSpace xmlns:c="http://schemas.openxmlformats.org/drawingml/2006/chart"><c:chart><c:plotArea>)"
+      R"(<c:barChart><c:ser><c:tx><c:strRef><c:f>"Sheet1!A1"</c:f></c:strRef></c:tx>)"
+      R"(<c:val><c:numRef><c:f>Sheet1!$B$1:$B$2</c:f></c:numRef></c:val><c:extLst><c:ext uri="{02D57815-91ED-43cb-92C2-25804820EDAC}")"
+      R"( xmlns:c15="http://schemas.microsoft.com/office/drawing/2012/chart"><c15:datalabelsRange>)"
+      R"(<c15:f>Sheet1!$C$1:$C$2</c15:f></c15:datalabelsRange></c:ext></c:extLst></c:ser></c:barChart>)"
+      R"(</c:plotArea></c:chart></c:chartSpace>)");
   addPart(parts, "xl/pivotCache/pivotCacheDefinition1.xml", pivotCacheType,
           R"(<pivotCacheDefinition xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)"
           R"(<cacheSource type="worksheet"><worksheetSource ref="B1:B2" sheet="Sheet1"/></cacheSource>)"
@@ -42,6 +45,12 @@ Parts packageThatNamesItsSheet() {
           R"(<table xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" id="1" name="T" displayName="T")"
           R"( ref="G1:G2"><tableColumns count="1"><tableColumn id="1" name="c">)"
           R"(<calculatedColumnFormula>Sheet1!B1*3</calculatedColumnFormula></tableColumn></tableColumns></table>)");
+  addPart(
+      parts, "xl/drawings/drawing1.xml", "application/vnd.openxmlformats-officedocument.drawing+xml",
+      R"(<xdr:wsDr xmlns:xdr="http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing">)"
+      R"(<xdr:absoluteAnchor><xdr:pos x="0" y="0"/><xdr:ext cx="1" cy="1"/><xdr:sp macro="" textlink="Sheet1!$B$1">)"
+      R"(<xdr:nvSpPr><xdr:cNvPr id="2" name="s"/><xdr:cNvSpPr/></xdr:nvSpPr><xdr:spPr/></xdr:sp><xdr:clientData/>)"
+      R"(</xdr:absoluteAnchor></xdr:wsDr>)");
   addPart(parts, "xl/ctrlProps/ctrlProp1.xml", "application/vnd.ms-excel.controlproperties+xml",
           R"(<formControlPr xmlns="http://schemas.microsoft.com/office/spreadsheetml/2009/9/main" objectType="Drop")"
           R"( fmlaLink="$C$1" fmlaRange="Sheet1!$B$1:$B$2"/>)");
@@ -75,6 +84,8 @@ TEST(XmlSheetRename, EveryPlaceThatNamesTheSheetFollows) {
   const std::string& chart = saved.at("xl/charts/chart1.xml");
   EXPECT_TRUE(contains(chart, "<c:f>'My Data'!$B$1:$B$2</c:f>"));
   EXPECT_TRUE(contains(chart, R"(<c:f>"Sheet1!A1"</c:f>)"));
+  EXPECT_TRUE(contains(chart, "<c15:f>'My Data'!$C$1:$C$2</c15:f>"));
+  EXPECT_TRUE(contains(saved.at("xl/drawings/drawing1.xml"), R"(textlink="'My Data'!$B$1")"));
   EXPECT_TRUE(contains(saved.at("xl/pivotCache/pivotCacheDefinition1.xml"), R"(sheet="My Data")"));
   EXPECT_TRUE(contains(saved.at("xl/tables/table1.xml"), "<calculatedColumnFormula>'My Data'!B1*3<"));
   EXPECT_TRUE(contains(saved.at("xl/ctrlProps/ctrlProp1.xml"), R"(fmlaRange="'My Data'!$B$1:$B$2")"));
@@ -88,12 +99,15 @@ TEST(XmlSheetRename, EveryPlaceThatNamesTheSheetFollows) {
 TEST(XmlSheetRename, PartsThatDoNotNameTheSheetKeepTheirBytes) {
   Parts parts = packageThatNamesItsSheet();
   replaceFirst(parts.at("xl/charts/chart1.xml"), "<c:f>Sheet1!", "<c:f>Other!");
+  replaceFirst(parts.at("xl/charts/chart1.xml"), "<c15:f>Sheet1!", "<c15:f>Other!");
   replaceFirst(parts.at("xl/ctrlProps/ctrlProp1.xml"), "Sheet1!", "Other!");
   replaceFirst(parts.at("xl/tables/table1.xml"), "Sheet1!", "Other!");
+  replaceFirst(parts.at("xl/drawings/drawing1.xml"), "Sheet1!", "Other!");
   BookPtr<> book = loadedParts(parts);
   book->getSheet(0)->setName("Input");
   const Parts saved = savedParts(*book);
-  for (const char* name : {"xl/charts/chart1.xml", "xl/ctrlProps/ctrlProp1.xml", "xl/tables/table1.xml"}) {
+  for (const char* name :
+       {"xl/charts/chart1.xml", "xl/ctrlProps/ctrlProp1.xml", "xl/tables/table1.xml", "xl/drawings/drawing1.xml"}) {
     EXPECT_EQ(saved.at(name), parts.at(name)) << name;
   }
 }

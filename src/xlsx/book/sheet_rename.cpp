@@ -7,6 +7,7 @@
 #include "ooxml/document.h"
 #include "xlsx/package/package.h"
 #include "xlsx/sheet/control_properties.h"
+#include "xlsx/sheet/drawing.h"
 #include "xlsx/sheet/sheet.h"
 #include "xlsx/sheet/tables.h"
 
@@ -85,8 +86,7 @@ void SheetRename::collect(Sheet& sheet) {
     }
   });
   const ooxml::Element root = sheet.root();
-  // Conditional formats (ECMA-376 18.3.1.43) and validations (18.3.1.32), and in the extensions the same and
-  // sparklines, whose formulas are xm:f.
+  // Conditional formats and validations, and in the extensions the same and sparklines, whose formulas are xm:f.
   for (const std::string_view name : {"formula", "formula1", "formula2", "xm:f"}) {
     for (const ooxml::Element element : root.descendants(name)) rewriteText(element);
   }
@@ -120,7 +120,9 @@ void SheetRename::collectChart(BinaryFile& part) {
   std::optional<ooxml::Document> chart = readRawPart(part, "c:chartSpace");
   if (!chart) return;
   bool changed = false;
-  for (const ooxml::Element formula : chart->root().descendants("f")) {
+  // A series names its cells in c:f, and the extensions of later versions in an f or a sqref of their own.
+  for (const ooxml::Element formula : chart->root().descendants({})) {
+    if (formula.name() != "f" && formula.name() != "sqref") continue;
     if (std::string text = renameSheetInFormula(formula.text(), oldName_, newName_); text != formula.text()) {
       formula.setText(text);
       changed = true;
@@ -132,7 +134,7 @@ void SheetRename::collectChart(BinaryFile& part) {
 void SheetRename::collectPivotCache(BinaryFile& part) {
   std::optional<ooxml::Document> cache = readRawPart(part, "x:pivotCacheDefinition");
   if (!cache) return;
-  // The source is a range of a sheet (ECMA-376 18.10.1.100), or ranges of several for a consolidation (18.10.1.78).
+  // The source is a range of a sheet (worksheetSource), or ranges of several for a consolidation (rangeSet).
   const ooxml::Element source = cache->root().child("cacheSource");
   std::vector<ooxml::Element> ranges = source.child("consolidation").descendants("rangeSet");
   ranges.push_back(source.child("worksheetSource"));
@@ -155,7 +157,13 @@ void SheetRename::collect(const Package& package) {
         for (const std::string_view attribute : controlLinks) rewriteAttribute(root, attribute);
       });
     }
-    // The formulas of a table's columns (ECMA-376 18.5.1.1, 18.5.1.3).
+    // The cell whose text a shape shows (the textlink of xdr:sp).
+    if (const auto* drawing = dynamic_cast<const Drawing*>(part.get())) {
+      collectModelled(*drawing, [&](ooxml::Element root) {
+        for (const ooxml::Element shape : root.descendants("sp")) rewriteAttribute(shape, "textlink");
+      });
+    }
+    // The formulas of a table's columns.
     if (const auto* table = dynamic_cast<const Table*>(part.get())) {
       collectModelled(*table, [&](ooxml::Element root) {
         for (const std::string_view name : {"calculatedColumnFormula", "totalsRowFormula"}) {
