@@ -23,7 +23,7 @@ constexpr std::string_view vmlDrawingType = "application/vnd.openxmlformats-offi
 
 /// The legacy drawing with the sheet renamed in the cells that its controls link to (x:FmlaLink, x:FmlaRange and their
 /// kin); nothing when none names it. VML is often not well-formed XML, so these are found as text; one that holds an
-/// escape is left alone.
+/// escape or markup is left alone.
 std::optional<std::string> renamedVml(std::string_view vml, std::string_view from, std::string_view to) {
   constexpr std::string_view start = "<x:Fmla";
   std::string renamed;
@@ -35,7 +35,7 @@ std::optional<std::string> renamedVml(std::string_view vml, std::string_view fro
     const size_t close = vml.find("</" + std::string(name) + '>', open);
     if (name.find_first_of(" /") != std::string_view::npos || close == std::string_view::npos) continue;
     const std::string_view text = vml.substr(open + 1, close - open - 1);
-    if (text.find('&') != std::string_view::npos) continue;
+    if (text.find_first_of("&<") != std::string_view::npos) continue;
     std::string formula = renameSheetInFormula(text, from, to);
     if (formula == text) continue;
     StrUtil::replace(formula, "&", "&amp;");

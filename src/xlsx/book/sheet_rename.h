@@ -22,7 +22,8 @@ class SheetRename {
   SheetRename(std::string_view oldName, std::string_view newName) : oldName_(oldName), newName_(newName) {}
 
   void collect(Sheet& sheet);
-  /// The parts that the book keeps without modelling them: chart parts and pivot-cache definitions.
+  /// The other parts: charts, pivot-cache definitions and legacy drawings, which the book keeps as bytes, and the
+  /// drawings, tables and form-control properties that it models.
   void collect(const Package& package);
 
   void apply();
