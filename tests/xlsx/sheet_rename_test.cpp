@@ -51,6 +51,10 @@ Parts packageThatNamesItsSheet() {
       R"(<xdr:absoluteAnchor><xdr:pos x="0" y="0"/><xdr:ext cx="1" cy="1"/><xdr:sp macro="" textlink="Sheet1!$B$1">)"
       R"(<xdr:nvSpPr><xdr:cNvPr id="2" name="s"/><xdr:cNvSpPr/></xdr:nvSpPr><xdr:spPr/></xdr:sp><xdr:clientData/>)"
       R"(</xdr:absoluteAnchor></xdr:wsDr>)");
+  addPart(parts, "xl/macrosheets/sheet1.xml", "application/vnd.ms-excel.macrosheet+xml",
+          R"(<xm:macrosheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main")"
+          R"( xmlns:xm="http://schemas.microsoft.com/office/excel/2006/main"><sheetData><row r="1"><c r="A1">)"
+          R"(<f>Sheet1!A1+1</f></c></row></sheetData></xm:macrosheet>)");
   addPart(parts, "xl/ctrlProps/ctrlProp1.xml", "application/vnd.ms-excel.controlproperties+xml",
           R"(<formControlPr xmlns="http://schemas.microsoft.com/office/spreadsheetml/2009/9/main" objectType="Drop")"
           R"( fmlaLink="$C$1" fmlaRange="Sheet1!$B$1:$B$2"/>)");
@@ -87,6 +91,7 @@ TEST(XmlSheetRename, EveryPlaceThatNamesTheSheetFollows) {
   EXPECT_TRUE(contains(chart, "<c15:f>'My Data'!$C$1:$C$2</c15:f>"));
   EXPECT_TRUE(contains(saved.at("xl/drawings/drawing1.xml"), R"(textlink="'My Data'!$B$1")"));
   EXPECT_TRUE(contains(saved.at("xl/pivotCache/pivotCacheDefinition1.xml"), R"(sheet="My Data")"));
+  EXPECT_TRUE(contains(saved.at("xl/macrosheets/sheet1.xml"), "<f>'My Data'!A1+1</f>"));
   EXPECT_TRUE(contains(saved.at("xl/tables/table1.xml"), "<calculatedColumnFormula>'My Data'!B1*3<"));
   EXPECT_TRUE(contains(saved.at("xl/ctrlProps/ctrlProp1.xml"), R"(fmlaRange="'My Data'!$B$1:$B$2")"));
   EXPECT_EQ(saved.at("xl/drawings/vmlDrawing1.vml"),

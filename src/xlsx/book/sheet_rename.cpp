@@ -1,5 +1,7 @@
 #include "xlsx/book/sheet_rename.h"
 
+#include <functional>
+
 #include "common/error.h"
 #include "common/formula_scanner.h"
 #include "common/str_util.h"
@@ -18,6 +20,7 @@ constexpr std::string_view chartType = "application/vnd.openxmlformats-officedoc
 constexpr std::string_view pivotCacheType =
     "application/vnd.openxmlformats-officedocument.spreadsheetml.pivotCacheDefinition+xml";
 
+constexpr std::string_view macroSheetType = "application/vnd.ms-excel.macrosheet+xml";
 constexpr std::string_view controlLinks[] = {"fmlaLink", "fmlaRange", "fmlaGroup", "fmlaTxbx"};
 constexpr std::string_view vmlDrawingType = "application/vnd.openxmlformats-officedocument.vmlDrawing";
 
@@ -116,19 +119,19 @@ void SheetRename::collectModelled(const XmlFile& part, Collect collect) {
   if (changes) collect(part.root());
 }
 
-void SheetRename::collectChart(BinaryFile& part) {
-  std::optional<ooxml::Document> chart = readRawPart(part, "c:chartSpace");
-  if (!chart) return;
+void SheetRename::collectRaw(BinaryFile& part, std::string_view rootName,
+                             const std::function<bool(ooxml::Element)>& isFormula) {
+  std::optional<ooxml::Document> document = readRawPart(part, rootName);
+  if (!document) return;
   bool changed = false;
-  // A series names its cells in c:f, and the extensions of later versions in an f or a sqref of their own.
-  for (const ooxml::Element formula : chart->root().descendants({})) {
-    if (formula.name() != "f" && formula.name() != "sqref") continue;
+  for (const ooxml::Element formula : document->root().descendants({})) {
+    if (!isFormula(formula)) continue;
     if (std::string text = renameSheetInFormula(formula.text(), oldName_, newName_); text != formula.text()) {
       formula.setText(text);
       changed = true;
     }
   }
-  if (changed) parts_.emplace_back(&part, chart->xml());
+  if (changed) parts_.emplace_back(&part, document->xml());
 }
 
 void SheetRename::collectPivotCache(BinaryFile& part) {
@@ -174,7 +177,15 @@ void SheetRename::collect(const Package& package) {
     auto* raw = dynamic_cast<BinaryFile*>(part.get());
     if (!raw) continue;
     const std::string_view type = types.contentType(path);
-    if (type == chartType) collectChart(*raw);
+    // A series names its cells in c:f, and the extensions of later versions in an f or a sqref of their own.
+    if (type == chartType) {
+      collectRaw(*raw, "c:chartSpace",
+                 [](ooxml::Element element) { return element.name() == "f" || element.name() == "sqref"; });
+    }
+    // The cells of a macro sheet, which the book keeps as bytes.
+    if (type == macroSheetType) {
+      collectRaw(*raw, "xm:macrosheet", [](ooxml::Element element) { return element.is("x:f"); });
+    }
     if (type == pivotCacheType) collectPivotCache(*raw);
     if (type == vmlDrawingType) {
       if (auto vml = renamedVml(raw->data(), oldName_, newName_)) parts_.emplace_back(raw, std::move(*vml));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +23,8 @@ class SheetRename {
   SheetRename(std::string_view oldName, std::string_view newName) : oldName_(oldName), newName_(newName) {}
 
   void collect(Sheet& sheet);
-  /// The other parts: charts, pivot-cache definitions and legacy drawings, which the book keeps as bytes, and the
-  /// drawings, tables and form-control properties that it models.
+  /// The other parts: charts, pivot-cache definitions, macro sheets and legacy drawings, which the book keeps as bytes,
+  /// and the drawings, tables and form-control properties that it models.
   void collect(const Package& package);
 
   void apply();
@@ -36,7 +37,8 @@ class SheetRename {
   /// Looks into a part that the book models with `collect(root)`.
   template <class Collect>
   void collectModelled(const XmlFile& part, Collect collect);
-  void collectChart(BinaryFile& part);
+  /// Renames in the text of the elements of a part held as bytes that `isFormula` accepts.
+  void collectRaw(BinaryFile& part, std::string_view rootName, const std::function<bool(ooxml::Element)>& isFormula);
   void collectPivotCache(BinaryFile& part);
 
   std::string oldName_;
