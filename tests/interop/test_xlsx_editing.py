@@ -1,7 +1,6 @@
 """Edits of XML sheets as openpyxl and the schemas see them."""
 import openpyxl
 import pytest
-from openpyxl.formula.tokenizer import Token, Tokenizer
 from openpyxl.worksheet._reader import WorkSheetParser
 
 import celvo
@@ -21,40 +20,6 @@ def cells_by_openpyxl(path, title, data_only):
         return {(cell["row"] - 1, cell["column"] - 1):
                 "".join(cell["value"].split()) if cell["data_type"] == "f" else cell["value"]
                 for _, row in rows for cell in row if cell["value"] is not None}
-
-
-def sheet_prefix_end(reference):
-    """The position behind the "!" of a reference's sheet prefix; 0 when it has none."""
-    position = 0
-    if reference.startswith("'"):
-        position = 1
-        while position < len(reference) and not (reference[position] == "'" and reference[position + 1:position + 2] != "'"):
-            position += 2 if reference[position] == "'" else 1
-        position += 1
-    bang = reference.find("!", position)
-    return bang + 1 if bang > 0 else 0
-
-
-def with_sheet_renamed(formula, old, new):
-    """A formula as openpyxl's tokenizer reads it, with the references to the sheet `old` calling it `new`."""
-    if not isinstance(formula, str) or not formula.startswith("="):
-        return formula
-    try:
-        tokens = Tokenizer(formula).items
-    except Exception:
-        return formula
-    pieces = []
-    for token in tokens:
-        text = token.value
-        end = sheet_prefix_end(text) if token.type == Token.OPERAND and token.subtype == Token.RANGE else 0
-        if end and not text.startswith("["):
-            prefix = text[:end - 1]
-            plain = prefix[1:-1].replace("''", "'") if prefix.startswith("'") else prefix
-            ends = [new if each.lower() == old.lower() else each for each in plain.split(":")]
-            if ends != plain.split(":"):
-                text = "'" + ":".join(ends).replace("'", "''") + "'!" + text[end:]
-        pieces.append(text)
-    return "".join(("=" + "".join(pieces)).split())
 
 
 @corpus.for_each_file("xlsx")
@@ -82,7 +47,7 @@ def test_inserting_and_renaming_keeps_every_value_and_formula(path, tmp_path):
                 for (row, col), value in cells.items()}
     assert cells_by_openpyxl(saved, "New name", True) == moved(values)
     # The formulas that name the sheet follow its new name.
-    renamed = {place: with_sheet_renamed(formula, old_name, "New name") for place, formula in formulas.items()}
+    renamed = {place: readers.with_sheet_renamed(formula, old_name, "New name") for place, formula in formulas.items()}
     assert cells_by_openpyxl(saved, "New name", False) == moved(renamed)
     if errors := readers.schema_errors(saved):
         assert errors.keys() <= readers.schema_errors(path).keys(), errors
