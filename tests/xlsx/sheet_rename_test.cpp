@@ -51,6 +51,8 @@ Parts packageThatNamesItsSheet() {
       R"(<xdr:absoluteAnchor><xdr:pos x="0" y="0"/><xdr:ext cx="1" cy="1"/><xdr:sp macro="" textlink="Sheet1!$B$1">)"
       R"(<xdr:nvSpPr><xdr:cNvPr id="2" name="s"/><xdr:cNvSpPr/></xdr:nvSpPr><xdr:spPr/></xdr:sp><xdr:clientData/>)"
       R"(</xdr:absoluteAnchor></xdr:wsDr>)");
+  addRelationship(parts, "xl/drawings/drawing1.xml", "rId1", "hyperlink", "#Sheet1!A1");
+  addRelationship(parts, "xl/drawings/drawing1.xml", "rId2", "hyperlink", "#Sheet10!A1");
   addPart(parts, "xl/macrosheets/sheet1.xml", "application/vnd.ms-excel.macrosheet+xml",
           R"(<xm:macrosheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main")"
           R"( xmlns:xm="http://schemas.microsoft.com/office/excel/2006/main"><sheetData><row r="1"><c r="A1">)"
@@ -91,6 +93,9 @@ TEST(XmlSheetRename, EveryPlaceThatNamesTheSheetFollows) {
   EXPECT_TRUE(contains(chart, "<c15:f>'My Data'!$C$1:$C$2</c15:f>"));
   EXPECT_TRUE(contains(saved.at("xl/drawings/drawing1.xml"), R"(textlink="'My Data'!$B$1")"));
   EXPECT_TRUE(contains(saved.at("xl/pivotCache/pivotCacheDefinition1.xml"), R"(sheet="My Data")"));
+  const std::string& drawingLinks = saved.at("xl/drawings/_rels/drawing1.xml.rels");
+  EXPECT_TRUE(contains(drawingLinks, R"(Target="#'My Data'!A1")"));
+  EXPECT_TRUE(contains(drawingLinks, R"(Target="#Sheet10!A1")"));
   EXPECT_TRUE(contains(saved.at("xl/macrosheets/sheet1.xml"), "<f>'My Data'!A1+1</f>"));
   EXPECT_TRUE(contains(saved.at("xl/tables/table1.xml"), "<calculatedColumnFormula>'My Data'!B1*3<"));
   EXPECT_TRUE(contains(saved.at("xl/ctrlProps/ctrlProp1.xml"), R"(fmlaRange="'My Data'!$B$1:$B$2")"));

@@ -166,6 +166,18 @@ void SheetRename::collect(const Package& package) {
         for (const ooxml::Element shape : root.descendants("sp")) rewriteAttribute(shape, "textlink");
       });
     }
+    // A link from a shape, and from some producers' sheets, to a place in the book is a relationship whose target is
+    // "#" and that place.
+    if (const auto* relationships = dynamic_cast<const Relationships*>(part.get())) {
+      collectModelled(*relationships, [&](ooxml::Element root) {
+        for (const ooxml::Element relationship : root.children("Relationship")) {
+          if (ooxml::isRelationshipType(relationship.get("Type"), "hyperlink") &&
+              relationship.get("Target").starts_with('#')) {
+            rewriteAttribute(relationship, "Target", true);
+          }
+        }
+      });
+    }
     // The formulas of a table's columns.
     if (const auto* table = dynamic_cast<const Table*>(part.get())) {
       collectModelled(*table, [&](ooxml::Element root) {
