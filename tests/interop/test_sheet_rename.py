@@ -1,4 +1,7 @@
 """A renamed sheet as LibreOffice and openpyxl see it: what referred to it still does."""
+import io
+import re
+
 import openpyxl
 import pytest
 
@@ -50,6 +53,29 @@ def test_libreoffice_computes_after_a_rename_what_it_computed_before(family, tmp
     if family == "xlsx":
         [validation] = workbook["Other"].data_validations.dataValidation
         assert validation.formula1.replace("$", "") == "Input!A1:A2"
+
+
+def with_shared_formula(book):
+    """Loads into the book what it saves, with Other!C1:C2 sharing the formula Data!A1*3, as only a file can give."""
+    parts = packages.parts_of(book.saved_bytes())
+    other = parts["xl/worksheets/sheet2.xml"].decode()
+    for row, formula in [(1, '<f t="shared" ref="C1:C2" si="0">Data!A1*3</f>'), (2, '<f t="shared" si="0"/>')]:
+        other = re.sub(f'(<row r="{row}"[^>]*>.*?)</row>', lambda found: f'{found[1]}<c r="C{row}">{formula}</c></row>',
+                       other, count=1)
+    parts["xl/worksheets/sheet2.xml"] = other.encode()
+    data = packages.write_package(io.BytesIO(), parts).getvalue()
+    book.check(book.loadRaw(data, len(data)))
+
+
+def test_libreoffice_computes_a_shared_formula_after_a_rename(tmp_path):
+    book = book_that_refers_to_data("xlsx")
+    with_shared_formula(book)
+    assert book.getSheet(1).readFormula(1, 2) == "Data!A2*3"
+    book.getSheet(0).setName("My Input")
+    assert book.getSheet(1).readFormula(1, 2) == "'My Input'!A2*3"
+    [converted] = readers.libreoffice_convert([book.save_as(tmp_path / "shared.xlsx")], "xlsx", tmp_path / "out")
+    sheet = openpyxl.load_workbook(converted, data_only=True)["Other"]
+    assert (sheet["C1"].value, sheet["C2"].value) == (15, 18)
 
 
 def pivot_sources(parts):
