@@ -160,6 +160,7 @@ std::vector<FormulaToken> scanFormula(std::string_view formula, ReferenceStyle s
 }
 
 std::string renameSheetInFormula(std::string_view formula, std::string_view from, std::string_view to) {
+  if (formula.find('!') == std::string_view::npos) return std::string(formula);
   const auto renamed = [&](std::string_view name) { return std::string(sicmp(name, from) ? to : name); };
   std::string result;
   for (const FormulaToken& token : scanFormula(formula)) {
@@ -174,6 +175,11 @@ std::string renameSheetInFormula(std::string_view formula, std::string_view from
     result += newName == name ? std::string(token.text) : StrUtil::quote(newName) + '!';
   }
   return result;
+}
+
+std::string renameSheetInLocation(std::string_view location, std::string_view from, std::string_view to) {
+  const std::string_view mark = location.starts_with('#') ? "#" : "";
+  return std::string(mark) + renameSheetInFormula(location.substr(mark.size()), from, to);
 }
 
 }  // namespace celvo

@@ -36,7 +36,11 @@ struct FormulaToken {
 std::vector<FormulaToken> scanFormula(std::string_view formula, ReferenceStyle style = ReferenceStyle::a1);
 
 /// `formula` with the sheet `from`, in whatever case, called `to` in every prefix that names it, alone or as an end of
-/// a range of sheets.
+/// a range of sheets, and quoted as a formula must quote it. Texts, longer names, functions, defined names and
+/// prefixes of other books stay as they are. Every place where a book names a sheet by its text goes through this.
 std::string renameSheetInFormula(std::string_view formula, std::string_view from, std::string_view to);
+
+/// The same for the place that a link leads to in its book, such as "Data!A1" or "#'My Data'!B2".
+std::string renameSheetInLocation(std::string_view location, std::string_view from, std::string_view to);
 
 }  // namespace celvo

@@ -43,6 +43,7 @@ enum class RecordId : uint16_t {
   CodePage = 0x0042,
   Pls = 0x004D,
   DCon = 0x0050,
+  DConRef = 0x0051,
   DefColWidth = 0x0055,
   Xct = 0x0059,
   Crn = 0x005A,

@@ -36,6 +36,12 @@ TEST(FormulaScanner, RenamesOnlyWholeSheetNames) {
   EXPECT_EQ(renameSheetInFormula(R"(A!$A$1+AA!A1+'a'!B2+"A!B1"+[1]A!A1+A:Z!A1)", "A", "My A"),
             R"('My A'!$A$1+AA!A1+'My A'!B2+"A!B1"+[1]A!A1+'My A:Z'!A1)");
   EXPECT_EQ(renameSheetInFormula("'Bob''s'!A1", "Bob's", "Bob"), "Bob!A1");
+  EXPECT_EQ(
+      renameSheetInFormula("SUM(Other:Data!A1,'Other:Data'!B1,data!C1)+Data(1)+Data+MyData!A1", "Data", "My Data"),
+      "SUM('Other:My Data'!A1,'Other:My Data'!B1,'My Data'!C1)+Data(1)+Data+MyData!A1");
+  EXPECT_EQ(renameSheetInFormula("Data!A1", "Data", "A1"), "'A1'!A1");
+  EXPECT_EQ(renameSheetInLocation("#'My Data'!B2", "My Data", "Input"), "#Input!B2");
+  EXPECT_EQ(renameSheetInLocation("Data!B2:C3", "Data", "1st"), "'1st'!B2:C3");
 }
 
 TEST(SheetNames, AreQuotedWhenAFormulaWouldMisreadThem) {

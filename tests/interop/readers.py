@@ -7,6 +7,7 @@ import zipfile
 from pathlib import Path
 
 import olefile
+from openpyxl.formula.tokenizer import Token, Tokenizer
 import xlrd
 from lxml import etree
 
@@ -80,3 +81,40 @@ def schema_errors(path):
                 if not _schema(schema_name).validate(root):
                     errors[name] = _schema(schema_name).error_log[0].message
     return errors
+
+
+def _sheet_prefix_end(reference):
+    """The position behind the "!" of a reference's sheet prefix; 0 when it has none."""
+    position = 0
+    if reference.startswith("'"):
+        position = 1
+        while position < len(reference):
+            if reference[position] == "'" and reference[position + 1:position + 2] != "'":
+                break
+            position += 2 if reference[position] == "'" else 1
+        position += 1
+    bang = reference.find("!", position)
+    return bang + 1 if bang > 0 else 0
+
+
+def with_sheet_renamed(formula, old, new):
+    """A formula as openpyxl's tokenizer reads it, with the references to the sheet `old` calling it `new`, which must
+    be a name that a formula quotes, and without white space."""
+    if not isinstance(formula, str) or not formula.startswith("="):
+        return formula
+    try:
+        tokens = Tokenizer(formula).items
+    except Exception:
+        return formula
+    pieces = []
+    for token in tokens:
+        text = token.value
+        end = _sheet_prefix_end(text) if token.type == Token.OPERAND and token.subtype == Token.RANGE else 0
+        if end and not text.startswith("["):
+            prefix = text[:end - 1]
+            plain = prefix[1:-1].replace("''", "'") if prefix.startswith("'") else prefix
+            ends = [new if each.lower() == old.lower() else each for each in plain.split(":")]
+            if ends != plain.split(":"):
+                text = "'" + ":".join(ends).replace("'", "''") + "'!" + text[end:]
+        pieces.append(text)
+    return "".join(("=" + "".join(pieces)).split())

@@ -38,6 +38,7 @@ def test_inserting_and_renaming_keeps_every_value_and_formula(path, tmp_path):
     assert row_offset or sheet.lastRow() == 1048576 or book.errorMessage() == PART_OF_ARRAY
     col_offset = sheet.insertCol(1, 1)
     assert col_offset or sheet.lastCol() == 16384 or book.errorMessage() == PART_OF_ARRAY
+    old_name = book.getSheetName(index)
     sheet.setName("New name")
     saved = book.save_as(tmp_path / path.name)
 
@@ -45,7 +46,9 @@ def test_inserting_and_renaming_keeps_every_value_and_formula(path, tmp_path):
         return {(row + row_offset * (row >= 1), col + col_offset * (col >= 1)): value
                 for (row, col), value in cells.items()}
     assert cells_by_openpyxl(saved, "New name", True) == moved(values)
-    assert cells_by_openpyxl(saved, "New name", False) == moved(formulas)
+    # The formulas that name the sheet follow its new name.
+    renamed = {place: readers.with_sheet_renamed(formula, old_name, "New name") for place, formula in formulas.items()}
+    assert cells_by_openpyxl(saved, "New name", False) == moved(renamed)
     if errors := readers.schema_errors(saved):
         assert errors.keys() <= readers.schema_errors(path).keys(), errors
 

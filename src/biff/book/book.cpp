@@ -1,5 +1,6 @@
 #include "biff/book/book.h"
 
+#include "biff/records/dcon_ref.h"
 #include "biff/sheet/sheet.h"
 #include "common/excel_util.h"
 
@@ -60,6 +61,28 @@ void Book::insertSheet(int index, std::string name, std::unique_ptr<Sheet> sheet
     throw;
   }
   inserted.drawing().addPicRefs(msoDrawingGroup_);
+}
+
+void Book::renameSheet(int index, std::string_view name) {
+  const std::string oldName(sheets_.sheetName(index));
+  const std::string newName = sheets_.checkedName(name, index);
+  std::vector<std::pair<Biff*, Bytes>> ranges;
+  const auto collectRanges = [&](KeptRecords& kept) {
+    kept.forEach([&](Biff& record) {
+      if (record.id != RecordId::DConRef) return;
+      if (auto body = renamedDConRef(record.data, oldName, newName)) ranges.emplace_back(&record, std::move(*body));
+    });
+  };
+  collectRanges(keptRecords_);
+  std::vector<std::pair<Hyperlinks*, std::vector<std::pair<size_t, HLink>>>> links;
+  for (int each = 0; each < sheets_.loadedCount(); ++each) {
+    Sheet& sheet = sheets_.sheet(each);
+    collectRanges(sheet.rawRecords());
+    links.emplace_back(&sheet.hyperlinks(), sheet.hyperlinks().renamedSheet(oldName, newName));
+  }
+  sheets_.rename(index, name);
+  for (auto& [record, body] : ranges) record->data = std::move(body);
+  for (auto& [hyperlinks, renamed] : links) hyperlinks->replace(renamed);
 }
 
 void Book::moveSheet(int srcIndex, int dstIndex) {

@@ -62,6 +62,10 @@ class Book {
   /// copy gets its own of the names that are local to `source`.
   void insertSheet(int index, std::string name, std::unique_ptr<Sheet> sheet, const Sheet* source);
 
+  /// Gives a sheet a name that the directory checks, and lets what names the sheet by its text follow: links into the
+  /// book and the ranges of consolidations and pivot caches. Formulas and defined names point at sheets by position.
+  void renameSheet(int index, std::string_view name);
+
   /// Moves a sheet before the one at `dstIndex`, or to the end.
   void moveSheet(int srcIndex, int dstIndex);
   void delSheet(int index);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "biff/records/future_record.h"
+#include "common/formula_scanner.h"
 #include "common/str_util.h"
 #include "common/unicode.h"
 #include "formula/record_ranges.h"
@@ -106,6 +107,7 @@ HLink::HLink(const CellRange& range, std::string_view url) : range_(range) {
   out.bytes(hyperlinkClass).u32(streamVersion).u32(flags);
   writeHyperlinkString(out, "");
   if (!moniker.empty()) writeUrlMoniker(out, moniker);
+  if (location && moniker.empty()) ownLocationAt_ = body_.size();
   if (location) writeHyperlinkString(out, *location);
   if (body_.size() > maxBodySize) throw cverror(messages::stringTooLong);
 
@@ -133,7 +135,10 @@ void HLink::readHyperlinkObj(Cursor& in) {
       return;
     }
   }
-  if (flags & hlstmfHasLocationStr) location_ = readHyperlinkString(in);
+  if (flags & hlstmfHasLocationStr) {
+    if (!(flags & hlstmfHasMoniker)) ownLocationAt_ = body_.size() - in.left();
+    location_ = readHyperlinkString(in);
+  }
   if (flags & hlstmfHasGUID) readGuid(in, "error in reading HyperlinkObj");
   if (flags & hlstmfHasCreationTime) in.u64();
 }
@@ -178,6 +183,23 @@ std::string HLink::url(BookContext& context) const {
   std::string text = monikerIsAnsi_ ? context.text(moniker_.c_str()) : moniker_;
   if (!text.empty() && !location_.empty()) text += '#';
   return text + location_;
+}
+
+std::optional<HLink> HLink::renamedSheet(std::string_view from, std::string_view to) const {
+  if (!ownLocationAt_) return std::nullopt;
+  std::string location = renameSheetInLocation(location_, from, to);
+  if (location == location_) return std::nullopt;
+  // The old hyperlinkString: a count of 16-bit units, and the units.
+  Cursor count(ByteView(body_).subspan(*ownLocationAt_), nullptr);
+  const size_t oldEnd = *ownLocationAt_ + sizeof(uint32_t) + 2 * size_t{count.u32()};
+  HLink renamed = *this;
+  renamed.body_.assign(body_.begin(), body_.begin() + static_cast<ptrdiff_t>(*ownLocationAt_));
+  ByteWriter out(renamed.body_);
+  writeHyperlinkString(out, location);
+  out.bytes(ByteView(body_).subspan(std::min(oldEnd, body_.size())));
+  if (renamed.body_.size() > maxBodySize) throw cverror(messages::stringTooLong);
+  renamed.location_ = std::move(location);
+  return renamed;
 }
 
 void HLink::write(XlsWriter& xls) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "common/book_context.h"
@@ -25,6 +26,10 @@ class HLink {
 
   void write(XlsWriter& xls) const;
 
+  /// The link with the sheet `from` called `to` in its location, when it leads to that sheet of this book; nothing
+  /// when it does not. Throws "string is too long" when the new location does not fit.
+  std::optional<HLink> renamedSheet(std::string_view from, std::string_view to) const;
+
  private:
   void readHyperlinkObj(Cursor& in);
 
@@ -38,6 +43,9 @@ class HLink {
   CellRange range_;
   std::string moniker_;
   std::string location_;
+  /// Where the location's hyperlinkString begins in `body_`, when the link has one and no moniker: a location behind a
+  /// moniker is a place in the moniker's file.
+  std::optional<size_t> ownLocationAt_;
   bool monikerIsAnsi_ = false;
 };
 

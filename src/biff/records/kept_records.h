@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 #include <map>
 #include <vector>
@@ -21,6 +22,13 @@ class KeptRecords {
 
   std::vector<Biff>& others() { return others_; }
   void erase(RecordId place) noexcept { placed_.erase(place); }
+
+  /// Every record that is kept, continuations included.
+  template <class Visit>
+  void forEach(Visit visit) {
+    for (auto& [place, records] : placed_) std::ranges::for_each(records, visit);
+    std::ranges::for_each(others_, visit);
+  }
 
   /// Writes what is kept at these places.
   void write(XlsWriter& xls, std::initializer_list<RecordId> places) const;

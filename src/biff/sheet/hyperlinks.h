@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <vector>
 
 #include "biff/records/hlink.h"
 
@@ -14,6 +15,18 @@ class Hyperlinks {
 
   void add(const CellRange& range, std::string_view url) { links_.emplace_back(range, url); }
   void erase(int index) { links_.erase(links_.begin() + static_cast<ptrdiff_t>(checkedIndex(index, links_.size()))); }
+
+  /// The links that lead to the sheet `from` of this book, each by its index and with the new name in its location.
+  std::vector<std::pair<size_t, HLink>> renamedSheet(std::string_view from, std::string_view to) const {
+    std::vector<std::pair<size_t, HLink>> renamed;
+    for (size_t index = 0; index < links_.size(); ++index) {
+      if (auto link = links_[index].renamedSheet(from, to)) renamed.emplace_back(index, std::move(*link));
+    }
+    return renamed;
+  }
+  void replace(std::vector<std::pair<size_t, HLink>>& renamed) noexcept {
+    for (auto& [index, link] : renamed) std::swap(links_[index], link);
+  }
 
   void read(const Record& record) { links_.emplace_back(record); }
   void write(XlsWriter& xls) const {

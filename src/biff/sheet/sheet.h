@@ -57,6 +57,7 @@ class Sheet {
   SharedFeatures& sharedFeatures() { return sharedFeatures_; }
   Drawing& drawing() { return drawing_; }
   Tables& tables() { return tables_; }
+  RawRecords& rawRecords() { return rawRecords_; }
 
   void setSelected(bool selected) { view_.setSelected(selected); }
 

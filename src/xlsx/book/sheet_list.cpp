@@ -9,6 +9,7 @@
 #include "common/undo.h"
 #include "xlsx/book/book.h"
 #include "xlsx/book/related_parts.h"
+#include "xlsx/book/sheet_rename.h"
 #include "xlsx/package/next_number.h"
 #include "xlsx/package/package_errors.h"
 #include "xlsx/sheet/sheet.h"
@@ -64,10 +65,16 @@ void SheetList::rename(int index, std::string_view name) {
   const auto added = names_.emplace(newName);
   Undo undo([&] { names_.erase(added); });
   const DefinedNames::Changes changes = book_.definedNames().renameSheet(oldName, newName);
+  SheetRename references(oldName, newName);
+  for (const Entry& entry : entries_) {
+    if (entry.sheet) references.collect(*entry.sheet);
+  }
+  references.collect(book_.package());
   at(index).element.set("name", newName);
   undo.dismiss();
   eraseOne(names_, oldName);
   book_.definedNames().apply(changes);
+  references.apply();
   if (newName != name) book_.context().message().set(messages::sheetNameCut);
 }
 

@@ -40,6 +40,7 @@ class BinaryFile : public XFile {
   void save(ooxml::ByteSink& sink) override { sink.write(bytes_); }
 
   std::string_view data() const { return bytes_; }
+  void setData(std::string bytes) noexcept { bytes_ = std::move(bytes); }
 
   /// The extension of the picture format that the first bytes announce, such as "png"; empty for anything else.
   std::string_view ext() const;
@@ -66,6 +67,12 @@ class XmlFile : public XFile {
   void save(ooxml::ByteSink& sink) override;
 
   ooxml::Element root() const { return document().root(); }
+
+  /// A copy of the document, to look into a part without parsing it, which would keep it from coming back byte for
+  /// byte.
+  ooxml::Document copy() const {
+    return document_ ? *document_ : ooxml::Document::read(text_, std::nullopt, rootName_);
+  }
 
  protected:
   const ooxml::Document& document() const;

@@ -47,6 +47,17 @@ class CellStore {
   /// The same for every cell of a range but its top-left one (see merge_limit.h). The used range takes in all of it.
   void spreadStyle(const CellRange& range, std::optional<uint32_t> style);
 
+  /// Calls `visit(text)` for each stored formula text: those of ordinary formulas, arrays, data tables and the masters
+  /// of shared formulas. The visitor may change a text, but not what kind of reference it makes.
+  template <class Visit>
+  void forEachFormulaText(Visit visit) {
+    rows_.forEach([&](int, Row& row) {
+      for (Cell& cell : row.cells) {
+        if (Formula* formula = cell.formula(); formula && !formula->text.empty()) visit(formula->text);
+      }
+    });
+  }
+
   /// The stored text of `formula` for a cell at `position`: its own, or the one that it shares.
   std::string formulaText(const Formula& formula, CellPosition position) const;
   /// `cell`, which is at `source`, as it would be at `target`.

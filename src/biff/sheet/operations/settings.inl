@@ -13,7 +13,7 @@ void SheetImplT<Ch>::setName(const Ch* name) {
   SheetDirectory& sheets = sheet_.book().sheets();
   message().report([&] {
     if (!name) throw cverror("incorrect sheet name");
-    sheets.rename(sheets.indexOf(sheet_), context_.text(name));
+    sheet_.book().renameSheet(sheets.indexOf(sheet_), context_.text(name));
   });
 }
 
