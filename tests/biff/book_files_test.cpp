@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "support/crafted_book.h"
+#include "support/exercise.h"
 #include "support/files.h"
 
 namespace celvo::test {
@@ -126,6 +127,22 @@ TEST_F(XlsFiles, WhatLoadsSavesAndLoadsAgain) {
   ASSERT_EQ(load(fileOfRecords(sound)), "ok");
   ASSERT_EQ(load(savedBytes(*book)), "ok");
   EXPECT_STREQ(book->font(0)->name(), "Tms");
+}
+
+// A load from memory that fails keeps what it read. That book gets what a whole load adds, the default cell format
+// among it, so that what it saves reads as the book did, also the cells written without a format.
+TEST_F(XlsFiles, ABookLeftByAFailedLoadFromMemorySavesWhatItReads) {
+  Records records = recordsOfFile(savedBytes(*book));
+  const auto fifthFormat = std::ranges::find(records, XF, &Biff::id) + 4;
+  ASSERT_EQ(fifthFormat->id, XF);
+  *fifthFormat = zeros(XF, 7);
+  ASSERT_EQ(load(fileOfRecords(records)), "XF size is incorrect");
+  ISheetT<char>* added = book->addSheet("Added");
+  ASSERT_NE(added, nullptr);
+  ASSERT_TRUE(added->writeNum(0, 0, 1));
+  const std::string answers = describe(*book);
+  EXPECT_NE(added->cellFormat(0, 0), nullptr);
+  EXPECT_TRUE(sameLines(describe(*reloaded(*book)), answers));
 }
 
 TEST_F(XlsFiles, UnmodelledRecordsKeepTheirBytesAndTheirContinuations) {
