@@ -6,6 +6,11 @@
 #include "support/sample_book.h"
 
 namespace celvo::test {
+namespace {
+
+constexpr long cellLimit = 200;
+
+}  // namespace
 
 void saveAndReload(IBookT<char>& book, Family family) {
   const char* data = nullptr;
@@ -13,14 +18,16 @@ void saveAndReload(IBookT<char>& book, Family family) {
   constexpr int biff8 = 0x600;
   const bool isSavable = book.sheetCount() > 0 && (family == Family::xlsx || book.biffVersion() == biff8);
   if (book.saveRaw(&data, &size)) {
-    loadedBook(family, {data, size});
+    const BookPtr<> saved = loadedBook(family, {data, size});
+    describe(*saved, cellLimit);
+    const testing::AssertionResult same = sameLines(cellsAt(*saved, book, cellLimit), cellsAt(book, book, cellLimit));
+    if (!same) throw std::runtime_error(std::string("the saved file reads otherwise: ") + same.message());
   } else if (isSavable) {
     throw std::runtime_error(book.errorMessage());
   }
 }
 
 void loadReadAndSave(Family family, std::string_view bytes) {
-  constexpr long cellLimit = 200;
   constexpr std::size_t editCount = 3;
   const BookPtr<> book = newBook(family);
   const auto size = static_cast<unsigned>(bytes.size());
