@@ -10,8 +10,8 @@ namespace {
 
 constexpr long cellLimit = 200;
 
-/// An XML file holds a control character as its escape _xHHHH_, and outside the values of cells (in sheet names and
-/// formulas, for two) a load reads the escape as it stands. Until it reads it back, texts are compared in that form.
+/// An XML file holds a control character as its escape _xHHHH_, and outside the cells (in sheet names and headers,
+/// for two) a load reads the escape as it stands. Until it reads it back, texts are compared in that form.
 std::string withControlsEscaped(std::string_view text) {
   std::string escaped;
   for (const char c : text) {
