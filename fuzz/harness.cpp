@@ -6,6 +6,33 @@
 #include "support/sample_book.h"
 
 namespace celvo::test {
+namespace {
+
+constexpr long cellLimit = 200;
+
+/// An XML file holds a control character as its escape _xHHHH_, and outside the cells (in sheet names and headers,
+/// for two) a load reads the escape as it stands. Until it reads it back, texts are compared in that form.
+std::string withControlsEscaped(std::string_view text) {
+  std::string escaped;
+  for (const char c : text) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code >= ' ' || c == '\t' || c == '\n' || c == '\r') {
+      escaped += c;
+    } else {
+      escaped += "_x00";
+      escaped += {"0123456789ABCDEF"[code >> 4], "0123456789ABCDEF"[code & 15], '_'};
+    }
+  }
+  return escaped;
+}
+
+/// The cells of `book` at the places of the used ranges of `places`.
+std::string cellsToCompare(IBookT<char>& book, IBookT<char>& places, Family family) {
+  const std::string cells = cellsAt(book, places, cellLimit);
+  return family == Family::xlsx ? withControlsEscaped(cells) : cells;
+}
+
+}  // namespace
 
 void saveAndReload(IBookT<char>& book, Family family) {
   const char* data = nullptr;
@@ -13,14 +40,17 @@ void saveAndReload(IBookT<char>& book, Family family) {
   constexpr int biff8 = 0x600;
   const bool isSavable = book.sheetCount() > 0 && (family == Family::xlsx || book.biffVersion() == biff8);
   if (book.saveRaw(&data, &size)) {
-    loadedBook(family, {data, size});
+    const BookPtr<> saved = loadedBook(family, {data, size});
+    describe(*saved, cellLimit);
+    const testing::AssertionResult same =
+        sameLines(cellsToCompare(*saved, book, family), cellsToCompare(book, book, family));
+    if (!same) throw std::runtime_error(std::string("the saved file reads otherwise: ") + same.message());
   } else if (isSavable) {
     throw std::runtime_error(book.errorMessage());
   }
 }
 
 void loadReadAndSave(Family family, std::string_view bytes) {
-  constexpr long cellLimit = 200;
   constexpr std::size_t editCount = 3;
   const BookPtr<> book = newBook(family);
   const auto size = static_cast<unsigned>(bytes.size());

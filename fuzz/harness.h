@@ -10,7 +10,8 @@ void fuzz(std::string_view input);
 
 namespace celvo::test {
 
-/// Saves the book and loads what it saved. Only a book without sheets, or of an older binary format, may be refused.
+/// Saves the book and loads what it saved, whose cells must read as the book's do. Only a book without sheets, or of an
+/// older binary format, may be refused.
 void saveAndReload(IBookT<char>& book, Family family);
 
 /// If the bytes load, reads all of the book and saves it, then edits it and saves it again.

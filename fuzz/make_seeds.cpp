@@ -30,9 +30,42 @@ void addSeed(Seeds& seeds, const char* target, std::string_view bytes) {
   if (bytes.size() <= largestSeed) seeds[target].emplace(std::hash<std::string_view>()(bytes), bytes);
 }
 
+/// The globals whole, and of each sheet its BOF, what fits of an even share of the room that the globals leave, and
+/// its EOF; embedded substreams are left out. So a large workbook still gives a seed with all of its kinds of record.
+Records shortened(const Records& records) {
+  constexpr std::size_t headerSize = 4;
+  constexpr std::size_t smallestShare = 256;
+  const auto globalsEnd = std::ranges::find(records, RecordId::Eof, &Biff::id);
+  if (globalsEnd == records.end()) return {};
+  Records kept(records.begin(), globalsEnd + 1);
+  std::size_t used = 0;
+  for (const Biff& record : kept) used += headerSize + record.data.size();
+  const auto sheetCount =
+      std::max<std::size_t>(std::ranges::count(globalsEnd, records.end(), RecordId::Bof, &Biff::id), 1);
+  if (used + sheetCount * smallestShare > largestSeed) return {};
+  const std::size_t share = (largestSeed - used) / sheetCount - headerSize;
+  std::size_t left = 0;
+  int depth = 0;
+  for (auto record = globalsEnd + 1; record != records.end(); ++record) {
+    if (record->id == RecordId::Bof && depth++ == 0) left = share;
+    const std::size_t size = headerSize + record->data.size();
+    if (record->id == RecordId::Eof && --depth <= 0) {
+      kept.push_back(*record);
+      depth = 0;
+    } else if (depth == 1 && size <= left) {
+      kept.push_back(*record);
+      left -= size;
+    }
+  }
+  return kept;
+}
+
 void addBinary(Seeds& seeds, std::string_view file) {
   addSeed(seeds, "binary_file", file);
-  addSeed(seeds, "binary_file", joinRecords(recordsOfFile(file)));
+  const Records records = recordsOfFile(file);
+  const std::string stream = joinRecords(records);
+  const std::string seed = stream.size() <= largestSeed ? stream : joinRecords(shortened(records));
+  if (!seed.empty()) addSeed(seeds, "binary_file", seed);
 }
 
 /// A part's name without the digits of its file name: "xl/worksheets/_rels/sheet7.xml.rels" is a kind of

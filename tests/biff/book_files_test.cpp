@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "support/crafted_book.h"
+#include "support/exercise.h"
 #include "support/files.h"
 
 namespace celvo::test {
@@ -126,6 +127,64 @@ TEST_F(XlsFiles, WhatLoadsSavesAndLoadsAgain) {
   ASSERT_EQ(load(fileOfRecords(sound)), "ok");
   ASSERT_EQ(load(savedBytes(*book)), "ok");
   EXPECT_STREQ(book->font(0)->name(), "Tms");
+}
+
+// Tables that a writer seldom makes: what loads saves in a form that loads again and reads the same, also where a
+// record grows past the size at which a save goes on in CONTINUE records.
+TEST_F(XlsFiles, OddTablesOfTheGlobalsSaveAsTheyRead) {
+  sheet->writeStr(0, 0, "text");
+  sheet->writeNum(1, 0, 2, book->format(15));
+  const auto repeated = [](std::string_view digits, size_t count) {
+    std::string all;
+    for (size_t i = 0; i < count; ++i) all += digits;
+    return all;
+  };
+  const std::string font = "C800 0000 FF7F 9001 0000 00000000 0100 41";
+  Records records = recordsOfFile(savedBytes(*book));
+  const auto without = [&](RecordId id) {
+    Records kept = records;
+    std::erase_if(kept, [&](const Biff& record) { return record.id == id; });
+    return fileOfRecords(kept);
+  };
+  const std::pair<const char*, std::string> cases[] = {
+      {"no fonts", without(Font)},
+      {"no cell formats", without(XF)},
+      {"no styles", without(Style)},
+      {"more fonts than a book may add", fileWithMore(Records(600, hexRecord(Font, font)))},
+      {"formats that name font 4 and fonts past the end",
+       fileWithMore({hexRecord(XF, "0400 0000 0100 00000000 00000000 00000000 0000"),
+                     hexRecord(XF, "F401 0000 0100 00000000 00000000 00000000 0000")})},
+      {"a font name without characters", fileWithMore({hexRecord(Font, "C800 0000 FF7F 9001 0000 00000000 0001")})},
+      {"a number format of 9000 characters", fileWithMore({hexRecord(Format, "A400 2823 00" + repeated("30", 9000))})},
+      {"a number format of 5000 wide characters",
+       fileWithMore({hexRecord(Format, "A400 8813 01" + repeated("3000", 5000))})},
+      {"a style name of 5000 characters", fileWithMore({hexRecord(Style, "1000 8813 00" + repeated("41", 5000))})},
+      {"a style of a format past the end", fileWithMore({hexRecord(Style, "FF8F 04FF")})},
+      {"a palette of no colours", fileWithMore({hexRecord(Palette, "0000")})},
+      {"a palette of 3000 colours", fileWithMore({hexRecord(Palette, "B80B" + repeated("01020300", 3000))})},
+  };
+  for (const auto& [name, file] : cases) {
+    ASSERT_EQ(load(file), "ok") << name;
+    const std::string answers = describe(*book);
+    ASSERT_EQ(load(savedBytes(*book)), "ok") << name;
+    EXPECT_TRUE(sameLines(describe(*book), answers)) << name;
+  }
+}
+
+// A load from memory that fails keeps what it read. That book gets what a whole load adds, the default cell format
+// among it, so that what it saves reads as the book did, also the cells written without a format.
+TEST_F(XlsFiles, ABookLeftByAFailedLoadFromMemorySavesWhatItReads) {
+  Records records = recordsOfFile(savedBytes(*book));
+  const auto fifthFormat = std::ranges::find(records, XF, &Biff::id) + 4;
+  ASSERT_EQ(fifthFormat->id, XF);
+  *fifthFormat = zeros(XF, 7);
+  ASSERT_EQ(load(fileOfRecords(records)), "XF size is incorrect");
+  ISheetT<char>* added = book->addSheet("Added");
+  ASSERT_NE(added, nullptr);
+  ASSERT_TRUE(added->writeNum(0, 0, 1));
+  const std::string answers = describe(*book);
+  EXPECT_NE(added->cellFormat(0, 0), nullptr);
+  EXPECT_TRUE(sameLines(describe(*reloaded(*book)), answers));
 }
 
 TEST_F(XlsFiles, UnmodelledRecordsKeepTheirBytesAndTheirContinuations) {

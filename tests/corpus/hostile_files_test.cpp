@@ -12,20 +12,31 @@ using Book = IBookT<char>;
 
 class HostileFile : public CorpusTest {
  protected:
-  /// Whatever `load` makes of the file in either kind of book, the book can be read, edited and saved.
+  static constexpr long cellLimit = 40;
+
+  /// Whatever `load` makes of the file in either kind of book, the book can be read, edited and saved, and what it
+  /// saves loads again and its cells read the same.
   template <class Load>
   static void checkRoute(Load load) {
     for (const Family family : {Family::xls, Family::xlsx}) {
       const BookPtr<> book = newBook(family);
       const bool loaded = load(*book);
       EXPECT_TRUE(loaded || (*book->errorMessage() && utf8(book->errorMessage()) != "ok"));
-      describe(*book, 40);
-      if (book->saveRaw(nullptr, nullptr)) reloaded(*book);
+      if (book->saveRaw(nullptr, nullptr)) {
+        expectSavedAsRead(*book);
+      } else {
+        describe(*book, cellLimit);
+      }
       if (ISheetT<char>* sheet = book->getSheet(0)) {
         for (const Edit& edit : sampleEdits()) edit.apply(*book, *sheet);
-        if (book->saveRaw(nullptr, nullptr)) reloaded(*book);
+        if (book->saveRaw(nullptr, nullptr)) expectSavedAsRead(*book);
       }
     }
+  }
+
+  static void expectSavedAsRead(Book& book) {
+    describe(book, cellLimit);
+    EXPECT_TRUE(sameLines(cellsAt(*reloaded(book), book, cellLimit), cellsAt(book, book, cellLimit)));
   }
 };
 FOR_EACH_FILE(hostile, HostileFile);

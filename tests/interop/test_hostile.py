@@ -12,6 +12,7 @@ import pytest
 import celvo
 import corpus
 import packages
+import readers
 
 SHEET = "xl/worksheets/sheet1.xml"
 MEGABYTE = 1 << 20
@@ -125,3 +126,20 @@ def test_hand_made_attack(case, tmp_path):
     path.write_bytes((REFUSED | LOADED)[case]())
     assert ("ok" in probe(path, folder)) == (case in LOADED)
     assert list(tmp_path.rglob("*")) == [folder, path]
+
+
+def test_the_book_that_a_failed_load_from_memory_leaves_saves_what_readers_can_read(tmp_path):
+    """A load from memory that stops among the cell formats keeps what it read; a cell that is then written without a
+    format points at the default cell format, which the saved file must hold."""
+    data = bytearray(small_file("xls"))
+    fifth_format = [at for at in range(len(data) - 4) if data[at:at + 4] == b"\xe0\x00\x14\x00"][4]
+    struct.pack_into("<H", data, fifth_format, 0x002F)  # FILEPASS, at which the load stops
+    book = celvo.new_book("xls")
+    assert not book.loadRaw(bytes(data), len(data))
+    assert book.errorMessage() == "workbook is encrypted"
+    book.check(book.addSheet("Added").writeNum(0, 0, 2.5))
+    saved = readers.open_xls(book.save_as(tmp_path / "completed.xls"), formatting_info=True)
+    cell = saved.sheet_by_name("Added").cell(0, 0)
+    assert cell.value == 2.5
+    assert cell.xf_index < len(saved.xf_list)
+    assert not saved.xf_list[cell.xf_index].is_style

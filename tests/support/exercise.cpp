@@ -226,6 +226,31 @@ std::string describe(IBookT<Ch>& book, long cellLimit) {
 template std::string describe(IBookT<char>&, long);
 template std::string describe(IBookT<wchar_t>&, long);
 
+std::string cellsAt(IBookT<char>& book, IBookT<char>& places, long placeLimit) {
+  constexpr int colLimit = 16;
+  std::string text;
+  for (int i = 0; i < places.sheetCount(); ++i) {
+    text += "sheet " + utf8(book.getSheetName(i)) + '\n';
+    ISheetT<char>* range = places.getSheet(i);
+    ISheetT<char>* sheet = book.getSheet(i);
+    if (!range || !sheet) continue;
+    const int colEnd = std::min(range->lastCol(), range->firstCol() + colLimit);
+    long count = 0;
+    for (int row = range->firstRow(); row < range->lastRow() && count < placeLimit; ++row) {
+      for (int col = range->firstCol(); col < colEnd; ++col, ++count) {
+        const CellType type = sheet->cellType(row, col);
+        if (type == CELLTYPE_EMPTY) continue;
+        const IFormatT<char>* format = sheet->cellFormat(row, col);
+        text += std::to_string(row) + ' ' + std::to_string(col) + ' ' + std::to_string(type) + ' ' +
+                std::to_string(format ? format->numFormat() : -1) + ' ' +
+                Converter::doubleToString(sheet->readNum(row, col)) + ' ' + utf8(sheet->readStr(row, col)) + ' ' +
+                utf8(sheet->isFormula(row, col) ? sheet->readFormula(row, col) : nullptr) + '\n';
+      }
+    }
+  }
+  return text;
+}
+
 testing::AssertionResult sameLines(std::string_view actual, std::string_view expected) {
   if (actual == expected) return testing::AssertionSuccess();
   const auto equal = static_cast<size_t>(

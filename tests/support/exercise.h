@@ -13,6 +13,11 @@ namespace celvo::test {
 template <class Ch>
 std::string describe(IBookT<Ch>& book, long cellLimit = 400'000);
 
+/// What the cells of `book` hold (types, values, texts, formulas, number formats) in the first `placeLimit` places of
+/// each sheet's used range in `places`: so two books compare at the same places, whatever rows without cells each
+/// counts in its range.
+std::string cellsAt(IBookT<char>& book, IBookT<char>& places, long placeLimit);
+
 /// For EXPECT_TRUE; a failure shows the first line that differs.
 testing::AssertionResult sameLines(std::string_view actual, std::string_view expected);
 

@@ -42,6 +42,26 @@ TEST_F(XmlFormulas, TextIsNormalisedForTheFileAndBack) {
   }
 }
 
+// A formula is an escaped string of the file, ECMA-376 22.9.2.19: what XML cannot hold goes in as _xHHHH_, and a text
+// that looks like such an escape is protected, so that both read back as they were written.
+TEST_F(XmlFormulas, TextThatXmlCannotHoldIsEscapedAndReadBack) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"LEN(\"a\x01"
+       "b\x1F\")",
+       "<f>LEN('a_x0001_b_x001f_')"},
+      {"LEN(\"_x0041_\")", "<f>LEN('_x005f_x0041_')"},
+      {"LEN(\"_x_\")", "<f>LEN('_x_')"},
+  };
+  for (const auto& [written, stored] : cases) {
+    ASSERT_TRUE(sheet->writeFormula(2, 1, written.c_str(), nullptr));
+    EXPECT_EQ(saved(), "<row r='3'><c r='B3'>" + stored + "</f></c></row>");
+    reload();
+    EXPECT_EQ(formula(2, 1), written);
+  }
+  loadRows("<row><c><f>LEN(\"_x0002_\")</f></c></row>");
+  EXPECT_EQ(formula(0, 0), "LEN(\"\x02\")");
+}
+
 TEST_F(XmlFormulas, R1C1IsStoredAsA1) {
   book->setRefR1C1(true);
   ASSERT_TRUE(sheet->writeFormula(2, 1, "R[-1]C+R1C1", nullptr));

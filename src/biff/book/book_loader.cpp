@@ -114,16 +114,27 @@ void coverDrawings(Book& book) {
   book.msoDrawingGroup().noteLoaded(std::move(drawings));
 }
 
-void fill(Book& book, const Book::Settings& settings, ByteSource& file, const LoadOptions& options) {
-  book.settings() = settings;
-  book.setPartlyRead(true);
-  book.container().load(file, [&](XlsReader& xls) { readStream(book, xls, options); });
-  book.setPartlyRead(false);
+/// What the book needs beyond what the file gave, so that it saves what it reads.
+void complete(Book& book, const Book::Settings& settings) {
   book.styles().ensureDefaultCellFormat();
   book.sheets().settleWindows();
   coverDrawings(book);
   book.globals().templateFlag |= settings.templateRequested;
   book.updateFontMetrics();
+}
+
+/// A load from memory that fails leaves the book with what it read, which is completed all the same.
+void fill(Book& book, const Book::Settings& settings, ByteSource& file, const LoadOptions& options) {
+  book.settings() = settings;
+  book.setPartlyRead(true);
+  try {
+    book.container().load(file, [&](XlsReader& xls) { readStream(book, xls, options); });
+  } catch (...) {
+    complete(book, settings);
+    throw;
+  }
+  book.setPartlyRead(false);
+  complete(book, settings);
 }
 
 }  // namespace

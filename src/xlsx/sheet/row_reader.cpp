@@ -4,6 +4,7 @@
 
 #include "common/converter.h"
 #include "common/excel_util.h"
+#include "common/str_util.h"
 #include "common/unicode.h"
 #include "ooxml/parser.h"
 #include "ooxml/xml_writer.h"
@@ -321,7 +322,7 @@ void RowReader::readChild(Element child, Cell& cell) {
 }
 
 Formula RowReader::readFormula(Element element) {
-  Formula formula{std::string(element.text())};
+  Formula formula{StrUtil::xmlUnEsc(element.text())};
   for (pugi::xml_attribute attribute : element.node().attributes()) {
     const std::string_view name = attribute.name();
     if (name == "t") {

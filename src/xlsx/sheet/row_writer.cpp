@@ -3,6 +3,7 @@
 #include "common/converter.h"
 #include "common/excel_util.h"
 #include "common/range_text.h"
+#include "common/str_util.h"
 #include "xlsx/strings/string_item.h"
 
 namespace celvo::xlsx {
@@ -30,7 +31,7 @@ void writeFormula(XmlWriter& out, const Formula& formula, const RetainedMarkup* 
   if (formula.ref) out.plainAttribute("ref", rangeToAddr(*formula.ref));
   writeOptional(out, "si", formula.si);
   if (retained) out.attributeMarkup(retained->formulaAttributes);
-  out.text(formula.text).end("f");
+  out.text(StrUtil::mayNeedXmlEsc(formula.text) ? StrUtil::xmlEsc(formula.text) : formula.text).end("f");
 }
 
 void writeNumber(XmlWriter& out, const Cell& cell) {
