@@ -57,9 +57,7 @@ RichItem& SharedStrings::open(size_t index) {
   return opened->second;
 }
 
-void SharedStrings::checkLength(std::string_view text) {
-  checkUnits(text, maxCellText);
-}
+void SharedStrings::checkLength(std::string_view text) { checkUnits(text, maxCellText); }
 
 uint32_t SharedStrings::addString(std::string_view text) {
   checkLength(text);
