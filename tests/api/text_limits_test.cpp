@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/unicode.h"
-#include "support/books.h"
+#include "support/packages.h"
 
 namespace celvo::test {
 namespace {
@@ -85,17 +85,66 @@ struct Operation {
   template <class Ch>
   using Run = Outcome (*)(IBookT<Ch>& book, ISheetT<Ch>& sheet, const std::basic_string<Ch>& text);
 
+  /// An operation that the binary family lacks (`inBinary` false) must answer there that it is not supported.
   template <class Body>
-  Operation(const char* name, Body body) : name(name), narrow(body), wide(body) {}
+  Operation(const char* name, Body body, bool inBinary = true)
+      : name(name), narrow(body), wide(body), inBinary(inBinary) {}
 
   const char* name;
   Run<char> narrow;
   Run<wchar_t> wide;
+  bool inBinary;
 };
 
 Outcome outcome(bool taken, std::string message, std::string stored) {
   return {taken, std::move(message), taken ? std::move(stored) : std::string()};
 }
+
+/// A link to `text` followed by `suffix`: taken when the sheet has it, with the text read back without the suffix
+/// and without the quotes around a sheet's name.
+template <class Ch>
+Outcome linkWith(IBookT<Ch>& book, ISheetT<Ch>& sheet, const std::basic_string<Ch>& text, std::string_view suffix) {
+  sheet.addHyperlink((text + inForm<Ch>(suffix)).c_str(), 0, 0, 0, 0);
+  const std::string message = book.errorMessage();
+  if (sheet.hyperlinkSize() != 1) return outcome(false, message, "");
+  std::string back = read(sheet.hyperlink(0, nullptr, nullptr, nullptr, nullptr));
+  if (!back.ends_with(suffix)) return outcome(true, message, back);
+  back.resize(back.size() - suffix.size());
+  if (back.size() >= 2 && back.front() == '\'' && back.back() == '\'') back = back.substr(1, back.size() - 2);
+  return outcome(true, message, back);
+}
+
+/// What the first sheet of an XML book saves between `before` and the next `after`.
+template <class Ch>
+std::string savedBetween(IBookT<Ch>& book, std::string_view before, std::string_view after) {
+  const std::string sheet = savedParts(book)["xl/worksheets/sheet1.xml"];
+  const size_t start = sheet.find(before);
+  if (start == sheet.npos) return "(absent)";
+  const size_t from = start + before.size();
+  return sheet.substr(from, sheet.find(after, from) - from);
+}
+
+/// A data validation for a whole number in A1 with one of its four texts, given in `which`, set to `text`: taken
+/// when the book says "ok", and read back from the saved sheet.
+template <class Ch>
+Outcome validationWith(IBookT<Ch>& book, ISheetT<Ch>& sheet, const std::basic_string<Ch>& text, int which,
+                       bool asDouble) {
+  const Ch* texts[4] = {};
+  texts[which] = text.c_str();
+  if (asDouble) {
+    sheet.addDataValidationDouble(DATAVALIDATIONTYPE_WHOLE, DATAVALIDATIONOPERATOR_EQUAL, 0, 0, 0, 0, 1, 0, true, false,
+                                  true, true, texts[0], texts[1], texts[2], texts[3]);
+  } else {
+    sheet.addDataValidation(DATAVALIDATIONTYPE_WHOLE, DATAVALIDATIONOPERATOR_EQUAL, 0, 0, 0, 0, inForm<Ch>("1").c_str(),
+                            nullptr, true, false, true, true, texts[0], texts[1], texts[2], texts[3]);
+  }
+  const std::string message = book.errorMessage();
+  if (message != "ok") return outcome(false, message, "");
+  constexpr std::string_view attributes[] = {" promptTitle=\"", " prompt=\"", " errorTitle=\"", " error=\""};
+  return outcome(true, message, savedBetween(book, attributes[which], "\""));
+}
+
+constexpr char notSupported[] = "function is not supported for xls files";
 
 enum class Beyond { refused, cut };
 
@@ -220,6 +269,95 @@ const std::vector<Limit>& limits() {
        8192,
        Beyond::refused,
        "string is too long"},
+      // A header or a footer fills one record at most.
+      {{Operation("setHeader",
+                  [](auto& book, [[maybe_unused]] auto& sheet, const auto& text) -> Outcome {
+                    const bool taken = sheet.setHeader(text.c_str(), 0.5);
+                    const std::string message = book.errorMessage();
+                    return outcome(taken, message, read(sheet.header()));
+                  }),
+        Operation("setFooter",
+                  [](auto& book, [[maybe_unused]] auto& sheet, const auto& text) -> Outcome {
+                    const bool taken = sheet.setFooter(text.c_str(), 0.5);
+                    const std::string message = book.errorMessage();
+                    return outcome(taken, message, read(sheet.footer()));
+                  })},
+       4110,
+       Beyond::refused,
+       "string is too long"},
+      {{Operation("addCustomNumFormat",
+                  [](auto& book, [[maybe_unused]] auto& sheet, const auto& text) -> Outcome {
+                    const int id = book.addCustomNumFormat(text.c_str());
+                    const std::string message = book.errorMessage();
+                    return outcome(id != 0, message, id != 0 ? read(book.customNumFormat(id)) : "");
+                  }),
+        Operation(
+            "a conditional format's number format",
+            [](auto& book, [[maybe_unused]] auto& sheet, const auto& text) -> Outcome {
+              auto* format = book.addConditionalFormat();
+              // The binary family has no conditional formats.
+              if (!format) return outcome(false, notSupported, "");
+              format->setCustomNumFormat(text.c_str());
+              const std::string message = book.errorMessage();
+              const auto* code = format->customNumFormat();
+              return outcome(code != nullptr, message, read(code));
+            },
+            false)},
+       4109,
+       Beyond::refused,
+       "string is too long"},
+      // A hyperlink fills one record at most: 4,069 units for a file, 4,089 for a place in the book, 4,066 for a
+      // file and a place, without the "#" between them.
+      {{Operation("addHyperlink to a file",
+                  [](auto& book, auto& sheet, const auto& text) { return linkWith(book, sheet, text, ""); })},
+       4069,
+       Beyond::refused,
+       "string is too long"},
+      {{Operation("addHyperlink to a place",
+                  [](auto& book, auto& sheet, const auto& text) { return linkWith(book, sheet, text, "!A1"); })},
+       4086,
+       Beyond::refused,
+       "string is too long"},
+      {{Operation("addHyperlink to a place in a file",
+                  [](auto& book, auto& sheet, const auto& text) { return linkWith(book, sheet, text, "#A1"); })},
+       4064,
+       Beyond::refused,
+       "string is too long"},
+      // The texts of a data validation, [MS-XLS] 2.4.107; the binary family adds none.
+      {{Operation(
+            "promptTitle",
+            [](auto& book, auto& sheet, const auto& text) { return validationWith(book, sheet, text, 0, false); },
+            false),
+        Operation(
+            "errorTitle",
+            [](auto& book, auto& sheet, const auto& text) { return validationWith(book, sheet, text, 2, true); },
+            false)},
+       32,
+       Beyond::refused,
+       "string is too long"},
+      {{Operation(
+            "prompt",
+            [](auto& book, auto& sheet, const auto& text) { return validationWith(book, sheet, text, 1, true); },
+            false),
+        Operation(
+            "error",
+            [](auto& book, auto& sheet, const auto& text) { return validationWith(book, sheet, text, 3, false); },
+            false),
+        Operation(
+            "a validation's list",
+            [](auto& book, auto& sheet, const auto& text) -> Outcome {
+              using Ch = CharOf<decltype(text)>;
+              const std::basic_string<Ch> list = inForm<Ch>("\"") + text + inForm<Ch>("\"");
+              sheet.addDataValidation(DATAVALIDATIONTYPE_LIST, DATAVALIDATIONOPERATOR_EQUAL, 0, 0, 0, 0, list.c_str(),
+                                      nullptr);
+              const std::string message = book.errorMessage();
+              if (message != "ok") return outcome(false, message, "");
+              return outcome(true, message, savedBetween(book, "<formula1>\"", "\"</formula1>"));
+            },
+            false)},
+       255,
+       Beyond::refused,
+       "string is too long"},
   };
   return table;
 }
@@ -255,8 +393,9 @@ TEST(TextLimits, CountUtf16UnitsAlikeInBothFamiliesAndForms) {
             expected = limit.beyond == Beyond::cut ? Outcome{true, limit.message, cutTo(text, limit.units)}
                                                    : Outcome{false, limit.message, ""};
           }
-          EXPECT_EQ(runIn<char>(Family::xls, operation.narrow, text), expected) << "xls, narrow";
-          EXPECT_EQ(runIn<wchar_t>(Family::xls, operation.wide, text), expected) << "xls, wide";
+          const Outcome inBinary = operation.inBinary ? expected : Outcome{false, notSupported, ""};
+          EXPECT_EQ(runIn<char>(Family::xls, operation.narrow, text), inBinary) << "xls, narrow";
+          EXPECT_EQ(runIn<wchar_t>(Family::xls, operation.wide, text), inBinary) << "xls, wide";
           EXPECT_EQ(runIn<char>(Family::xlsx, operation.narrow, text), expected) << "xlsx, narrow";
           EXPECT_EQ(runIn<wchar_t>(Family::xlsx, operation.wide, text), expected) << "xlsx, wide";
         }

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "biff/records/future_record.h"
-#include "common/str_util.h"
+#include "common/link_target.h"
 #include "common/unicode.h"
 #include "formula/record_ranges.h"
 #include "storage/record_string.h"
@@ -36,7 +36,6 @@ constexpr uint32_t hlstmfMonikerSavedAsStr = 0x0100;
 constexpr uint32_t streamVersion = 2;
 constexpr uint32_t serialVersion = 0;
 constexpr uint32_t uriFlags = 0xABA5;
-constexpr size_t maxBodySize = 8223;
 
 /// The optional end of a URL moniker: serialGUID, serialVersion and uriFlags.
 constexpr size_t urlExtraSize = 24;
@@ -81,22 +80,11 @@ void writeUrlMoniker(ByteWriter& out, std::string_view url) {
   out.bytes(serialGuid).u32(serialVersion).u32(uriFlags);
 }
 
-struct Target {
-  std::string_view moniker;
-  std::optional<std::string_view> location;
-};
-
-Target splitTarget(std::string_view url) {
-  if (url.find("://") != url.npos) return {url, std::nullopt};
-  if (std::string_view moniker, location; StrUtil::split(url, '#', moniker, location)) return {moniker, location};
-  if (url.find('!') != url.npos) return {"", url};
-  return {url, std::nullopt};
-}
-
 }  // namespace
 
 HLink::HLink(const CellRange& range, std::string_view url) : range_(range) {
-  const auto [moniker, location] = splitTarget(url);
+  checkLinkTarget(url);
+  const auto [moniker, location] = splitLinkTarget(url);
   uint32_t flags = hlstmfIsAbsolute | hlstmfSiteGaveDisplayName | hlstmfHasDisplayName;
   if (!moniker.empty()) flags |= hlstmfHasMoniker;
   if (location) flags |= hlstmfHasLocationStr;
@@ -107,7 +95,6 @@ HLink::HLink(const CellRange& range, std::string_view url) : range_(range) {
   writeHyperlinkString(out, "");
   if (!moniker.empty()) writeUrlMoniker(out, moniker);
   if (location) writeHyperlinkString(out, *location);
-  if (body_.size() > maxBodySize) throw cverror(messages::stringTooLong);
 
   moniker_ = moniker;
   location_ = location.value_or("");
