@@ -85,15 +85,19 @@ struct Operation {
   template <class Ch>
   using Run = Outcome (*)(IBookT<Ch>& book, ISheetT<Ch>& sheet, const std::basic_string<Ch>& text);
 
-  /// An operation that the binary family lacks (`inBinary` false) must answer there that it is not supported.
+  /// What sets an operation apart: one that the binary family lacks must answer there that it is not supported; a
+  /// refusal must leave what the book saves unchanged, unless the operation makes something for the text first.
+  enum Traits : unsigned { plain = 0, xmlOnly = 1, makesFirst = 2 };
+
   template <class Body>
-  Operation(const char* name, Body body, bool inBinary = true)
-      : name(name), narrow(body), wide(body), inBinary(inBinary) {}
+  Operation(const char* name, Body body, unsigned traits = plain)
+      : name(name), narrow(body), wide(body), inBinary(!(traits & xmlOnly)), savesAsBefore(!(traits & makesFirst)) {}
 
   const char* name;
   Run<char> narrow;
   Run<wchar_t> wide;
   bool inBinary;
+  bool savesAsBefore;  ///< after a refusal
 };
 
 Outcome outcome(bool taken, std::string message, std::string stored) {
@@ -170,29 +174,33 @@ const std::vector<Limit>& limits() {
                     const std::string message = book.errorMessage();
                     return outcome(taken, message, read(sheet.readStr(1, 1)));
                   }),
-        Operation("addText",
-                  [](auto& book, [[maybe_unused]] auto& sheet, const auto& text) -> Outcome {
-                    using Ch = CharOf<decltype(text)>;
-                    IRichStringT<Ch>* rich = book.addRichString();
-                    rich->addText(text.c_str(), rich->addFont());
-                    const std::string message = book.errorMessage();
-                    const bool taken = rich->textSize() == 1;
-                    return outcome(taken, message, taken ? read(rich->getText(0)) : "");
-                  }),
-        Operation("addText in two pieces",
-                  [](auto& book, [[maybe_unused]] auto& sheet, const auto& text) -> Outcome {
-                    using Ch = CharOf<decltype(text)>;
-                    // The whole string counts: its first character, then the rest.
-                    const std::string whole = read(text.c_str());
-                    const size_t first = whole.size() - utf8Tail(whole).size();
-                    IRichStringT<Ch>* rich = book.addRichString();
-                    IFontT<Ch>* font = rich->addFont();
-                    rich->addText(inForm<Ch>(whole.substr(0, first)).c_str(), font);
-                    rich->addText(inForm<Ch>(whole.substr(first)).c_str(), font);
-                    const std::string message = book.errorMessage();
-                    const bool taken = rich->textSize() == 2;
-                    return outcome(taken, message, taken ? read(rich->getText(0)) + read(rich->getText(1)) : "");
-                  })},
+        Operation(
+            "addText",
+            [](auto& book, [[maybe_unused]] auto& sheet, const auto& text) -> Outcome {
+              using Ch = CharOf<decltype(text)>;
+              IRichStringT<Ch>* rich = book.addRichString();
+              rich->addText(text.c_str(), rich->addFont());
+              const std::string message = book.errorMessage();
+              const bool taken = rich->textSize() == 1;
+              return outcome(taken, message, taken ? read(rich->getText(0)) : "");
+            },
+            Operation::makesFirst),
+        Operation(
+            "addText in two pieces",
+            [](auto& book, [[maybe_unused]] auto& sheet, const auto& text) -> Outcome {
+              using Ch = CharOf<decltype(text)>;
+              // The whole string counts: its first character, then the rest.
+              const std::string whole = read(text.c_str());
+              const size_t first = whole.size() - utf8Tail(whole).size();
+              IRichStringT<Ch>* rich = book.addRichString();
+              IFontT<Ch>* font = rich->addFont();
+              rich->addText(inForm<Ch>(whole.substr(0, first)).c_str(), font);
+              rich->addText(inForm<Ch>(whole.substr(first)).c_str(), font);
+              const std::string message = book.errorMessage();
+              const bool taken = rich->textSize() == 2;
+              return outcome(taken, message, taken ? read(rich->getText(0)) + read(rich->getText(1)) : "");
+            },
+            Operation::makesFirst)},
        32767,
        Beyond::refused,
        "string is too long"},
@@ -238,14 +246,16 @@ const std::vector<Limit>& limits() {
                     // The text between the quotes of the formula read back.
                     return outcome(taken, message, back.size() >= 2 ? back.substr(1, back.size() - 2) : back);
                   }),
-        Operation("font name",
-                  [](auto& book, [[maybe_unused]] auto& sheet, const auto& text) -> Outcome {
-                    using Ch = CharOf<decltype(text)>;
-                    IFontT<Ch>* font = book.addFont();
-                    const bool taken = font->setName(text.c_str());
-                    const std::string message = book.errorMessage();
-                    return outcome(taken, message, read(font->name()));
-                  }),
+        Operation(
+            "font name",
+            [](auto& book, [[maybe_unused]] auto& sheet, const auto& text) -> Outcome {
+              using Ch = CharOf<decltype(text)>;
+              IFontT<Ch>* font = book.addFont();
+              const bool taken = font->setName(text.c_str());
+              const std::string message = book.errorMessage();
+              return outcome(taken, message, read(font->name()));
+            },
+            Operation::makesFirst),
         Operation("setDefaultFont",
                   [](auto& book, [[maybe_unused]] auto& sheet, const auto& text) -> Outcome {
                     book.setDefaultFont(text.c_str(), 12);
@@ -257,15 +267,17 @@ const std::vector<Limit>& limits() {
        255,
        Beyond::refused,
        "ShortXLUnicodeString: string is too long"},
-      {{Operation("writeFormula",
-                  [](auto& book, auto& sheet, const auto& text) -> Outcome {
-                    using Ch = CharOf<decltype(text)>;
-                    const std::string formula = formulaOf(sheet, read(text.c_str()));
-                    const bool taken = sheet.writeFormula(1, 1, inForm<Ch>("=" + formula).c_str());
-                    const std::string message = book.errorMessage();
-                    const std::string back = read(sheet.readFormula(1, 1));
-                    return outcome(taken, message, back == formula ? read(text.c_str()) : back);
-                  })},
+      {{Operation(
+           "writeFormula",
+           [](auto& book, auto& sheet, const auto& text) -> Outcome {
+             using Ch = CharOf<decltype(text)>;
+             const std::string formula = formulaOf(sheet, read(text.c_str()));
+             const bool taken = sheet.writeFormula(1, 1, inForm<Ch>("=" + formula).c_str());
+             const std::string message = book.errorMessage();
+             const std::string back = read(sheet.readFormula(1, 1));
+             return outcome(taken, message, back == formula ? read(text.c_str()) : back);
+           },
+           Operation::makesFirst)},
        8192,
        Beyond::refused,
        "string is too long"},
@@ -302,7 +314,7 @@ const std::vector<Limit>& limits() {
               const auto* code = format->customNumFormat();
               return outcome(code != nullptr, message, read(code));
             },
-            false)},
+            Operation::xmlOnly | Operation::makesFirst)},
        4109,
        Beyond::refused,
        "string is too long"},
@@ -327,22 +339,22 @@ const std::vector<Limit>& limits() {
       {{Operation(
             "promptTitle",
             [](auto& book, auto& sheet, const auto& text) { return validationWith(book, sheet, text, 0, false); },
-            false),
+            Operation::xmlOnly),
         Operation(
             "errorTitle",
             [](auto& book, auto& sheet, const auto& text) { return validationWith(book, sheet, text, 2, true); },
-            false)},
+            Operation::xmlOnly)},
        32,
        Beyond::refused,
        "string is too long"},
       {{Operation(
             "prompt",
             [](auto& book, auto& sheet, const auto& text) { return validationWith(book, sheet, text, 1, true); },
-            false),
+            Operation::xmlOnly),
         Operation(
             "error",
             [](auto& book, auto& sheet, const auto& text) { return validationWith(book, sheet, text, 3, false); },
-            false),
+            Operation::xmlOnly),
         Operation(
             "a validation's list",
             [](auto& book, auto& sheet, const auto& text) -> Outcome {
@@ -354,7 +366,7 @@ const std::vector<Limit>& limits() {
               if (message != "ok") return outcome(false, message, "");
               return outcome(true, message, savedBetween(book, "<formula1>\"", "\"</formula1>"));
             },
-            false)},
+            Operation::xmlOnly)},
        255,
        Beyond::refused,
        "string is too long"},
@@ -372,11 +384,21 @@ std::string cutTo(std::string text, size_t units) {
 }
 
 template <class Ch>
-Outcome runIn(Family family, const Operation::Run<Ch> run, const std::string& text) {
+Outcome runIn(Family family, const Operation& operation, const std::string& text) {
   BookPtr<Ch> book = newBook<Ch>(family);
   ISheetT<Ch>* sheet = book->addSheet(inForm<Ch>("Sheet1").c_str());
   book->addFormat();  // so that an operation that leaves the message on success finds "ok"
-  return run(*book, *sheet, inForm<Ch>(text));
+  const std::string before = savedBytes(*book);
+  Outcome result{};
+  if constexpr (std::is_same_v<Ch, char>) {
+    result = operation.narrow(*book, *sheet, text);
+  } else {
+    result = operation.wide(*book, *sheet, inForm<Ch>(text));
+  }
+  if (!result.taken && operation.savesAsBefore) {
+    EXPECT_TRUE(savedBytes(*book) == before) << "a refusal changed what the book saves";
+  }
+  return result;
 }
 
 TEST(TextLimits, CountUtf16UnitsAlikeInBothFamiliesAndForms) {
@@ -394,10 +416,10 @@ TEST(TextLimits, CountUtf16UnitsAlikeInBothFamiliesAndForms) {
                                                    : Outcome{false, limit.message, ""};
           }
           const Outcome inBinary = operation.inBinary ? expected : Outcome{false, notSupported, ""};
-          EXPECT_EQ(runIn<char>(Family::xls, operation.narrow, text), inBinary) << "xls, narrow";
-          EXPECT_EQ(runIn<wchar_t>(Family::xls, operation.wide, text), inBinary) << "xls, wide";
-          EXPECT_EQ(runIn<char>(Family::xlsx, operation.narrow, text), expected) << "xlsx, narrow";
-          EXPECT_EQ(runIn<wchar_t>(Family::xlsx, operation.wide, text), expected) << "xlsx, wide";
+          EXPECT_EQ(runIn<char>(Family::xls, operation, text), inBinary) << "xls, narrow";
+          EXPECT_EQ(runIn<wchar_t>(Family::xls, operation, text), inBinary) << "xls, wide";
+          EXPECT_EQ(runIn<char>(Family::xlsx, operation, text), expected) << "xlsx, narrow";
+          EXPECT_EQ(runIn<wchar_t>(Family::xlsx, operation, text), expected) << "xlsx, wide";
         }
       }
     }

@@ -5,6 +5,7 @@
 #include "common/converter.h"
 #include "common/error.h"
 #include "common/str_util.h"
+#include "common/text_limits.h"
 #include "xlsx/book/book.h"
 #include "xlsx/strings/shared_strings.h"
 
@@ -95,6 +96,8 @@ Cell cellOfText(std::string_view text, CellType type, Book& book) {
     return Cell::ofText(Type::unstated, std::string(text));
   }
   if (type != CELLTYPE_NUMBER && type != CELLTYPE_STRING) return {};
+  // Before the book makes its shared strings: a refused text leaves no empty part behind.
+  checkUnits(text, maxCellText);
   return Cell::ofSharedString(book.sharedStrings().addString(text));
 }
 
