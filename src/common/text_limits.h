@@ -30,6 +30,8 @@ inline constexpr std::size_t maxFontName = 255;
 inline constexpr std::size_t maxHeaderFooter = 4110;
 /// A number format's code: the XLUnicodeString of a Format record, [MS-XLS] 2.4.126, after its 2-byte index.
 inline constexpr std::size_t maxNumberFormat = 4109;
+/// A comment's author: the XLUnicodeString of a NoteSh record, [MS-XLS] 2.4.179, stored in 16 bits in one record.
+inline constexpr std::size_t maxCommentAuthor = 4106;
 /// A hyperlink's target: the texts of one HLink record, [MS-XLS] 2.4.140, stored in 16 bits. A URL or a file alone,
 /// a place in the book alone ("Sheet2!A1"), and the units of both together ("file.xls#Sheet2!A1" without the "#").
 inline constexpr std::size_t maxLinkFile = 4069;

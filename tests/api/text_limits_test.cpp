@@ -85,18 +85,24 @@ struct Operation {
   template <class Ch>
   using Run = Outcome (*)(IBookT<Ch>& book, ISheetT<Ch>& sheet, const std::basic_string<Ch>& text);
 
-  /// What sets an operation apart: one that the binary family lacks must answer there that it is not supported; a
-  /// refusal must leave what the book saves unchanged, unless the operation makes something for the text first.
-  enum Traits : unsigned { plain = 0, xmlOnly = 1, makesFirst = 2 };
+  /// What sets an operation apart: one that a family lacks must answer there that it is not supported; a refusal
+  /// must leave what the book saves unchanged, unless the operation makes something for the text first.
+  enum Traits : unsigned { plain = 0, xmlOnly = 1, binaryOnly = 2, makesFirst = 4 };
 
   template <class Body>
   Operation(const char* name, Body body, unsigned traits = plain)
-      : name(name), narrow(body), wide(body), inBinary(!(traits & xmlOnly)), savesAsBefore(!(traits & makesFirst)) {}
+      : name(name),
+        narrow(body),
+        wide(body),
+        inBinary(!(traits & xmlOnly)),
+        inXml(!(traits & binaryOnly)),
+        savesAsBefore(!(traits & makesFirst)) {}
 
   const char* name;
   Run<char> narrow;
   Run<wchar_t> wide;
   bool inBinary;
+  bool inXml;
   bool savesAsBefore;  ///< after a refusal
 };
 
@@ -149,6 +155,7 @@ Outcome validationWith(IBookT<Ch>& book, ISheetT<Ch>& sheet, const std::basic_st
 }
 
 constexpr char notSupported[] = "function is not supported for xls files";
+constexpr char notSupportedInXml[] = "not supported";
 
 enum class Beyond { refused, cut };
 
@@ -200,7 +207,17 @@ const std::vector<Limit>& limits() {
               const bool taken = rich->textSize() == 2;
               return outcome(taken, message, taken ? read(rich->getText(0)) + read(rich->getText(1)) : "");
             },
-            Operation::makesFirst)},
+            Operation::makesFirst),
+        // The XML family writes no comments.
+        Operation(
+            "writeComment",
+            [](auto& book, [[maybe_unused]] auto& sheet, const auto& text) -> Outcome {
+              sheet.writeComment(1, 1, text.c_str(), nullptr, 100, 50);
+              const std::string message = book.errorMessage();
+              const auto* back = sheet.readComment(1, 1);
+              return outcome(back != nullptr, message, read(back));
+            },
+            Operation::binaryOnly)},
        32767,
        Beyond::refused,
        "string is too long"},
@@ -383,12 +400,19 @@ std::string cutTo(std::string text, size_t units) {
   return text;
 }
 
+/// What a book saves: the parts of an XML book, whose archive also holds the time of the save, or the bytes of a binary
+/// one.
+template <class Ch>
+Parts savedContent(Family family, IBookT<Ch>& book) {
+  return family == Family::xlsx ? savedParts(book) : Parts{{"", savedBytes(book)}};
+}
+
 template <class Ch>
 Outcome runIn(Family family, const Operation& operation, const std::string& text) {
   BookPtr<Ch> book = newBook<Ch>(family);
   ISheetT<Ch>* sheet = book->addSheet(inForm<Ch>("Sheet1").c_str());
   book->addFormat();  // so that an operation that leaves the message on success finds "ok"
-  const std::string before = savedBytes(*book);
+  const Parts before = savedContent(family, *book);
   Outcome result{};
   if constexpr (std::is_same_v<Ch, char>) {
     result = operation.narrow(*book, *sheet, text);
@@ -396,7 +420,7 @@ Outcome runIn(Family family, const Operation& operation, const std::string& text
     result = operation.wide(*book, *sheet, inForm<Ch>(text));
   }
   if (!result.taken && operation.savesAsBefore) {
-    EXPECT_TRUE(savedBytes(*book) == before) << "a refusal changed what the book saves";
+    EXPECT_TRUE(savedContent(family, *book) == before) << "a refusal changed what the book saves";
   }
   return result;
 }
@@ -418,8 +442,9 @@ TEST(TextLimits, CountUtf16UnitsAlikeInBothFamiliesAndForms) {
           const Outcome inBinary = operation.inBinary ? expected : Outcome{false, notSupported, ""};
           EXPECT_EQ(runIn<char>(Family::xls, operation, text), inBinary) << "xls, narrow";
           EXPECT_EQ(runIn<wchar_t>(Family::xls, operation, text), inBinary) << "xls, wide";
-          EXPECT_EQ(runIn<char>(Family::xlsx, operation, text), expected) << "xlsx, narrow";
-          EXPECT_EQ(runIn<wchar_t>(Family::xlsx, operation, text), expected) << "xlsx, wide";
+          const Outcome inXml = operation.inXml ? expected : Outcome{false, notSupportedInXml, ""};
+          EXPECT_EQ(runIn<char>(Family::xlsx, operation, text), inXml) << "xlsx, narrow";
+          EXPECT_EQ(runIn<wchar_t>(Family::xlsx, operation, text), inXml) << "xlsx, wide";
         }
       }
     }

@@ -152,6 +152,10 @@ def bounded_book(family, form, for_xlrd=False):
         for row in range(1, 4):
             sheet.writeStr(row, 0, "link")
         cells.update(place=place, file=file, place_in_file=place_in_file)
+        if family == "xls":
+            cells["author"] = text_of(character, 4106)
+            sheet.writeComment(5, 0, "note", cells["author"], 100, 50)
+            assert book.errorMessage() == "ok"
         if family == "xlsx":
             validation = (f'"{text_of(character, 255)}"', text_of(character, 32), text_of(character, 255),
                           text_of(character, 32), text_of(character, 255))
@@ -210,6 +214,7 @@ def test_xlrd_and_libreoffice_read_the_texts_that_a_record_bounds_from_a_binary_
         assert links[2].textmark == cells["place"], name
         assert (links[3].url_or_path, links[3].textmark) == (cells["file"], cells["place_in_file"]), name
         assert workbook.format_map[workbook.xf_list[sheet.cell_xf_index(0, 0)].format_key].format_str == cells["code"]
+        assert sheet.cell_note_map[5, 0].author == cells["author"], name
 
     # xlrd does not read headers and footers.
     book, expected = bounded_book("xls", form)
