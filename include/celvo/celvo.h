@@ -175,7 +175,7 @@ CELVO_API cvRichStringA cvBookAddRichStringA(cvBookA book);
 CELVO_API cvRichStringW cvBookAddRichStringW(cvBookW book);
 
 /** The id, for cvFormatSetNumFormatA(), of a number-format code such as "0.0%"; the same code gives the same id. 0 on
- * failure, also when the book is full, at a little under 230 codes. */
+ * failure, also when the book is full, at a little under 230 codes, and for a new code beyond 4,109 UTF-16 units. */
 CELVO_API int cvBookAddCustomNumFormatA(cvBookA book, const char* code);
 CELVO_API int cvBookAddCustomNumFormatW(cvBookW book, const wchar_t* code);
 
@@ -872,7 +872,8 @@ CELVO_API const char* cvSheetHeaderA(cvSheetA sheet);
 CELVO_API const wchar_t* cvSheetHeaderW(cvSheetW sheet);
 
 /** Sets the page header, which may hold codes such as &L, &C, &R and &P, and its distance from the edge in inches. A
- * null text keeps a binary sheet's header, and empties an XML sheet's. Returns 0 on failure. */
+ * null text keeps a binary sheet's header, and empties an XML sheet's. Returns 0 on failure, also for a text of more
+ * than 4,110 UTF-16 units. */
 CELVO_API int cvSheetSetHeaderA(cvSheetA sheet, const char* text, double margin);
 CELVO_API int cvSheetSetHeaderW(cvSheetW sheet, const wchar_t* text, double margin);
 
@@ -1046,7 +1047,9 @@ CELVO_API const wchar_t* cvSheetHyperlinkW(cvSheetW sheet, int index, int* rowFi
 CELVO_API int cvSheetDelHyperlinkA(cvSheetA sheet, int index);
 CELVO_API int cvSheetDelHyperlinkW(cvSheetW sheet, int index);
 
-/** Links a range to a URL, a file, or a place in this book such as "Sheet2!A1". The cells are not changed. */
+/** Links a range to a URL, a file, or a place in this book such as "Sheet2!A1". The cells are not changed. A target
+ * holds 4,069 UTF-16 units for a URL or a file, 4,089 for a place, and 4,066 for a file and a place joined by "#",
+ * which does not count. */
 CELVO_API void cvSheetAddHyperlinkA(cvSheetA sheet, const char* target, int rowFirst, int rowLast, int colFirst,
                                     int colLast);
 CELVO_API void cvSheetAddHyperlinkW(cvSheetW sheet, const wchar_t* target, int rowFirst, int rowLast, int colFirst,
@@ -1186,7 +1189,8 @@ CELVO_API int cvSheetAddIgnoredErrorW(cvSheetW sheet, int rowFirst, int colFirst
 /** Limits what may be typed into a range, by a #DataValidationType, a #DataValidationOperator and one or two
  * formulas; a list is a range, or "\"a,b,c\"" with its quotation marks. A rule for any value reads no formula, a
  * comparison between or not between two, and any other rule the first; a formula that is read must not be null or
- * empty. XML sheets only. */
+ * empty. An explicit list holds at most 255 UTF-16 units between its quotation marks, a title 32, a prompt and an
+ * error message 255. XML sheets only. */
 CELVO_API void cvSheetAddDataValidationA(cvSheetA sheet, int type, int op, int rowFirst, int rowLast, int colFirst,
                                          int colLast, const char* value1, const char* value2);
 CELVO_API void cvSheetAddDataValidationW(cvSheetW sheet, int type, int op, int rowFirst, int rowLast, int colFirst,

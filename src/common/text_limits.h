@@ -25,6 +25,24 @@ inline constexpr std::size_t maxFormulaText = 8192;
 /// A font's name, a ShortXLUnicodeString of the FONT record, [MS-XLS] 2.4.122.
 inline constexpr std::size_t maxFontName = 255;
 
+/// A header's or a footer's text: the XLUnicodeString of a Header or Footer record, [MS-XLS] 2.4.136 and 2.4.124,
+/// stored in 16 bits in one record of 8,224 bytes.
+inline constexpr std::size_t maxHeaderFooter = 4110;
+/// A number format's code: the XLUnicodeString of a Format record, [MS-XLS] 2.4.126, after its 2-byte index.
+inline constexpr std::size_t maxNumberFormat = 4109;
+/// A comment's author: the XLUnicodeString of a NoteSh record, [MS-XLS] 2.4.179, stored in 16 bits in one record.
+inline constexpr std::size_t maxCommentAuthor = 4106;
+/// A hyperlink's target: the texts of one HLink record, [MS-XLS] 2.4.140, stored in 16 bits. A URL or a file alone,
+/// a place in the book alone ("Sheet2!A1"), and the units of both together ("file.xls#Sheet2!A1" without the "#").
+inline constexpr std::size_t maxLinkFile = 4069;
+inline constexpr std::size_t maxLinkPlace = 4089;
+inline constexpr std::size_t maxLinkFileAndPlace = 4066;
+/// A data validation's prompt title and error title; its prompt and error message; an explicit list ("a,b,c") of
+/// allowed values, [MS-XLS] 2.4.107. Applications report a book with longer ones as damaged.
+inline constexpr std::size_t maxValidationTitle = 32;
+inline constexpr std::size_t maxValidationText = 255;
+inline constexpr std::size_t maxValidationList = 255;
+
 /// The message of a text that passes a limit of a ShortXLUnicodeString: a formula's string constant, a font's name.
 inline constexpr char shortStringTooLong[] = "ShortXLUnicodeString: string is too long";
 

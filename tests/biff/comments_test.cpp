@@ -50,6 +50,9 @@ TEST_F(XlsComments, ARefusedOneChangesNothing) {
   const std::string before = savedBytes(*book);
   const std::string tooLong(65536, 'x');
   const std::string tooLongForABox = std::string(32766, 'x') + "😀";
+  // The note holds an author of 4,106 UTF-16 units.
+  std::string tooLongAnAuthor = "a";
+  for (int i = 0; i < 2053; ++i) tooLongAnAuthor += "😀";
   const struct {
     int row, col;
     const char* text;
@@ -65,6 +68,7 @@ TEST_F(XlsComments, ARefusedOneChangesNothing) {
       {0, 0, "", "", 10, 0, "incorrect picture position"},
       {0, 0, tooLongForABox.c_str(), "", 10, 50, "string is too long"},
       {0, 0, "", &tooLong[60000], 10, 50, "string is too long"},
+      {0, 0, "", tooLongAnAuthor.c_str(), 10, 50, "string is too long"},
   };
   for (const auto& each : cases) {
     sheet->writeComment(each.row, each.col, each.text, each.author, each.width, each.height);

@@ -119,3 +119,104 @@ def test_openpyxl_and_libreoffice_read_the_longest_texts_of_an_xml_book(tmp_path
 
     [converted] = readers.libreoffice_convert([path], "xlsx", tmp_path / "out")
     check_openpyxl(converted, expected, AFTER_LIBREOFFICE)
+
+
+def bounded_book(family, form, for_xlrd=False):
+    """A book with a sheet for each character that holds, at their limits, the texts that one record of a binary book
+    bounds, and in an XML book a data validation's texts at theirs; returns it and what each sheet must read as."""
+    book = celvo.new_book(family, form)
+    expected = {}
+    for character in CHARACTERS:
+        name = "S" + str(ord(character))
+        sheet = book.check(book.addSheet(name))
+        # 4,110 units each, with the code of the section they stand in.
+        header, footer = text_of(character, 4108), text_of(character, 4108)
+        book.check(sheet.setHeader("&C" + header, 0.3))
+        book.check(sheet.setFooter("&L" + footer, 0.3))
+        code = f'"{text_of(character, 4107)}"'
+        number_format = book.addFormat()
+        number_format.setNumFormat(book.check(book.addCustomNumFormat(code)))
+        book.check(sheet.writeNum(0, 0, 1, number_format))
+        cells = {"header": header, "footer": footer, "code": code}
+        # xlrd takes the length of a URL for characters, not for UTF-16 units, and so cannot open a binary book with
+        # a pair in one.
+        url = "https://example.com/" + text_of(character, 4069 - 20)
+        if family == "xlsx" or character != "𝔸" or not for_xlrd:
+            cells["url"] = url
+            sheet.addHyperlink(url, 1, 1, 0, 0)
+        place = text_of(character, 4086) + "!A1"
+        file, place_in_file = "other.xls", text_of(character, 4066 - 9)
+        sheet.addHyperlink(place, 2, 2, 0, 0)
+        sheet.addHyperlink(file + "#" + place_in_file, 3, 3, 0, 0)
+        assert book.errorMessage() == "ok"
+        for row in range(1, 4):
+            sheet.writeStr(row, 0, "link")
+        cells.update(place=place, file=file, place_in_file=place_in_file)
+        if family == "xls":
+            cells["author"] = text_of(character, 4106)
+            sheet.writeComment(5, 0, "note", cells["author"], 100, 50)
+            assert book.errorMessage() == "ok"
+        if family == "xlsx":
+            validation = (f'"{text_of(character, 255)}"', text_of(character, 32), text_of(character, 255),
+                          text_of(character, 32), text_of(character, 255))
+            sheet.addDataValidationEx(celvo.DATAVALIDATIONTYPE_LIST, 0, 4, 4, 0, 0, validation[0], None, 1, 0, 1, 1,
+                                      *validation[1:], celvo.DATAVALIDATIONERRORSTYLE_STOP)
+            assert book.errorMessage() == "ok"
+            cells["validation"] = validation
+        expected[name] = cells
+    return book, expected
+
+
+def check_page_texts(path, expected):
+    """Headers, footers, number formats and validations, as openpyxl reads them."""
+    workbook = openpyxl.load_workbook(path)
+    assert workbook.sheetnames == list(expected)
+    for name, cells in expected.items():
+        sheet = workbook[name]
+        assert sheet.oddHeader.center.text == cells["header"], name
+        assert sheet.oddFooter.left.text == cells["footer"], name
+        assert sheet["A1"].number_format == cells["code"], name
+        if "validation" in cells:
+            [rule] = sheet.data_validations.dataValidation
+            assert (rule.formula1, rule.promptTitle, rule.prompt, rule.errorTitle, rule.error) == cells["validation"]
+    return workbook
+
+
+@pytest.mark.parametrize("form", "AW")
+def test_openpyxl_and_libreoffice_read_the_texts_that_a_record_bounds_from_an_xml_book(tmp_path, form):
+    book, expected = bounded_book("xlsx", form)
+    path = book.save_as(tmp_path / "bounded.xlsx")
+
+    workbook = check_page_texts(path, expected)
+    for name, cells in expected.items():
+        sheet = workbook[name]
+        assert sheet["A2"].hyperlink.target == cells["url"], name
+        assert sheet["A3"].hyperlink.location == cells["place"], name
+        assert (sheet["A4"].hyperlink.target, sheet["A4"].hyperlink.location) == (cells["file"], cells["place_in_file"])
+
+    # LibreOffice cuts a link's target and its location to 255 units; openpyxl and xlrd judge the links.
+    [converted] = readers.libreoffice_convert([path], "xlsx", tmp_path / "out")
+    check_page_texts(converted, expected)
+
+
+@pytest.mark.parametrize("form", "AW")
+def test_xlrd_and_libreoffice_read_the_texts_that_a_record_bounds_from_a_binary_book(tmp_path, form):
+    book, expected = bounded_book("xls", form, for_xlrd=True)
+    path = book.save_as(tmp_path / "bounded.xls")
+
+    workbook = readers.open_xls(path, formatting_info=True)
+    assert workbook.sheet_names() == list(expected)
+    for name, cells in expected.items():
+        sheet = workbook.sheet_by_name(name)
+        links = {link.frowx: link for link in sheet.hyperlink_list}
+        if "url" in cells:
+            assert links[1].url_or_path == cells["url"], name
+        assert links[2].textmark == cells["place"], name
+        assert (links[3].url_or_path, links[3].textmark) == (cells["file"], cells["place_in_file"]), name
+        assert workbook.format_map[workbook.xf_list[sheet.cell_xf_index(0, 0)].format_key].format_str == cells["code"]
+        assert sheet.cell_note_map[5, 0].author == cells["author"], name
+
+    # xlrd does not read headers and footers.
+    book, expected = bounded_book("xls", form)
+    [converted] = readers.libreoffice_convert([book.save_as(tmp_path / "all.xls")], "xlsx", tmp_path / "out")
+    check_page_texts(converted, expected)

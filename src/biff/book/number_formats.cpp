@@ -2,6 +2,7 @@
 
 #include "common/error.h"
 #include "common/reserve.h"
+#include "common/text_limits.h"
 
 namespace celvo::biff {
 namespace {
@@ -36,8 +37,8 @@ std::optional<int> NumberFormats::find(std::string_view code) const {
 
 int NumberFormats::add(std::string_view code) {
   if (const std::optional<int> known = find(code)) return *known;
+  checkUnits(code, maxNumberFormat);
   Format format{firstCustomId, XLUnicodeString(code)};
-  if (sizeof format.ifmt + format.stFormat.size() > maxRecordSize) throw cverror(messages::stringTooLong);
   while (positionOfId_.contains(format.ifmt) && format.ifmt <= lastCustomId) ++format.ifmt;
   if (format.ifmt > lastCustomId) throw cverror(messages::tooManyNumberFormats);
   return append(std::move(format));

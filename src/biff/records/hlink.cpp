@@ -4,6 +4,7 @@
 
 #include "biff/records/future_record.h"
 #include "common/formula_scanner.h"
+#include "common/link_target.h"
 #include "common/str_util.h"
 #include "common/unicode.h"
 #include "formula/record_ranges.h"
@@ -37,6 +38,7 @@ constexpr uint32_t hlstmfMonikerSavedAsStr = 0x0100;
 constexpr uint32_t streamVersion = 2;
 constexpr uint32_t serialVersion = 0;
 constexpr uint32_t uriFlags = 0xABA5;
+/// The most that one HLink record holds behind its header; a renamed sheet may lengthen a loaded link's location.
 constexpr size_t maxBodySize = 8223;
 
 /// The optional end of a URL moniker: serialGUID, serialVersion and uriFlags.
@@ -82,22 +84,11 @@ void writeUrlMoniker(ByteWriter& out, std::string_view url) {
   out.bytes(serialGuid).u32(serialVersion).u32(uriFlags);
 }
 
-struct Target {
-  std::string_view moniker;
-  std::optional<std::string_view> location;
-};
-
-Target splitTarget(std::string_view url) {
-  if (url.find("://") != url.npos) return {url, std::nullopt};
-  if (std::string_view moniker, location; StrUtil::split(url, '#', moniker, location)) return {moniker, location};
-  if (url.find('!') != url.npos) return {"", url};
-  return {url, std::nullopt};
-}
-
 }  // namespace
 
 HLink::HLink(const CellRange& range, std::string_view url) : range_(range) {
-  const auto [moniker, location] = splitTarget(url);
+  checkLinkTarget(url);
+  const auto [moniker, location] = splitLinkTarget(url);
   uint32_t flags = hlstmfIsAbsolute | hlstmfSiteGaveDisplayName | hlstmfHasDisplayName;
   if (!moniker.empty()) flags |= hlstmfHasMoniker;
   if (location) flags |= hlstmfHasLocationStr;
@@ -109,7 +100,6 @@ HLink::HLink(const CellRange& range, std::string_view url) : range_(range) {
   if (!moniker.empty()) writeUrlMoniker(out, moniker);
   if (location && moniker.empty()) ownLocationAt_ = body_.size();
   if (location) writeHyperlinkString(out, *location);
-  if (body_.size() > maxBodySize) throw cverror(messages::stringTooLong);
 
   moniker_ = moniker;
   location_ = location.value_or("");

@@ -1,14 +1,13 @@
 #include "biff/records/note.h"
 
 #include "common/error.h"
+#include "common/text_limits.h"
 
 namespace celvo::biff {
 
 void NoteSh::setAuthor(std::string_view name) {
-  constexpr size_t otherFields = sizeof rw + sizeof col + sizeof grbit + sizeof idObj + sizeof unused;
-  XLUnicodeString stored(name);
-  if (otherFields + stored.size() > maxRecordSize) throw cverror(messages::stringTooLong);
-  author = std::move(stored);
+  checkUnits(name, maxCommentAuthor);
+  author.setString(name);
 }
 
 void NoteSh::read(const Record& record, bool biff5) {

@@ -17,7 +17,7 @@ struct NoteSh {
   /// BIFF5 has no box: the text is here, as bytes in the file's code page.
   std::optional<std::string> biff5Text;
 
-  /// Fails with "string is too long" when the record would not hold it.
+  /// Fails with "string is too long" beyond 4,106 UTF-16 units, which the record would not hold.
   void setAuthor(std::string_view name);
 
   void read(const Record& record, bool biff5);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/error.h"
+#include "common/text_limits.h"
 #include "storage/biff.h"
 
 namespace celvo::biff {
@@ -23,9 +24,8 @@ double checkedMargin(double inches) {
 }
 
 void setText(std::optional<XLUnicodeString>& target, std::string_view text) {
-  XLUnicodeString stored(text);
-  if (stored.size() > maxRecordSize) throw cverror(messages::stringTooLong);
-  target = std::move(stored);
+  checkUnits(text, maxHeaderFooter);
+  target.emplace(text);
 }
 
 void readText(std::optional<XLUnicodeString>& target, const Record& record, bool biff5Layout) {

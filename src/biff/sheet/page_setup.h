@@ -21,7 +21,8 @@ class PageSetup {
   const std::optional<XLUnicodeString>& header() const { return header_; }
   const std::optional<XLUnicodeString>& footer() const { return footer_; }
 
-  /// Without a text only the margin changes. A text that does not fit in one record throws "string is too long".
+  /// Without a text only the margin changes. A text beyond 4,110 UTF-16 units, which would not fit in
+  /// one record, throws "string is too long".
   /// Margins that are not finite, below 0 or not below 49 inches throw, here and in `setMargin`.
   void setHeader(const std::optional<std::string>& text, double margin);
   void setFooter(const std::optional<std::string>& text, double margin);

@@ -2,6 +2,7 @@
 
 #include "common/error.h"
 #include "common/range_text.h"
+#include "common/text_limits.h"
 #include "ooxml/pending_element.h"
 
 namespace celvo::xlsx {
@@ -22,8 +23,30 @@ size_t formulasRead(DataValidationType type, DataValidationOperator op) {
   return op == DATAVALIDATIONOPERATOR_BETWEEN || op == DATAVALIDATIONOPERATOR_NOTBETWEEN ? 2 : 1;
 }
 
+void checkText(const DataValidation::Text& text, size_t limit) {
+  if (text) checkUnits(*text, limit);
+}
+
+/// The values of an explicit list, a formula that is one quoted text ("a,b,c"), as its readers count them: a doubled
+/// quote is one character.
+std::optional<std::string> explicitList(const DataValidation& validation) {
+  const DataValidation::Text& formula = validation.formula1;
+  if (validation.type != DATAVALIDATIONTYPE_LIST || !formula || formula->size() < 2 || !formula->starts_with('"') ||
+      !formula->ends_with('"')) {
+    return std::nullopt;
+  }
+  std::string values;
+  const std::string_view inside = std::string_view(*formula).substr(1, formula->size() - 2);
+  for (size_t i = 0; i < inside.size(); ++i) {
+    values += inside[i];
+    if (inside[i] == '"' && i + 1 < inside.size() && inside[i + 1] == '"') ++i;
+  }
+  return values;
+}
+
 /// Readers take a rule without its type or operator for one that allows anything or compares otherwise, and a formula
-/// that the rule reads but lacks for 0, so such a rule is refused.
+/// that the rule reads but lacks for 0, so such a rule is refused; applications report a book as damaged when a text
+/// passes its limit.
 void check(const DataValidation& validation) {
   checkedIndex(validation.type, std::size(typeWords));
   checkedIndex(validation.op, std::size(operatorWords));
@@ -32,6 +55,11 @@ void check(const DataValidation& validation) {
   for (size_t index = 0; index < formulasRead(validation.type, validation.op); ++index) {
     if (!*formulas[index] || (*formulas[index])->empty()) throw cverror(messages::emptyFormula);
   }
+  checkText(validation.promptTitle, maxValidationTitle);
+  checkText(validation.errorTitle, maxValidationTitle);
+  checkText(validation.prompt, maxValidationText);
+  checkText(validation.error, maxValidationText);
+  checkText(explicitList(validation), maxValidationList);
 }
 
 void setText(Element rule, std::string_view name, const DataValidation::Text& text) {

@@ -32,7 +32,8 @@ struct DataValidation {
 };
 
 /// Throws "index is out of range" for a type, operator or error style outside its enumeration, and "formula can't be
-/// empty" when a formula that the rule reads is absent or empty; the worksheet is then unchanged.
+/// empty" when a formula that the rule reads is absent or empty, and "string is too long" for a title beyond 32 UTF-16
+/// units, or a prompt, an error message or an explicit list beyond 255; the worksheet is then unchanged.
 void addDataValidation(ooxml::Element worksheet, const DataValidation& validation);
 
 /// Throws when the worksheet has none.

@@ -1,5 +1,6 @@
 #include "xlsx/sheet/hyperlinks.h"
 
+#include "common/link_target.h"
 #include "common/range_text.h"
 #include "common/str_util.h"
 #include "common/undo.h"
@@ -50,6 +51,7 @@ std::string Hyperlinks::url(int index) const {
 }
 
 void Hyperlinks::add(const CellRange& range, std::string_view url) {
+  checkLinkTarget(url);
   // Readers take a reference from its first corner to its last; some drop a link whose corners come the other way.
   const std::string ref = areaToAddr(range.ordered(), false);
   const auto [target, location] = destinationOf(url);

@@ -22,6 +22,7 @@ class Hyperlinks {
   std::string url(int index) const;
 
   /// Adds a link to a URL or a file, to a place in this book ("Sheet2!A1"), or to both ("file.xlsx#Sheet2!A1").
+  /// Throws "string is too long" for a target that a binary book could not hold either.
   void add(const CellRange& range, std::string_view url);
 
   /// The link's relationship stays, for other links may share it.

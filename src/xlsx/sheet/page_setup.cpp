@@ -1,5 +1,6 @@
 #include "xlsx/sheet/page_setup.h"
 
+#include "common/text_limits.h"
 #include "ooxml/xml_writer.h"
 #include "xlsx/sheet/checked_numbers.h"
 
@@ -85,6 +86,7 @@ std::optional<std::string_view> PageSetup::text(std::string_view element) const 
 
 void PageSetup::setText(std::string_view element, std::string_view text, Margin side, double margin) const {
   checkedMargin(margin);
+  checkUnits(text, maxHeaderFooter);
   worksheet_.ensure("headerFooter").ensure(element).setText(text);
   setMargin(side, margin);
 }

@@ -39,7 +39,8 @@ class PageSetup {
   int paper() const { return number("paperSize", 0); }
   void setPaper(int paper) const;
 
-  /// The texts of odd pages, which are those of all pages unless the file says otherwise.
+  /// The texts of odd pages, which are those of all pages unless the file says otherwise. A text beyond 4,110 UTF-16
+  /// units, which a binary book could not hold, throws "string is too long", and nothing changes.
   std::optional<std::string_view> header() const { return text("oddHeader"); }
   std::optional<std::string_view> footer() const { return text("oddFooter"); }
   void setHeader(std::string_view text, double margin) const { setText("oddHeader", text, Margin::header, margin); }

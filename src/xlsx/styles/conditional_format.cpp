@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/text_limits.h"
 #include "xlsx/styles/styles.h"
 
 namespace celvo::xlsx {
@@ -68,6 +69,7 @@ std::optional<std::string_view> ConditionalFormat::customNumFormat() const {
 }
 
 void ConditionalFormat::setCustomNumFormat(std::string_view code) {
+  checkUnits(code, maxNumberFormat);
   NumberFormats& formats = styles_.numberFormats();
   formats.assign(dxf_, formats.getNumFmtId(), code);
 }

@@ -24,7 +24,8 @@ class ConditionalFormat {
   /// A differential format spells out the code of a built-in format too; an unknown id gets "General".
   void setNumFormat(int id);
   std::optional<std::string_view> customNumFormat() const;
-  /// Takes an id that nothing else in the stylesheet uses.
+  /// Takes an id that nothing else in the stylesheet uses. A code beyond the limit of a number format throws "string
+  /// is too long", and nothing changes.
   void setCustomNumFormat(std::string_view code);
 
   BorderStyle borderStyle(Side side) const { return borderStyleOf(dxf_.child("border"), side); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/error.h"
+#include "common/text_limits.h"
 
 namespace celvo::xlsx {
 namespace {
@@ -35,6 +36,11 @@ int NumberFormats::addCustomNumFormat(std::string_view code) {
   if (id > lastAddedId) throw cverror(messages::tooManyNumberFormats);
   enter(list_.appendCounted().set("numFmtId", id).set("formatCode", code));
   return static_cast<int>(id);
+}
+
+int NumberFormats::addCheckedNumFormat(std::string_view code) {
+  if (!idOfCode_.contains(code)) checkUnits(code, maxNumberFormat);
+  return addCustomNumFormat(code);
 }
 
 uint32_t NumberFormats::getNumFmtId() {

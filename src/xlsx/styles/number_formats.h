@@ -24,6 +24,10 @@ class NumberFormats {
   /// The id of `code`, which is added unless it is there. Throws when no id is left.
   int addCustomNumFormat(std::string_view code);
 
+  /// The same for a caller's code, which throws "string is too long" beyond the limit of a number format unless it is
+  /// there: the binary family holds no longer one.
+  int addCheckedNumFormat(std::string_view code);
+
   /// The lowest custom id that neither the list nor a differential format uses.
   uint32_t getNumFmtId();
 

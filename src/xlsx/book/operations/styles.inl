@@ -33,7 +33,7 @@ int XMLBookImplT<Ch>::addCustomNumFormat(const Ch* code) {
   return message().report(0, [&] {
     NumberFormats& formats = book_.styles().numberFormats();
     if (!code) throw cverror(messages::numberFormatNotFound);
-    return formats.addCustomNumFormat(context_.wc(code));
+    return formats.addCheckedNumFormat(context_.wc(code));
   });
 }
 
