@@ -92,6 +92,30 @@ const std::vector<TextCase>& textCases() {
          return sheet.hyperlinkSize() == 1 ? utf8(sheet.hyperlink(0, nullptr, nullptr, nullptr, nullptr))
                                            : std::string("(no link)");
        }},
+      {"number format",
+       [](Book& book, Sheet& sheet, const std::string& text) {
+         const int code = book.addCustomNumFormat(("0\"" + text + "\"").c_str());
+         IFormatT<char>* format = book.addFormat();
+         if (code == 0 || !format) return false;
+         format->setNumFormat(code);
+         return sheet.writeNum(0, 0, 1, format);
+       },
+       [](Book& book, Sheet& sheet) {
+         IFormatT<char>* format = sheet.cellFormat(0, 0);
+         return format ? utf8(book.customNumFormat(format->numFormat())) : std::string("(no format)");
+       }},
+      {"font name",
+       [](Book& book, Sheet& sheet, const std::string& text) {
+         IFontT<char>* font = book.addFont();
+         IFormatT<char>* format = book.addFormat();
+         if (!font || !format || !font->setName(text.c_str())) return false;
+         format->setFont(font);
+         return sheet.writeStr(0, 0, "x", format);
+       },
+       [](Book&, Sheet& sheet) {
+         IFormatT<char>* format = sheet.cellFormat(0, 0);
+         return format && format->font() ? utf8(format->font()->name()) : std::string("(no font)");
+       }},
       {"rich string run",
        [](Book& book, Sheet& sheet, const std::string& text) {
          return sheet.writeRichStr(0, 0, richStringOf(book, text));
