@@ -92,6 +92,15 @@ const std::vector<TextCase>& textCases() {
          return sheet.hyperlinkSize() == 1 ? utf8(sheet.hyperlink(0, nullptr, nullptr, nullptr, nullptr))
                                            : std::string("(no link)");
        }},
+      {"hyperlink to a sheet renamed so",
+       [](Book& book, Sheet& sheet, const std::string& text) {
+         sheet.addHyperlink("'Sheet1'!B2", 0, 0, 0, 0);
+         return renamed(book, sheet, text);
+       },
+       [](Book&, Sheet& sheet) {
+         return sheet.hyperlinkSize() == 1 ? utf8(sheet.hyperlink(0, nullptr, nullptr, nullptr, nullptr))
+                                           : std::string("(no link)");
+       }},
       {"number format",
        [](Book& book, Sheet& sheet, const std::string& text) {
          const int code = book.addCustomNumFormat(("0\"" + text + "\"").c_str());
