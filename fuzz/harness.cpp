@@ -10,28 +10,6 @@ namespace {
 
 constexpr long cellLimit = 200;
 
-/// An XML file holds a control character as its escape _xHHHH_, and outside the cells (in sheet names and headers,
-/// for two) a load reads the escape as it stands. Until it reads it back, texts are compared in that form.
-std::string withControlsEscaped(std::string_view text) {
-  std::string escaped;
-  for (const char c : text) {
-    const auto code = static_cast<unsigned char>(c);
-    if (code >= ' ' || c == '\t' || c == '\n' || c == '\r') {
-      escaped += c;
-    } else {
-      escaped += "_x00";
-      escaped += {"0123456789ABCDEF"[code >> 4], "0123456789ABCDEF"[code & 15], '_'};
-    }
-  }
-  return escaped;
-}
-
-/// The cells of `book` at the places of the used ranges of `places`.
-std::string cellsToCompare(IBookT<char>& book, IBookT<char>& places, Family family) {
-  const std::string cells = cellsAt(book, places, cellLimit);
-  return family == Family::xlsx ? withControlsEscaped(cells) : cells;
-}
-
 }  // namespace
 
 void saveAndReload(IBookT<char>& book, Family family) {
@@ -42,8 +20,7 @@ void saveAndReload(IBookT<char>& book, Family family) {
   if (book.saveRaw(&data, &size)) {
     const BookPtr<> saved = loadedBook(family, {data, size});
     describe(*saved, cellLimit);
-    const testing::AssertionResult same =
-        sameLines(cellsToCompare(*saved, book, family), cellsToCompare(book, book, family));
+    const testing::AssertionResult same = sameLines(cellsAt(*saved, book, cellLimit), cellsAt(book, book, cellLimit));
     if (!same) throw std::runtime_error(std::string("the saved file reads otherwise: ") + same.message());
   } else if (isSavable) {
     throw std::runtime_error(book.errorMessage());

@@ -1,5 +1,6 @@
 #include "ooxml/element.h"
 
+#include "common/str_util.h"
 #include "ooxml/child_order.h"
 #include "ooxml/parser.h"
 #include "ooxml/scope.h"
@@ -139,6 +140,16 @@ Element Element::unset(std::string_view name) const {
   pugi::xml_node(node_).remove_attribute(attribute(name));
   return *this;
 }
+
+std::string Element::getXstring(std::string_view name) const { return StrUtil::xmlUnEsc(get(name)); }
+
+Element Element::setXstring(std::string_view name, std::string_view text) const {
+  return set(name, StrUtil::xmlEsc(text));
+}
+
+std::string Element::xstringText() const { return StrUtil::xmlUnEsc(text()); }
+
+Element Element::setXstringText(std::string_view text) const { return setText(StrUtil::xmlEsc(text)); }
 
 std::string_view Element::text() const {
   const pugi::xml_node first = node_.first_child();

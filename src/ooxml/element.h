@@ -87,6 +87,11 @@ class Element {
   }
   Element unset(std::string_view name) const;
 
+  /// An attribute of the escaped-string type ST_Xstring (ECMA-376 22.9.2.19), whose _xHHHH_ escapes stand for the
+  /// characters that XML cannot hold: read with the escapes undone, and written with them, so that any text survives.
+  std::string getXstring(std::string_view name) const;
+  Element setXstring(std::string_view name, std::string_view text) const;
+
   // Text content.
 
   std::string_view text() const;
@@ -96,6 +101,9 @@ class Element {
   }
   /// Replaces all content.
   Element setText(std::string_view text) const;
+  /// The text content as an escaped string, as getXstring and setXstring take an attribute.
+  std::string xstringText() const;
+  Element setXstringText(std::string_view text) const;
   template <Scalar T>
   Element setText(T value) const {
     return setText(ValueText(value).view());

@@ -19,7 +19,8 @@ std::optional<int64_t> localSheet(Element name) { return name.find<uint32_t>(loc
 bool beginsWithSheet(Element name, std::string_view sheetName) {
   std::string_view sheet;
   std::string_view rest;
-  return StrUtil::split(name.text(), '!', sheet, rest) && StrUtil::unquote(sheet) == sheetName;
+  const std::string text = name.xstringText();
+  return StrUtil::split(text, '!', sheet, rest) && StrUtil::unquote(sheet) == sheetName;
 }
 
 }  // namespace
@@ -53,12 +54,12 @@ Element DefinedNames::define(std::string_view name, int scope, std::string_view 
   Element element = find(name, scope);
   std::unique_ptr<NameIndex> edited = takeIndex();
   if (element) {
-    element.set("name", name);
+    element.setXstring("name", name);
     edited->setText(element, text);
   } else {
     ooxml::PendingElement list = ooxml::PendingElement::ensure(workbook_, "definedNames");
     ooxml::PendingElement added(list->add("definedName"));
-    element = added->set("name", name).setText(text);
+    element = added->setXstring("name", name).setXstringText(text);
     if (scope != SCOPE_WORKBOOK) element.set(localSheetId, scope);
     edited->append(element);
     added.keep();
@@ -71,7 +72,7 @@ Element DefinedNames::define(std::string_view name, int scope, std::string_view 
 bool DefinedNames::clearDefinedName(std::string_view sheetName, std::string_view name, int scope) {
   std::vector<Element> doomed;
   find(name, scope, [&](Element found) {
-    if (found.get("name") == name && beginsWithSheet(found, sheetName)) doomed.push_back(found);
+    if (found.getXstring("name") == name && beginsWithSheet(found, sheetName)) doomed.push_back(found);
     return false;
   });
   std::unique_ptr<NameIndex> edited = takeIndex();
@@ -85,7 +86,8 @@ DefinedNames::Changes DefinedNames::rewriteAll(
     const std::function<std::optional<std::string>(std::string_view)>& rewrite) const {
   Changes changes;
   for (const Element name : all()) {
-    if (auto text = rewrite(name.text()); text != name.text()) changes.emplace_back(name, std::move(text));
+    const std::string current = name.xstringText();
+    if (auto text = rewrite(current); text != current) changes.emplace_back(name, std::move(text));
   }
   return changes;
 }
@@ -105,7 +107,8 @@ DefinedNames::Changes DefinedNames::copySheet(int source, std::string_view sourc
                                               std::string_view copyName) const {
   Changes twins;
   for (const Element name : all()) {
-    if (localSheet(name) == source) twins.emplace_back(name, renameSheetInFormula(name.text(), sourceName, copyName));
+    if (localSheet(name) == source)
+      twins.emplace_back(name, renameSheetInFormula(name.xstringText(), sourceName, copyName));
   }
   return twins;
 }
@@ -114,7 +117,7 @@ void DefinedNames::apply(const Changes& changes) {
   for (const auto& [name, text] : changes) {
     index_.reset();
     if (text) {
-      name.setText(*text);
+      name.setXstringText(*text);
     } else {
       name.remove();
     }
@@ -130,7 +133,7 @@ void DefinedNames::sheetInserted(int index) const {
 void DefinedNames::sheetCopied(int copy, const Changes& twins) {
   for (const auto& [name, text] : twins) {
     index_.reset();
-    name.parent().addCopy(name).set(localSheetId, copy).setText(*text);
+    name.parent().addCopy(name).set(localSheetId, copy).setXstringText(*text);
   }
 }
 

@@ -19,17 +19,17 @@ const std::deque<NameIndex::Entry>& NameIndex::rangesOf(std::string_view sheetNa
 
 void NameIndex::append(Element name) {
   const Entry& entry = namesakesOf(name).emplace_back(Entry{name, nextSerial_++});
-  if (std::deque<Entry>* list = rangeListOf(name.text())) list->push_back(entry);
+  if (std::deque<Entry>* list = rangeListOf(name.xstringText())) list->push_back(entry);
 }
 
 void NameIndex::erase(Element name) {
-  moveEntry(name, rangeListOf(name.text()), nullptr);
+  moveEntry(name, rangeListOf(name.xstringText()), nullptr);
   std::erase_if(namesakesOf(name), [&](const Entry& entry) { return entry.element == name; });
 }
 
 void NameIndex::setText(Element name, std::string_view text) {
-  moveEntry(name, rangeListOf(name.text()), rangeListOf(text));
-  name.setText(text);
+  moveEntry(name, rangeListOf(name.xstringText()), rangeListOf(text));
+  name.setXstringText(text);
 }
 
 void NameIndex::moveEntry(Element name, std::deque<Entry>* from, std::deque<Entry>* to) {
@@ -39,7 +39,9 @@ void NameIndex::moveEntry(Element name, std::deque<Entry>* from, std::deque<Entr
   if (to) to->insert(std::ranges::lower_bound(*to, entry.serial, {}, &Entry::serial), entry);
 }
 
-std::vector<NameIndex::Entry>& NameIndex::namesakesOf(Element name) { return byName_[toLower(name.get("name"))]; }
+std::vector<NameIndex::Entry>& NameIndex::namesakesOf(Element name) {
+  return byName_[toLower(name.getXstring("name"))];
+}
 
 std::deque<NameIndex::Entry>* NameIndex::rangeListOf(std::string_view text) {
   const ReferenceItem first = splitReferences(text).front();

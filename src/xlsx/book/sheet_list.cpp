@@ -70,7 +70,10 @@ void SheetList::rename(int index, std::string_view name) {
     if (entry.sheet) references.collect(*entry.sheet);
   }
   references.collect(book_.package());
-  at(index).element.set("name", newName);
+  Entry& renamed = entries_[static_cast<size_t>(index)];
+  std::string newText(newName);
+  renamed.element.setXstring("name", newText);
+  renamed.name.swap(newText);
   undo.dismiss();
   eraseOne(names_, oldName);
   book_.definedNames().apply(changes);
@@ -160,8 +163,8 @@ void SheetList::clear() noexcept {
 
 void SheetList::readEntries() {
   for (const ooxml::Element element : book_.workbook().child("sheets").children("sheet")) {
-    entries_.push_back({element});
-    names_.emplace(element.get("name"));
+    entries_.push_back({element, element.getXstring("name")});
+    names_.emplace(entries_.back().name);
     sheetIds_.insert(sheetIdOf(element));
   }
 }
@@ -223,9 +226,9 @@ void SheetList::insertEntry(int index, std::string_view name, std::string_view r
   decltype(partNumbers_) newNumber{numSuffix(sheet.path())};
   const ooxml::Element element = book_.workbook().ensure("sheets").add("sheet");
   Undo undo([&] { element.remove(); });
-  element.set("name", name).set("sheetId", sheetId).set("r:id", relationshipId);
+  element.setXstring("name", name).set("sheetId", sheetId).set("r:id", relationshipId);
   if (index < count()) element.moveBefore(at(index).element);
-  entries_.insert(entries_.begin() + index, Entry{element, &sheet, &sheet});
+  entries_.insert(entries_.begin() + index, Entry{element, std::string(name), &sheet, &sheet});
   undo.dismiss();
 
   names_.merge(newName);

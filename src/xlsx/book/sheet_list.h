@@ -44,7 +44,7 @@ class SheetList {
 
   // Names.
 
-  std::string_view name(int index) const { return at(index).element.get("name"); }
+  std::string_view name(int index) const { return at(index).name; }
   /// Whether a sheet has this name, in any letter case.
   bool hasName(std::string_view name) const { return names_.contains(name); }
   /// Checks and cuts the name as insertSheet does, and lets the defined names follow.
@@ -116,6 +116,8 @@ class SheetList {
  private:
   struct Entry {
     ooxml::Element element;
+    /// The name that the element holds as an escaped string.
+    std::string name;
     /// Null when the package has none for this entry; `sheet` is the same part when it is a worksheet.
     XFile* part = nullptr;
     Sheet* sheet = nullptr;

@@ -62,18 +62,19 @@ std::optional<ooxml::Document> readRawPart(const BinaryFile& part, std::string_v
 
 }  // namespace
 
-void SheetRename::rewriteText(ooxml::Element element) {
-  if (std::string text = renameSheetInFormula(element.text(), oldName_, newName_); text != element.text()) {
-    texts_.emplace_back(element, std::move(text));
+void SheetRename::rewriteText(ooxml::Element element, bool escaped) {
+  const std::string text = escaped ? element.xstringText() : std::string(element.text());
+  if (std::string renamed = renameSheetInFormula(text, oldName_, newName_); renamed != text) {
+    texts_.emplace_back(element, escaped ? StrUtil::xmlEsc(renamed) : std::move(renamed));
   }
 }
 
-void SheetRename::rewriteAttribute(ooxml::Element element, std::string_view attribute, bool isLocation) {
-  const std::optional<std::string_view> value = element.find(attribute);
-  if (!value) return;
+void SheetRename::rewriteAttribute(ooxml::Element element, std::string_view attribute, bool isLocation, bool escaped) {
+  if (!element.has(attribute)) return;
+  const std::string value = escaped ? element.getXstring(attribute) : std::string(element.get(attribute));
   std::string renamed =
-      isLocation ? renameSheetInLocation(*value, oldName_, newName_) : renameSheetInFormula(*value, oldName_, newName_);
-  if (renamed != *value) attributes_.push_back({element, attribute, std::move(renamed)});
+      isLocation ? renameSheetInLocation(value, oldName_, newName_) : renameSheetInFormula(value, oldName_, newName_);
+  if (renamed != value) attributes_.push_back({element, attribute, escaped ? StrUtil::xmlEsc(renamed) : renamed});
 }
 
 void SheetRename::renameAttribute(ooxml::Element element, std::string_view attribute) {
@@ -90,12 +91,13 @@ void SheetRename::collect(Sheet& sheet) {
   });
   const ooxml::Element root = sheet.root();
   // Conditional formats and validations, and in the extensions the same and sparklines, whose formulas are xm:f.
-  for (const std::string_view name : {"formula", "formula1", "formula2", "xm:f"}) {
-    for (const ooxml::Element element : root.descendants(name)) rewriteText(element);
+  for (const std::string_view name : {"formula", "formula1", "formula2"}) {
+    for (const ooxml::Element element : root.descendants(name)) rewriteText(element, true);
   }
+  for (const ooxml::Element element : root.descendants("xm:f")) rewriteText(element);
   // A link that has a target outside the book leads to a place in that target.
   for (const ooxml::Element link : root.child("hyperlinks").children("hyperlink")) {
-    if (!link.has("r:id")) rewriteAttribute(link, "location", true);
+    if (!link.has("r:id")) rewriteAttribute(link, "location", true, true);
   }
   for (const ooxml::Element control : root.descendants("controlPr")) {
     rewriteAttribute(control, "linkedCell");

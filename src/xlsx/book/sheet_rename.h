@@ -30,8 +30,10 @@ class SheetRename {
   void apply();
 
  private:
-  void rewriteText(ooxml::Element element);
-  void rewriteAttribute(ooxml::Element element, std::string_view attribute, bool isLocation = false);
+  /// An escaped string (ECMA-376 22.9.2.19) is renamed in its plain form, and keeps its escapes.
+  void rewriteText(ooxml::Element element, bool escaped = false);
+  void rewriteAttribute(ooxml::Element element, std::string_view attribute, bool isLocation = false,
+                        bool escaped = false);
   /// An attribute that holds a sheet's name alone, unquoted.
   void renameAttribute(ooxml::Element element, std::string_view attribute);
   /// Looks into a part that the book models with `collect(root)`.

@@ -75,7 +75,7 @@ ConditionalRule ConditionalRule::ofType(CFormatType type, uint32_t dxfId, std::s
   }
   if (!kind.op.empty()) {
     rule.set("operator", kind.op);
-    rule.set("text", value);
+    rule.set("text", StrUtil::xmlEsc(value));
     rule.quotedText_ = stringLiteral(value);
   }
   return rule;
@@ -139,8 +139,10 @@ void ConditionalRule::write(Element cfRule, int priority, std::string_view first
   cfRule.set("priority", priority);
   if (stopIfTrue_) cfRule.set("stopIfTrue", "true");
   for (const auto& [name, value] : attributes_) cfRule.set(name, value);
-  for (const std::string& formula : formulas_) cfRule.add("formula").setText(formula);
-  if (!formulaPattern_.empty()) cfRule.add("formula").setText(expand(formulaPattern_, firstCell, quotedText_));
+  for (const std::string& formula : formulas_) cfRule.add("formula").setXstringText(formula);
+  if (!formulaPattern_.empty()) {
+    cfRule.add("formula").setXstringText(expand(formulaPattern_, firstCell, quotedText_));
+  }
   if (!points_.empty()) writeColorScale(cfRule.add("colorScale"));
 }
 

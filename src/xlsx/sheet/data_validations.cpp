@@ -63,7 +63,7 @@ void check(const DataValidation& validation) {
 }
 
 void setText(Element rule, std::string_view name, const DataValidation::Text& text) {
-  if (text) rule.set(name, *text);
+  if (text) rule.setXstring(name, *text);
 }
 
 void fill(Element rule, const DataValidation& validation) {
@@ -78,8 +78,8 @@ void fill(Element rule, const DataValidation& validation) {
   setText(rule, "prompt", validation.prompt);
   // Readers take a reference from its first corner to its last; some refuse the whole book when it comes the other way.
   rule.set("sqref", areaToAddr(validation.range.ordered(), false));
-  if (validation.formula1) rule.add("formula1").setText(*validation.formula1);
-  if (validation.formula2) rule.add("formula2").setText(*validation.formula2);
+  if (validation.formula1) rule.add("formula1").setXstringText(*validation.formula1);
+  if (validation.formula2) rule.add("formula2").setXstringText(*validation.formula2);
 }
 
 }  // namespace

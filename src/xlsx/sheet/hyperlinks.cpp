@@ -46,7 +46,7 @@ std::string Hyperlinks::url(int index) const {
   const Relationships* relationships = package_.getRelationships(sheet_);
   std::string text;
   if (const auto id = link.find("r:id"); id && relationships) text = relationships->target(*id);
-  if (const auto location = link.find("location")) text.append(text.empty() ? "" : "#").append(*location);
+  if (link.has("location")) text.append(text.empty() ? "" : "#").append(link.getXstring("location"));
   return text;
 }
 
@@ -63,7 +63,7 @@ void Hyperlinks::add(const CellRange& range, std::string_view url) {
   const ooxml::Element link = links_.back() = (list ? list : worksheet_.ensure("hyperlinks")).add("hyperlink");
   link.set("ref", ref);
   if (!id.empty()) link.set("r:id", id);
-  if (!location.empty()) link.set("location", location);
+  if (!location.empty()) link.setXstring("location", location);
   undo.dismiss();
 }
 

@@ -15,9 +15,16 @@ constexpr std::string_view printAreaName = "_xlnm.Print_Area";
 constexpr std::string_view printTitlesName = "_xlnm.Print_Titles";
 
 /// The item of the print titles that holds whole rows, or whole columns. Applications write them in either order.
-std::optional<ReferenceItem> titlePart(ooxml::Element titles, Axis axis) {
-  for (const ReferenceItem& item : splitReferences(titles.text())) {
-    if (item.area && (axis == Axis::rows ? item.area->first.col : item.area->first.row) < 0) return item;
+struct TitlePart {
+  std::string text;
+  Area area;
+};
+std::optional<TitlePart> titlePart(ooxml::Element titles, Axis axis) {
+  const std::string text = titles.xstringText();
+  for (const ReferenceItem& item : splitReferences(text)) {
+    if (item.area && (axis == Axis::rows ? item.area->first.col : item.area->first.row) < 0) {
+      return TitlePart{std::string(item.text), *item.area};
+    }
   }
   return std::nullopt;
 }
@@ -28,9 +35,11 @@ NamedRanges::NamedRanges(Book& book, int sheet)
     : book_(book), names_(book.definedNames()), sheet_(sheet), sheetName_(book.sheets().name(sheet)) {}
 
 NamedRange NamedRanges::describe(ooxml::Element name) const {
-  const std::vector<ReferenceItem> items = splitReferences(name.text());
+  const std::string text = name.xstringText();
+  const std::vector<ReferenceItem> items = splitReferences(text);
   if (items.size() > 1) book_.context().message().set("warning: some parts were skipped");
-  return {name.get("name"), cellsOf(*items.front().area), DefinedNames::scopeOf(name), name.get("hidden", false)};
+  return {name.getXstring("name"), cellsOf(*items.front().area), DefinedNames::scopeOf(name),
+          name.get("hidden", false)};
 }
 
 std::string NamedRanges::reference(const CellRange& range) const {
@@ -39,7 +48,8 @@ std::string NamedRanges::reference(const CellRange& range) const {
 
 NamedRange NamedRanges::get(std::string_view name, int scope) const {
   const ooxml::Element found = names_.find(name, scope, [&](ooxml::Element candidate) {
-    const ReferenceItem first = splitReferences(candidate.text()).front();
+    const std::string text = candidate.xstringText();
+    const ReferenceItem first = splitReferences(text).front();
     return first.area && !first.sheet.empty() && first.sheetName() == sheetName_;
   });
   if (!found) throw cverror("named range is not found");
@@ -73,7 +83,7 @@ void NamedRanges::clearPrintArea() const { remove(printAreaName, SCOPE_UNDEFINED
 CellRange NamedRanges::printTitles(Axis axis) const {
   const auto part = titlePart(names_.find(printTitlesName, sheet_), axis);
   if (!part) throw cverror(axis == Axis::rows ? "not found" : "print repeat columns are not found");
-  return cellsOf(*part->area);
+  return cellsOf(part->area);
 }
 
 void NamedRanges::setPrintTitles(Axis axis, int first, int last) const {
@@ -81,7 +91,7 @@ void NamedRanges::setPrintTitles(Axis axis, int first, int last) const {
   for (const int line : {first, last}) ofRows ? xmlLimits.checkRow(line) : xmlLimits.checkCol(line);
   std::string text = reference(ofRows ? CellRange{first, last, -1, -1} : CellRange{-1, -1, first, last});
   if (const auto other = titlePart(names_.find(printTitlesName, sheet_), ofRows ? Axis::cols : Axis::rows)) {
-    text = ofRows ? text + ',' + std::string(other->text) : std::string(other->text) + ',' + text;
+    text = ofRows ? text + ',' + other->text : other->text + ',' + text;
   }
   names_.define(printTitlesName, sheet_, text);
 }

@@ -11,8 +11,8 @@ namespace celvo::xlsx {
 class Book;
 
 struct NamedRange {
-  std::string_view name;  ///< valid until the book's names change
-  CellRange range;        ///< the first one, when the name has several
+  std::string name;
+  CellRange range;  ///< the first one, when the name has several
   int scope;
   bool hidden;
 };

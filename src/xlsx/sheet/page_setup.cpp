@@ -79,15 +79,15 @@ void PageSetup::setNumber(std::string_view attribute, int value) const {
   worksheet_.ensure("pageSetup").set(attribute, static_cast<uint32_t>(value));
 }
 
-std::optional<std::string_view> PageSetup::text(std::string_view element) const {
+std::optional<std::string> PageSetup::text(std::string_view element) const {
   const ooxml::Element found = worksheet_.child("headerFooter").child(element);
-  return found ? std::optional(found.text()) : std::nullopt;
+  return found ? std::optional(found.xstringText()) : std::nullopt;
 }
 
 void PageSetup::setText(std::string_view element, std::string_view text, Margin side, double margin) const {
   checkedMargin(margin);
   checkUnits(text, maxHeaderFooter);
-  worksheet_.ensure("headerFooter").ensure(element).setText(text);
+  worksheet_.ensure("headerFooter").ensure(element).setXstringText(text);
   setMargin(side, margin);
 }
 

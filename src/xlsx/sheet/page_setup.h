@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "ooxml/element.h"
@@ -41,8 +42,8 @@ class PageSetup {
 
   /// The texts of odd pages, which are those of all pages unless the file says otherwise. A text beyond 4,110 UTF-16
   /// units, which a binary book could not hold, throws "string is too long", and nothing changes.
-  std::optional<std::string_view> header() const { return text("oddHeader"); }
-  std::optional<std::string_view> footer() const { return text("oddFooter"); }
+  std::optional<std::string> header() const { return text("oddHeader"); }
+  std::optional<std::string> footer() const { return text("oddFooter"); }
   void setHeader(std::string_view text, double margin) const { setText("oddHeader", text, Margin::header, margin); }
   void setFooter(std::string_view text, double margin) const { setText("oddFooter", text, Margin::footer, margin); }
 
@@ -52,7 +53,8 @@ class PageSetup {
   int number(std::string_view attribute, uint32_t fallback) const;
   void setNumber(std::string_view attribute, int value) const;
 
-  std::optional<std::string_view> text(std::string_view element) const;
+  /// Headers and footers are escaped strings (ECMA-376 22.9.2.19).
+  std::optional<std::string> text(std::string_view element) const;
   void setText(std::string_view element, std::string_view text, Margin side, double margin) const;
 
   ooxml::Element worksheet_;

@@ -103,10 +103,11 @@ void Sheet::shift(const LineShift& shift, bool updateNames) {
   const bool namesFilter = filterName && filter.hasRange();
   std::erase_if(nameChanges, [&](const auto& change) { return change.first == filterName; });
   if (filterName && !namesFilter) {
-    std::string text = updateDefinedName(filterName.text(), sheetName, shift);
+    const std::string current = filterName.xstringText();
+    std::string text = updateDefinedName(current, sheetName, shift);
     if (text.empty()) {
       nameChanges.emplace_back(filterName, std::nullopt);
-    } else if (text != filterName.text()) {
+    } else if (text != current) {
       nameChanges.emplace_back(filterName, std::move(text));
     }
   }

@@ -64,8 +64,9 @@ void ConditionalFormat::setNumFormat(int id) {
   styles_.numberFormats().assign(dxf_, static_cast<uint32_t>(id), builtInCode(id));
 }
 
-std::optional<std::string_view> ConditionalFormat::customNumFormat() const {
-  return dxf_.child("numFmt").find("formatCode");
+std::optional<std::string> ConditionalFormat::customNumFormat() const {
+  const ooxml::Element numFmt = dxf_.child("numFmt");
+  return numFmt.has("formatCode") ? std::optional(numFmt.getXstring("formatCode")) : std::nullopt;
 }
 
 void ConditionalFormat::setCustomNumFormat(std::string_view code) {

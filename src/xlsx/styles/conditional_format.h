@@ -3,6 +3,7 @@
 #include <celvo/enums.h>
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "xlsx/styles/border_and_fill.h"
@@ -23,7 +24,7 @@ class ConditionalFormat {
   int numFormat() const;
   /// A differential format spells out the code of a built-in format too; an unknown id gets "General".
   void setNumFormat(int id);
-  std::optional<std::string_view> customNumFormat() const;
+  std::optional<std::string> customNumFormat() const;
   /// Takes an id that nothing else in the stylesheet uses. A code beyond the limit of a number format throws "string
   /// is too long", and nothing changes.
   void setCustomNumFormat(std::string_view code);

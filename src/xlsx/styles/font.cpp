@@ -53,14 +53,14 @@ int Font::size() const {
 
 void Font::setSize(int points) const { element_.ensure("sz").set("val", points); }
 
-std::string_view Font::name() const {
+std::string Font::name() const {
   const Element name = element_.child("name");
-  return name ? name.get("val") : styles_->defaultFont().name;
+  return name ? name.getXstring("val") : styles_->defaultFont().name;
 }
 
 void Font::setName(std::string_view name) const {
-  if (element_.child("name").find("val") == name) return;
-  element_.ensure("name").set("val", name);
+  if (const Element current = element_.child("name"); current.has("val") && current.getXstring("val") == name) return;
+  element_.ensure("name").setXstring("val", name);
   // Applications show the theme's font, whatever the name, as long as a scheme is given.
   element_.removeChildren("scheme");
 }
@@ -157,7 +157,7 @@ void Font::copyElementsOf(const Font& source) const {
 
 void Font::applyRunProperties(Element rPr) const {
   for (const Element property : rPr.children()) {
-    if (property.is("rFont")) setName(property.get("val"));
+    if (property.is("rFont")) setName(property.getXstring("val"));
     if (property.is("b")) setFlag(FontFlag::bold, isOn(property));
     if (property.is("i")) setFlag(FontFlag::italic, isOn(property));
     if (property.is("strike")) setFlag(FontFlag::strikeOut, isOn(property));
@@ -180,7 +180,7 @@ void writeRunProperties(Element run, const FontProperties& properties) {
   if (properties.bold.value_or(false)) add("b");
   if (properties.script && isScript(*properties.script)) add("vertAlign").set("val", scripts[*properties.script]);
   if (properties.underline.value_or(UNDERLINE_NONE) != UNDERLINE_NONE) writeUnderline(add("u"), *properties.underline);
-  if (properties.name) add("rFont").set("val", *properties.name);
+  if (properties.name) add("rFont").setXstring("val", *properties.name);
 }
 
 int pointsOf(Element sz) {

@@ -40,7 +40,8 @@ class Font {
   /// In whole points. A font without a size or a name reports that of the book's default font.
   int size() const;
   void setSize(int points) const;
-  std::string_view name() const;
+  /// A font's name is an escaped string (ECMA-376 22.9.2.19).
+  std::string name() const;
   void setName(std::string_view name) const;
 
   bool flag(FontFlag flag) const;

@@ -34,7 +34,7 @@ int NumberFormats::addCustomNumFormat(std::string_view code) {
   uint32_t id = firstAddedId;
   while (id <= lastAddedId && isTaken(id)) ++id;
   if (id > lastAddedId) throw cverror(messages::tooManyNumberFormats);
-  enter(list_.appendCounted().set("numFmtId", id).set("formatCode", code));
+  enter(list_.appendCounted().set("numFmtId", id).setXstring("formatCode", code));
   return static_cast<int>(id);
 }
 
@@ -51,14 +51,14 @@ uint32_t NumberFormats::getNumFmtId() {
 void NumberFormats::assign(Element dxf, uint32_t id, std::string_view code) {
   const auto previousId = idOf(dxf.child("numFmt"));
   ++differentialUses_[id];
-  dxf.ensure("numFmt").set("numFmtId", id).set("formatCode", code);
+  dxf.ensure("numFmt").set("numFmtId", id).setXstring("formatCode", code);
   if (previousId) release(*previousId);
 }
 
 void NumberFormats::enter(Element numFmt) {
   const auto id = idOf(numFmt);
   if (!id) return;
-  const std::string_view code = numFmt.get("formatCode");
+  const std::string_view code = codes_.emplace_back(numFmt.getXstring("formatCode"));
   codeOfId_.emplace(*id, code);
   idOfCode_.emplace(code, *id);
 }

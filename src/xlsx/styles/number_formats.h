@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -45,7 +47,9 @@ class NumberFormats {
   }
 
   StyleList list_;
-  // The codes are views of the document's attributes, which never change.
+  /// The codes of the list, with their escapes undone (a code is an escaped string, ECMA-376 22.9.2.19); the maps
+  /// hold views of them.
+  std::deque<std::string> codes_;
   std::unordered_map<uint32_t, std::string_view> codeOfId_;
   std::unordered_map<std::string_view, uint32_t> idOfCode_;
   std::unordered_map<uint32_t, size_t> differentialUses_;

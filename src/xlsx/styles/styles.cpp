@@ -103,7 +103,7 @@ Font Styles::addRunFont() {
 
 Styles::DefaultFont Styles::defaultFont() const {
   DefaultFont font;
-  for (const Element name : fonts_.at(0).children("name")) font.name = name.get("val");
+  for (const Element name : fonts_.at(0).children("name")) font.name = name.getXstring("val");
   for (const Element sz : fonts_.at(0).children("sz")) font.size = pointsOf(sz);
   return font;
 }
@@ -114,7 +114,7 @@ void Styles::setDefaultFont(std::string_view name, int size) {
   first.setName(name);
   first.setSize(size);
   for (const Element repeated : first.element().children("sz")) repeated.set("val", size);
-  for (const Element repeated : first.element().children("name")) repeated.set("val", name);
+  for (const Element repeated : first.element().children("name")) repeated.setXstring("val", name);
 }
 
 uint32_t Styles::addBorder(Element original) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "common/book_context.h"
@@ -23,7 +24,7 @@ namespace celvo::xlsx {
 class Styles final : public XmlFile {
  public:
   struct DefaultFont {
-    std::string_view name;
+    std::string name;
     int size = 0;
   };
 
