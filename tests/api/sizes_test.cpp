@@ -1,5 +1,6 @@
 // Column widths as both families keep them: no route sets a column wider than the 255 characters that a sheet holds.
 
+#include <limits>
 #include <string>
 
 #include "support/books.h"
@@ -20,9 +21,11 @@ TEST_P(Sizes, AWidthBeyond255CharactersIsKeptAs255) {
     double chars;
     int px;
   };
-  const Case cases[] = {{1e300, 255, widestPx}, {1e10, 255, widestPx}, {300, 255, widestPx},     {256, 255, widestPx},
-                        {255.5, 255, widestPx}, {255, 255, widestPx},  {254, 254, widestPx - 7}, {0, 0, 0},
-                        {-1, 8.43, defaultPx}};
+  constexpr double infinity = std::numeric_limits<double>::infinity();
+  const Case cases[] = {{infinity, 255, widestPx}, {1e300, 255, widestPx},      {1e10, 255, widestPx},
+                        {300, 255, widestPx},      {256, 255, widestPx},        {255.5, 255, widestPx},
+                        {255, 255, widestPx},      {254, 254, widestPx - 7},    {0, 0, 0},
+                        {-1, 8.43, defaultPx},     {-infinity, 8.43, defaultPx}};
   for (int col = 0; col < static_cast<int>(std::size(cases)); ++col) {
     EXPECT_TRUE(sheet->setCol(col, col, cases[col].width)) << cases[col].width;
   }

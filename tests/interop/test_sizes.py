@@ -14,7 +14,7 @@ ROW = 0x208
 SVG = "urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0"
 STYLE = "urn:oasis:names:tc:opendocument:xmlns:style:1.0"
 TABLE = "urn:oasis:names:tc:opendocument:xmlns:table:1.0"
-WIDTHS = [1e300, 1e10, 300, 256, 255, 100]
+WIDTHS = [float("inf"), 1e300, 1e10, 300, 256, 255, 100]
 # The width that a column of 255 characters is saved with, and what readers show for it.
 WIDEST_XML = 255.7109375
 
@@ -31,15 +31,15 @@ def test_no_reader_sees_a_column_wider_than_255_characters(family, tmp_path):
 
     if family == "xls":
         widths = readers.open_xls(path, formatting_info=True).sheet_by_index(0).colinfo_map
-        assert [widths[col].width for col in range(len(WIDTHS) + 1)] == [65463] * 6 + [25783]
+        assert [widths[col].width for col in range(len(WIDTHS) + 1)] == [65463] * 7 + [25783]
     else:
         columns = openpyxl.load_workbook(path)["Widths"].column_dimensions
-        assert [columns[letter].width for letter in "ABCDEFG"] == [WIDEST_XML] * 6 + [100.7109375]
+        assert [columns[letter].width for letter in "ABCDEFGH"] == [WIDEST_XML] * 7 + [100.7109375]
 
     converted = readers.libreoffice_convert([path], "xlsx", tmp_path / "converted")[0]
     shown = widths_by_column(openpyxl.load_workbook(converted)["Widths"])
-    assert all(abs(shown[col] - WIDEST_XML) < 0.01 for col in range(1, 7)), shown
-    assert abs(shown[7] - 100.71) < 0.01, shown
+    assert all(abs(shown[col] - WIDEST_XML) < 0.01 for col in range(1, 8)), shown
+    assert abs(shown[8] - 100.71) < 0.01, shown
 
 
 def widths_by_column(sheet):

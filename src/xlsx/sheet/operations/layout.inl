@@ -29,7 +29,8 @@ bool XMLSheetImplT<Ch>::setCol(int colFirst, int colLast, double width, IFormatT
     const CellRange span{0, 0, colFirst, colLast};
     span.checkCorners(xmlLimits);
     span.checkOrder();
-    checkedFinite(width);
+    // As in a binary sheet, an infinite width is one beyond 255 characters, or below 0 one to fit.
+    if (std::isnan(width)) throw cverror(messages::notFinite);
     xlsx::setCol(sheet_, colFirst, colLast, width, styleOf(format), hidden);
     return true;
   });
