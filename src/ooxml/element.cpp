@@ -143,13 +143,17 @@ Element Element::unset(std::string_view name) const {
 
 std::string Element::getXstring(std::string_view name) const { return StrUtil::xmlUnEsc(get(name)); }
 
+// A text that needs no escape is set as it is: the copy that an escape makes could fail for want of memory after
+// an edit has begun, and a value equal to the present one then changes nothing and allocates nothing.
 Element Element::setXstring(std::string_view name, std::string_view text) const {
-  return set(name, StrUtil::xmlEsc(text));
+  return StrUtil::mayNeedXmlEsc(text) ? set(name, StrUtil::xmlEsc(text)) : set(name, text);
 }
 
 std::string Element::xstringText() const { return StrUtil::xmlUnEsc(text()); }
 
-Element Element::setXstringText(std::string_view text) const { return setText(StrUtil::xmlEsc(text)); }
+Element Element::setXstringText(std::string_view text) const {
+  return StrUtil::mayNeedXmlEsc(text) ? setText(StrUtil::xmlEsc(text)) : setText(text);
+}
 
 std::string_view Element::text() const {
   const pugi::xml_node first = node_.first_child();
