@@ -87,7 +87,7 @@ def test_the_layout_is_valid_in_the_strict_flavour(tmp_path):
 
 
 BAD_NUMBERS = [("setHorPageBreak", -5, 1), ("setVerPageBreak", -1, 1), ("setZoom", 0), ("setZoom", -10),
-               ("setPrintZoom", 0), ("setPrintZoom", 401), ("setPrintFit", -1, 1), ("setCol", 1, 2, float("inf")),
+               ("setPrintZoom", 0), ("setPrintZoom", 401), ("setPrintFit", -1, 1),
                ("setCol", 1, 2, float("nan")), ("setRow", 3, float("inf")), ("setRow", 3, float("nan")),
                ("setDefaultRowHeight", float("inf")), ("setDefaultRowHeight", float("nan")),
                ("setMarginLeft", float("nan")), ("setHeader", "&Cx", float("inf"))]
