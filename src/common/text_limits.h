@@ -52,6 +52,9 @@ inline void checkUnits(std::string_view text, std::size_t limit, const char* mes
   if (text.size() > limit && utf16Length(text) > limit) throw cverror(message);
 }
 
+/// Throws "string is too long" for a text that no cell, rich string or comment may hold.
+inline void checkCellText(std::string_view text) { checkUnits(text, maxCellText); }
+
 /// Throws "string is too long" when `text` followed by `added` would have more than `limit` units.
 inline void checkUnits(std::string_view text, std::string_view added, std::size_t limit) {
   if (text.size() + added.size() > limit && utf16Length(text) + utf16Length(added) > limit) {

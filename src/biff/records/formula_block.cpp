@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/text_limits.h"
 #include "common/unicode.h"
 #include "formula/record_ranges.h"
 

@@ -4,7 +4,6 @@
 
 #include <optional>
 
-#include "common/text_limits.h"
 #include "formula/parsed_formula.h"
 #include "storage/record_string.h"
 #include "storage/xls_reader.h"
@@ -110,8 +109,5 @@ struct LoadedFormula {
   void readFormula(const Record& record);
   bool readString(XlsReader& xls, bool biff5);
 };
-
-/// Fails with "string is too long" for a text longer than a cell may hold.
-inline void checkCellText(std::string_view text) { checkUnits(text, maxCellText); }
 
 }  // namespace celvo::biff

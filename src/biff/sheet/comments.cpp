@@ -1,10 +1,9 @@
 #include "biff/sheet/comments.h"
 
 #include "biff/book/book.h"
-#include "biff/records/formula_block.h"
 #include "biff/sheet/sheet.h"
 #include "biff/sheet/sheet_grid.h"
-#include "common/unicode.h"
+#include "common/text_limits.h"
 
 namespace celvo::biff {
 
@@ -14,7 +13,7 @@ void writeComment(Sheet& sheet, const PictureBox& box, std::string_view text, st
   // A box without width or height holds no text: other readers drop such a comment altogether.
   if (box.width <= 0 || box.height <= 0) throw cverror(messages::incorrectPicturePosition);
   // Other readers cut a longer text at this length, that of a cell.
-  if (utf16Length(text) > maxCellText) throw cverror(messages::stringTooLong);
+  checkCellText(text);
   Book& book = sheet.book();
   const drawing::OfficeArtCoord coord = SheetGrid(sheet).calcCoord(box);
   drawing::TextObject textObject(text, book.styles().findFont(FontIndex{commentFont}) ? commentFont : 0);

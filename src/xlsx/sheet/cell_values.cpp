@@ -5,6 +5,7 @@
 #include "common/converter.h"
 #include "common/error.h"
 #include "common/str_util.h"
+#include "common/text_limits.h"
 #include "xlsx/book/book.h"
 #include "xlsx/strings/shared_strings.h"
 
@@ -96,7 +97,7 @@ Cell cellOfText(std::string_view text, CellType type, Book& book) {
   }
   if (type != CELLTYPE_NUMBER && type != CELLTYPE_STRING) return {};
   // Before the part is made, so that a refused text leaves the package as it was.
-  SharedStrings::checkLength(text);
+  checkCellText(text);
   return Cell::ofSharedString(book.sharedStrings().addString(text));
 }
 

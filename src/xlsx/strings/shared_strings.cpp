@@ -57,10 +57,8 @@ RichItem& SharedStrings::open(size_t index) {
   return opened->second;
 }
 
-void SharedStrings::checkLength(std::string_view text) { checkUnits(text, maxCellText); }
-
 uint32_t SharedStrings::addString(std::string_view text) {
-  checkLength(text);
+  checkCellText(text);
   reserveOneMore(forms_);
   const uint32_t index = texts_.intern(text);
   if (index == size()) {

@@ -36,9 +36,7 @@ class SharedStrings final : public XFile {
   /// The item with its runs; the reference stays valid.
   RichItem& open(size_t index);
 
-  /// Throws "string is too long" for a text that no item may hold: one beyond 32,767 UTF-16 units.
-  static void checkLength(std::string_view text);
-  /// The index of an item without runs that reads as `text`, appended unless there is one. Throws as `checkLength`.
+  /// The index of an item without runs that reads as `text`, appended unless there is one. Throws as `checkCellText`.
   uint32_t addString(std::string_view text);
   /// Appends an empty item for runs.
   uint32_t addRichItem();

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "common/converter.h"
+#include "common/text_limits.h"
 
 namespace celvo::biff {
 

@@ -46,7 +46,7 @@ template <class Ch>
 bool XMLSheetImplT<Ch>::writeFormulaStr(int row, int col, const Ch* formula, const Ch* value, IFormatT<Ch>* format) {
   return writeFormulaCom(row, col, formula, format, [&] {
     const std::string result = context_.text(value);
-    checkUnits(result, maxCellText);
+    checkCellText(result);
     return Cell::ofText(Cell::Type::formulaString, StrUtil::xmlEsc(result));
   });
 }
