@@ -1,3 +1,4 @@
+#include <climits>
 #include <tuple>
 
 #include "support/books.h"
@@ -105,6 +106,40 @@ TEST_P(Formats, AreCopiedFromABookOfEitherFamilyWhateverItsColourMode) {
     expectDecorated(*copy);
     expectDecorated(*copy->font());
     EXPECT_EQ(copy->numFormat(), book->addCustomNumFormat("0.000"));
+  }
+}
+
+TEST_P(Formats, AnIndentIsKeptAsTheLargestThatTheFileHolds) {
+  const int largest = isXls() ? 15 : 255;
+  const std::vector<std::pair<int, int>> cases = {
+      {0, 0},        {1, 1},         {15, 15},   {16, std::min(16, largest)},
+      {20, 20},      {250, 250},     {255, 255}, {256, 255},
+      {100000, 255}, {INT_MAX, 255}, {-1, 0},    {INT_MIN, 0}};
+  for (size_t row = 0; row < cases.size(); ++row) {
+    IFormatT<char>* format = book->addFormat();
+    format->setIndent(cases[row].first);
+    sheet->writeNum(static_cast<int>(row), 0, 1, format);
+  }
+  IFormatT<char>* refused = book->addFormat();
+  refused->setIndent(7);
+  refused->setIndent(-3);
+  sheet->writeNum(static_cast<int>(cases.size()), 0, 1, refused);
+
+  reload();
+  for (size_t row = 0; row < cases.size(); ++row) {
+    EXPECT_EQ(sheet->cellFormat(static_cast<int>(row), 0)->indent(), std::min(cases[row].second, largest))
+        << cases[row].first;
+  }
+  EXPECT_EQ(sheet->cellFormat(static_cast<int>(cases.size()), 0)->indent(), 7);
+}
+
+TEST_P(Formats, ACopiedIndentIsKeptAsTheLargestThatTheFileHolds) {
+  for (const Family sourceFamily : {Family::xls, Family::xlsx}) {
+    SCOPED_TRACE(extensionOf(sourceFamily));
+    BookPtr<> source = newBook(sourceFamily);
+    IFormatT<char>* original = source->addFormat();
+    original->setIndent(20);
+    EXPECT_EQ(book->addFormat(original)->indent(), std::min(original->indent(), isXls() ? 15 : 255));
   }
 }
 

@@ -53,7 +53,7 @@ void copyProperties(IFormatPrivate<Ch>& source, XF& format) {
   format.set(xf::alc, source.alignH());
   format.set(xf::alcV, source.alignV());
   format.set(xf::fWrap, source.wrap());
-  format.set(xf::cIndent, source.indent());
+  format.setIndent(source.indent());
   format.set(xf::fShrinkToFit, source.shrinkToFit());
   format.set(xf::dgLeft, source.borderLeft());
   format.set(xf::dgRight, source.borderRight());
