@@ -32,7 +32,7 @@ Font copyOfFont(IFontT<Ch>* handle) {
   auto& source = static_cast<IFontPrivate<Ch>&>(*handle);
   const PaletteMode paletteMode(source);
   Font font;
-  font.setSize(source.size());
+  font.setPoints(source.exactSize());
   font.set(Font::fItalic, source.italic());
   font.set(Font::fStrikeOut, source.strikeOut());
   if (source.color() != COLOR_NONE) font.icv = static_cast<uint16_t>(source.color());
