@@ -67,7 +67,8 @@ CELVO_API int cvBookLoadUsingTempFileA(cvBookA book, const char* filename, const
 CELVO_API int cvBookLoadUsingTempFileW(cvBookW book, const wchar_t* filename, const wchar_t* tempFile);
 
 /** Loads only the sheet `sheetIndex`, which becomes sheet 0 (-1: all sheets), and of it only the rows `rowFirst` to
- * `rowLast` (-1: no bound), which keep their numbers. A save then writes only what was loaded. Returns 0 on failure. */
+ * `rowLast` (-1: no bound), which keep their numbers. A save then writes only what was loaded. The sheet is shown and
+ * active, even if the file hid it, since a book needs a visible sheet. Returns 0 on failure. */
 CELVO_API int cvBookLoadPartiallyA(cvBookA book, const char* filename, int sheetIndex, int rowFirst, int rowLast);
 CELVO_API int cvBookLoadPartiallyW(cvBookW book, const wchar_t* filename, int sheetIndex, int rowFirst, int rowLast);
 
@@ -166,7 +167,8 @@ CELVO_API cvFormatA cvBookAddFormatA(cvBookA book, cvFormatA initFormat);
 CELVO_API cvFormatW cvBookAddFormatW(cvBookW book, cvFormatW initFormat);
 
 /** A new font: a plain one (in an XML book without a name or size in the file), or a copy of `initFont`, which may
- * belong to any book. Null when the book is full: a binary one holds 510 fonts, an XML one 65,430. */
+ * belong to any book. The copy keeps the fraction of the size that cvFontSizeA() cuts off, to the nearest twentieth of
+ * a point in a binary book. Null when the book is full: a binary one holds 510 fonts, an XML one 65,430. */
 CELVO_API cvFontA cvBookAddFontA(cvBookA book, cvFontA initFont);
 CELVO_API cvFontW cvBookAddFontW(cvBookW book, cvFontW initFont);
 
@@ -1331,7 +1333,8 @@ CELVO_API int cvFormatSetRotationW(cvFormatW format, int degrees);
 CELVO_API int cvFormatIndentA(cvFormatA format);
 CELVO_API int cvFormatIndentW(cvFormatW format);
 
-/** Sets the level of indentation; a binary format holds 0 to 15, and keeps the remainder by 16 of any other. */
+/** Sets the level of indentation: a binary format holds 0 to 15 and an XML one 0 to 255, and each keeps a larger level
+ * as its largest. A negative level changes nothing. */
 CELVO_API void cvFormatSetIndentA(cvFormatA format, int indent);
 CELVO_API void cvFormatSetIndentW(cvFormatW format, int indent);
 

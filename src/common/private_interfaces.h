@@ -28,6 +28,8 @@ class IFontPrivate : public IFontT<Ch> {
   virtual bool isName() const = 0;
   virtual bool rgbMode() = 0;
   virtual void setRgbMode(bool rgbMode) = 0;
+  /// The size in points with the fraction that `size` cuts off, which a copy keeps.
+  virtual double exactSize() const = 0;
 };
 
 }  // namespace celvo

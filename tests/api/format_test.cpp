@@ -1,6 +1,10 @@
+#include <climits>
+#include <regex>
 #include <tuple>
 
 #include "support/books.h"
+#include "support/packages.h"
+#include "support/records.h"
 
 namespace celvo::test {
 namespace {
@@ -105,6 +109,125 @@ TEST_P(Formats, AreCopiedFromABookOfEitherFamilyWhateverItsColourMode) {
     expectDecorated(*copy);
     expectDecorated(*copy->font());
     EXPECT_EQ(copy->numFormat(), book->addCustomNumFormat("0.000"));
+  }
+}
+
+TEST_P(Formats, AnIndentIsKeptAsTheLargestThatTheFileHolds) {
+  const int largest = isXls() ? 15 : 255;
+  const std::vector<std::pair<int, int>> cases = {
+      {0, 0},        {1, 1},         {15, 15},   {16, std::min(16, largest)},
+      {20, 20},      {250, 250},     {255, 255}, {256, 255},
+      {100000, 255}, {INT_MAX, 255}, {-1, 0},    {INT_MIN, 0}};
+  for (size_t row = 0; row < cases.size(); ++row) {
+    IFormatT<char>* format = book->addFormat();
+    format->setIndent(cases[row].first);
+    sheet->writeNum(static_cast<int>(row), 0, 1, format);
+  }
+  IFormatT<char>* refused = book->addFormat();
+  refused->setIndent(7);
+  refused->setIndent(-3);
+  sheet->writeNum(static_cast<int>(cases.size()), 0, 1, refused);
+
+  reload();
+  for (size_t row = 0; row < cases.size(); ++row) {
+    EXPECT_EQ(sheet->cellFormat(static_cast<int>(row), 0)->indent(), std::min(cases[row].second, largest))
+        << cases[row].first;
+  }
+  EXPECT_EQ(sheet->cellFormat(static_cast<int>(cases.size()), 0)->indent(), 7);
+}
+
+TEST_P(Formats, ACopiedIndentIsKeptAsTheLargestThatTheFileHolds) {
+  for (const Family sourceFamily : {Family::xls, Family::xlsx}) {
+    SCOPED_TRACE(extensionOf(sourceFamily));
+    BookPtr<> source = newBook(sourceFamily);
+    IFormatT<char>* original = source->addFormat();
+    original->setIndent(20);
+    EXPECT_EQ(book->addFormat(original)->indent(), std::min(original->indent(), isXls() ? 15 : 255));
+  }
+}
+
+/// Sizes that a file can give a font, though `setSize` takes whole points: in points for an XML book, and in
+/// twentieths of a point for a binary one.
+struct FractionalSize {
+  std::string points;
+  uint16_t twips;
+};
+const std::vector<FractionalSize> fractionalSizes = {{"8.5", 170},     {"11.95", 239}, {"10.25", 205},
+                                                     {"409.55", 8191}, {"8.33", 167},  {"1.05", 21}};
+
+/// A book whose last fonts have the sizes above, each used by a format that comes last too.
+BookPtr<> bookWithFractionalSizes(Family family) {
+  BookPtr<> book = newBook(family);
+  book->addSheet("Sheet1");
+  // Whole sizes that stand in for the fractional ones until the file is changed.
+  const auto marker = [](size_t index) { return 300 + static_cast<int>(index); };
+  for (size_t index = 0; index < fractionalSizes.size(); ++index) {
+    IFontT<char>* font = book->addFont();
+    font->setSize(marker(index));
+    book->addFormat()->setFont(font);
+  }
+  if (family == Family::xlsx) {
+    Parts parts = savedParts(*book);
+    for (size_t index = 0; index < fractionalSizes.size(); ++index) {
+      replaceFirst(parts["xl/styles.xml"], "<sz val=\"" + std::to_string(marker(index)) + "\"/>",
+                   "<sz val=\"" + fractionalSizes[index].points + "\"/>");
+    }
+    return loadedBook(family, zipped(parts));
+  }
+  Records records = recordsOfFile(savedBytes(*book));
+  for (Biff& record : records) {
+    if (record.id != RecordId::Font) continue;
+    const int height = record.data[0] | record.data[1] << 8;
+    const int index = height / 20 - marker(0);
+    if (height % 20 != 0 || index < 0 || index >= std::ssize(fractionalSizes)) continue;
+    record.data[0] = static_cast<uint8_t>(fractionalSizes[static_cast<size_t>(index)].twips);
+    record.data[1] = static_cast<uint8_t>(fractionalSizes[static_cast<size_t>(index)].twips >> 8);
+  }
+  return loadedBook(family, fileOfRecords(records));
+}
+
+/// The sizes of the last `count` fonts that a book saves, in points as an XML book writes them or in twentieths of a
+/// point as a binary book does.
+std::vector<std::string> savedFontSizes(IBookT<char>& book, Family family, size_t count) {
+  std::vector<std::string> sizes;
+  if (family == Family::xlsx) {
+    const std::string styles = savedParts(book)["xl/styles.xml"];
+    const std::string fonts = styles.substr(styles.find("<fonts"), styles.find("</fonts>") - styles.find("<fonts"));
+    const std::regex sz(R"re(<sz val="([^"]*)"/>)re");
+    for (auto match = std::sregex_iterator(fonts.begin(), fonts.end(), sz); match != std::sregex_iterator(); ++match) {
+      sizes.push_back((*match)[1]);
+    }
+  } else {
+    for (const Biff& font : only(RecordId::Font, recordsOfFile(savedBytes(book)))) {
+      sizes.push_back(std::to_string(font.data[0] | font.data[1] << 8));
+    }
+  }
+  return std::vector<std::string>(sizes.end() - static_cast<std::ptrdiff_t>(count), sizes.end());
+}
+
+TEST_P(Formats, ACopiedFontKeepsTheFractionOfItsSize) {
+  for (const Family sourceFamily : {Family::xls, Family::xlsx}) {
+    SCOPED_TRACE(extensionOf(sourceFamily));
+    const BookPtr<> source = bookWithFractionalSizes(sourceFamily);
+    const size_t count = fractionalSizes.size();
+    std::vector<std::string> expected;
+    for (size_t index = 0; index < count; ++index) {
+      const FractionalSize& size = fractionalSizes[index];
+      IFontT<char>* font = source->font(source->fontSize() - static_cast<int>(count - index));
+      IFormatT<char>* format = source->format(source->formatSize() - static_cast<int>(count - index));
+      ASSERT_EQ(font, format->font());
+      EXPECT_EQ(font->size(), std::stoi(size.points));
+      book->addFont(font);
+      book->addFormat(format);
+      std::string twentieths = std::to_string(size.twips / 20.0);
+      twentieths.erase(twentieths.find_last_not_of('0') + 1);
+      if (twentieths.back() == '.') twentieths.pop_back();
+      const std::string points = sourceFamily == Family::xlsx ? size.points : twentieths;
+      expected.push_back(isXls() ? std::to_string(size.twips) : points);
+      expected.push_back(expected.back());
+    }
+    EXPECT_EQ(savedFontSizes(*book, family(), 2 * count), expected);
+    EXPECT_EQ(book->font(book->fontSize() - 1)->size(), std::stoi(fractionalSizes.back().points));
   }
 }
 

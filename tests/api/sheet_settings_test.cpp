@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "support/books.h"
+#include "support/files.h"
 #include "support/packages.h"
 
 namespace celvo::test {
@@ -36,6 +37,8 @@ class SheetSettings : public FamilyTest {
 
   std::string rowFailure() { return isXls() ? "row must be in range 0-65535" : "row must be in range 0-1048575"; }
   std::string colFailure() { return isXls() ? "col must be in range 0-255" : "col must be in range 0-16383"; }
+
+  TempDir folder;
 };
 FOR_BOTH_FAMILIES(SheetSettings);
 
@@ -356,6 +359,38 @@ TEST_P(SheetSettings, HidingTheActiveSheetActivatesTheNextVisibleOne) {
   reload();
   EXPECT_EQ(sheet->hidden(), SHEETSTATE_VERYHIDDEN);
   EXPECT_EQ(book->activeSheet(), 2);
+}
+
+TEST_P(SheetSettings, ALoadOfOneHiddenSheetShowsItAndMakesItActive) {
+  book->addSheet("Hidden")->setHidden(SHEETSTATE_HIDDEN);
+  book->addSheet("Deep")->setHidden(SHEETSTATE_VERYHIDDEN);
+  book->addSheet("Shown");
+  book->setActiveSheet(3);
+  const std::string file = folder / ("book." + extensionOf(family()));
+  const std::string bytes = savedBytes(*book);
+  writeFile(file, bytes);
+  const std::string temporary = folder / "temporary";
+  const std::array<std::function<bool(IBookT<char>&, int)>, 4> routes = {
+      [&](IBookT<char>& loaded, int index) { return loaded.loadSheet(file.c_str(), index, nullptr); },
+      [&](IBookT<char>& loaded, int index) { return loaded.loadPartially(file.c_str(), index, 0, 1, nullptr); },
+      [&](IBookT<char>& loaded, int index) { return loaded.loadSheet(file.c_str(), index, temporary.c_str()); },
+      [&](IBookT<char>& loaded, int index) {
+        return loaded.loadRaw(bytes.data(), static_cast<unsigned>(bytes.size()), index, -1, 3);
+      }};
+  for (int index = 0; index < 4; ++index) {
+    for (size_t route = 0; route < routes.size(); ++route) {
+      SCOPED_TRACE(testing::Message() << "sheet " << index << ", route " << route);
+      ASSERT_TRUE(routes[route](*book, index)) << message();
+      EXPECT_EQ(message(), "ok");
+      EXPECT_EQ(book->sheetCount(), 1);
+      EXPECT_EQ(book->activeSheet(), 0);
+      EXPECT_EQ(book->getSheet(0)->hidden(), SHEETSTATE_VISIBLE);
+      EXPECT_FALSE(book->getSheet(0)->setHidden(SHEETSTATE_HIDDEN));
+      const BookPtr<> again = reloaded(*book);
+      EXPECT_EQ(again->getSheet(0)->hidden(), SHEETSTATE_VISIBLE);
+      EXPECT_EQ(again->activeSheet(), 0);
+    }
+  }
 }
 
 TEST_P(SheetSettings, AutoFitMeasuresTheAreaUpToItsLastRow) {

@@ -23,7 +23,7 @@ TEST_F(XlsStyles, AValueTooWideForItsFieldChangesNoOtherProperty) {
   format->setAlignH(AlignH{-1});
   format->setFillPattern(FillPattern{65});
   format->setFont(book->font(4));
-  EXPECT_EQ(hexOf(only(XF, savedGlobals()).back()), "0500000001002700017800007F2040200004C020");
+  EXPECT_EQ(hexOf(only(XF, savedGlobals()).back()), "05000000010027000F7800007F2040200004C020");
 }
 
 TEST_F(XlsStyles, ABookLoadedWithoutTheDefaultCellFormatGetsIt) {

@@ -53,6 +53,7 @@ class FontImplT final : public IFontPrivate<Ch> {
 
   bool rgbMode() override { return book_.settings().rgbMode; }
   void setRgbMode(bool rgbMode) override { book_.settings().rgbMode = rgbMode; }
+  double exactSize() const override { return record().points(); }
 
  private:
   Book& book_;

@@ -56,7 +56,7 @@ class FormatImplT final : public IFormatPrivate<Ch> {
   bool wrap() const override { return get<bool>(xf::fWrap); }
   void setWrap(bool wrap) override { record().set(xf::fWrap, wrap); }
   int indent() const override { return get<int>(xf::cIndent); }
-  void setIndent(int indent) override { record().set(xf::cIndent, indent); }
+  void setIndent(int indent) override { record().setIndent(indent); }
   bool shrinkToFit() const override { return get<bool>(xf::fShrinkToFit); }
   void setShrinkToFit(bool shrinkToFit) override { record().set(xf::fShrinkToFit, shrinkToFit); }
   BorderStyle borderLeft() const override { return get<BorderStyle>(xf::dgLeft); }

@@ -207,6 +207,7 @@ void SheetDirectory::readWindow(const Record& record) {
 
 void SheetDirectory::keepOnly(int index) {
   BoundSheet8 kept = entry(index).record;
+  kept.hsState &= static_cast<uint8_t>(~stateMask);
   entriesOfKey_.clear();
   entries_.clear();
   insertEntry(0, std::move(kept));

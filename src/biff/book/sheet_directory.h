@@ -72,7 +72,7 @@ class SheetDirectory final : public SheetNames {
   /// Takes a record of the globals if it is one of this class's.
   bool read(const Record& record, bool biff5);
 
-  /// Drops all entries but one; none may have its sheet yet.
+  /// Drops all entries but one, which is shown, since a book needs a visible sheet; none may have its sheet yet.
   void keepOnly(int index);
 
   /// Gives its sheet to the first entry that has none.

@@ -32,7 +32,7 @@ Font copyOfFont(IFontT<Ch>* handle) {
   auto& source = static_cast<IFontPrivate<Ch>&>(*handle);
   const PaletteMode paletteMode(source);
   Font font;
-  font.setSize(source.size());
+  font.setPoints(source.exactSize());
   font.set(Font::fItalic, source.italic());
   font.set(Font::fStrikeOut, source.strikeOut());
   if (source.color() != COLOR_NONE) font.icv = static_cast<uint16_t>(source.color());
@@ -53,7 +53,7 @@ void copyProperties(IFormatPrivate<Ch>& source, XF& format) {
   format.set(xf::alc, source.alignH());
   format.set(xf::alcV, source.alignV());
   format.set(xf::fWrap, source.wrap());
-  format.set(xf::cIndent, source.indent());
+  format.setIndent(source.indent());
   format.set(xf::fShrinkToFit, source.shrinkToFit());
   format.set(xf::dgLeft, source.borderLeft());
   format.set(xf::dgRight, source.borderRight());

@@ -1,11 +1,14 @@
 #include "biff/records/font.h"
 
+#include <cmath>
+
 namespace celvo::biff {
 
-void Font::setSize(int points) {
-  constexpr int maxHeight = 8191;
-  const bool fits = points >= 0 && points <= maxHeight / twipsPerPoint;
-  dyHeight = static_cast<uint16_t>(fits ? points * twipsPerPoint : maxHeight);
+void Font::setPoints(double points) {
+  constexpr double maxHeight = 8191;
+  const double height = std::round(points * twipsPerPoint);
+  const bool fits = height >= 0 && height <= maxHeight;
+  dyHeight = static_cast<uint16_t>(fits ? height : maxHeight);
 }
 
 void Font::read(const Record& record, bool biff5) {

@@ -29,7 +29,11 @@ struct Font {
 
   /// In whole points. A size that the record cannot hold becomes the largest.
   int size() const { return dyHeight / twipsPerPoint; }
-  void setSize(int points);
+  void setSize(int points) { setPoints(points); }
+
+  /// In points, to the nearest twentieth.
+  double points() const { return dyHeight / double{twipsPerPoint}; }
+  void setPoints(double points);
 
   bool bold() const { return bls >= boldWeight; }
   void setBold(bool bold) { bls = bold ? boldWeight : normalWeight; }

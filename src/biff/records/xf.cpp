@@ -1,5 +1,7 @@
 #include "biff/records/xf.h"
 
+#include <algorithm>
+
 namespace celvo::biff {
 namespace {
 
@@ -53,6 +55,11 @@ void XF::setFont(size_t position) {
 void XF::setNumFormat(int id) {
   formatIndex = static_cast<uint16_t>(id);
   alignment |= fAtrNum;
+}
+
+void XF::setIndent(int indent) {
+  constexpr int maxIndent = 15;
+  if (indent >= 0) set(xf::cIndent, std::min(indent, maxIndent));
 }
 
 void XF::read(const Record& record, bool biff5) {

@@ -46,6 +46,8 @@ struct XF {
 
   void setFont(size_t position);
   void setNumFormat(int id);
+  /// One beyond what `cIndent` holds is kept as the largest, and a negative one changes nothing.
+  void setIndent(int indent);
 
   /// A BIFF8 body may end after any field; a BIFF5 body is converted.
   void read(const Record& record, bool biff5);

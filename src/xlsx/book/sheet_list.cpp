@@ -174,6 +174,7 @@ void SheetList::keepOnly(int index) {
   for (int other = count() - 1; other >= 0; --other) {
     if (other != index) removeEntry(other);
   }
+  at(0).element.unset("state");
   for (const ooxml::Element view : book_.workbook().child("bookViews").children("workbookView")) {
     view.set("activeTab", 0);
   }

@@ -108,7 +108,8 @@ class SheetList {
   void clear() noexcept;
   /// Takes the entries from the workbook part.
   void readEntries();
-  /// Drops every other entry, with its names. Their relationships stay.
+  /// Drops every other entry, with its names, and shows the one left, since a book needs a visible sheet. Their
+  /// relationships stay.
   void keepOnly(int index);
   /// Finds each entry's part, once the package holds them.
   void attachParts();

@@ -1,5 +1,6 @@
 #include "xlsx/styles/cell_format.h"
 
+#include <algorithm>
 #include <span>
 
 #include "xlsx/styles/styles.h"
@@ -15,6 +16,7 @@ constexpr std::string_view verticalAlignments[] = {"top", "center", "bottom", "j
 
 constexpr int maxRotation = 180;
 constexpr int stackedLetters = 255;
+constexpr int maxIndent = 255;
 
 void writeAlignment(Element xf, std::string_view direction, std::span<const std::string_view> words, int value) {
   const Element alignment = xf.ensure("alignment");
@@ -78,7 +80,7 @@ bool CellFormat::setRotation(int degrees) {
 int CellFormat::indent() const { return xf_.child("alignment").get("indent", 0); }
 
 void CellFormat::setIndent(int indent) {
-  if (indent >= 0) xf_.ensure("alignment").set("indent", indent);
+  if (indent >= 0) xf_.ensure("alignment").set("indent", std::min(indent, maxIndent));
 }
 
 bool CellFormat::shrinkToFit() const { return xf_.child("alignment").get("shrinkToFit", false); }

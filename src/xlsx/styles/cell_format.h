@@ -43,6 +43,7 @@ class CellFormat {
   /// Refuses all but 0 to 180 and 255.
   bool setRotation(int degrees);
   int indent() const;
+  /// One beyond 255, the most that applications take, is kept as 255.
   void setIndent(int indent);
   bool shrinkToFit() const;
   void setShrinkToFit(bool shrinkToFit);

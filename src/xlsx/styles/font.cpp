@@ -46,12 +46,14 @@ bool isAutomatic(Color color, bool rgbMode) { return color == COLOR_AUTOMATIC &&
 
 }  // namespace
 
-int Font::size() const {
+int Font::size() const { return static_cast<int>(exactSize()); }
+
+double Font::exactSize() const {
   const Element sz = element_.child("sz");
-  return sz ? pointsOf(sz) : styles_->defaultFont().size;
+  return sz ? pointsOf(sz) : styles_->defaultFont().exactSize;
 }
 
-void Font::setSize(int points) const { element_.ensure("sz").set("val", points); }
+void Font::setSize(double points) const { element_.ensure("sz").set("val", points); }
 
 std::string Font::name() const {
   const Element name = element_.child("name");
@@ -122,7 +124,7 @@ void Font::setUnderline(Underline underline) const {
 
 FontProperties Font::properties() const {
   FontProperties properties;
-  if (element_.child("sz")) properties.size = size();
+  if (element_.child("sz")) properties.size = exactSize();
   if (element_.child("i")) properties.italic = flag(FontFlag::italic);
   if (element_.child("strike")) properties.strikeOut = flag(FontFlag::strikeOut);
   if (element_.child("color")) properties.color = color();
@@ -183,9 +185,9 @@ void writeRunProperties(Element run, const FontProperties& properties) {
   if (properties.name) add("rFont").setXstring("val", *properties.name);
 }
 
-int pointsOf(Element sz) {
+double pointsOf(Element sz) {
   const double points = sz.get("val", 0.0);
-  return std::isnan(points) ? 0 : static_cast<int>(std::clamp<double>(points, INT_MIN, INT_MAX));
+  return std::isnan(points) ? 0 : std::clamp<double>(points, INT_MIN, INT_MAX);
 }
 
 }  // namespace celvo::xlsx

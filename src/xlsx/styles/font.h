@@ -14,7 +14,7 @@ class Styles;
 
 /// What a font of either family states explicitly.
 struct FontProperties {
-  std::optional<int> size;
+  std::optional<double> size;  ///< In points, with any fraction.
   std::optional<bool> italic;
   std::optional<bool> strikeOut;
   std::optional<Color> color;
@@ -37,9 +37,10 @@ class Font {
   Styles& styles() const { return *styles_; }
   ooxml::Element element() const { return element_; }
 
-  /// In whole points. A font without a size or a name reports that of the book's default font.
+  /// In whole points, or with the fraction. A font without a size or a name reports that of the book's default font.
   int size() const;
-  void setSize(int points) const;
+  double exactSize() const;
+  void setSize(double points) const;
   /// A font's name is an escaped string (ECMA-376 22.9.2.19).
   std::string name() const;
   void setName(std::string_view name) const;
@@ -71,7 +72,8 @@ class Font {
 /// Gives a text run, an `r` element, those of `properties` that make a difference.
 void writeRunProperties(ooxml::Element run, const FontProperties& properties);
 
-/// The whole points of an `sz` element.
-int pointsOf(ooxml::Element sz);
+/// The points of an `sz` element, with any fraction, and within the range of an int so that a cast gives the whole
+/// points.
+double pointsOf(ooxml::Element sz);
 
 }  // namespace celvo::xlsx

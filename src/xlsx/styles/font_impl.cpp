@@ -65,7 +65,8 @@ template <class Ch>
 FontProperties propertiesOf(const IFontT<Ch>& handle, Styles& styles) {
   if (const Font* font = xmlFontOf(handle)) return font->properties();
   // Any other font states everything, and its colour is a palette index in either mode.
-  return {.size = handle.size(),
+  const auto* exact = dynamic_cast<const IFontPrivate<Ch>*>(&handle);
+  return {.size = exact ? exact->exactSize() : handle.size(),
           .italic = handle.italic(),
           .strikeOut = handle.strikeOut(),
           .color = handle.color(),

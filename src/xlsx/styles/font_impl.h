@@ -43,6 +43,7 @@ class XMLFontImplT final : public IFontPrivate<Ch> {
   bool isName() const override { return states("name"); }
   bool rgbMode() override;
   void setRgbMode(bool rgbMode) override;
+  double exactSize() const override { return font_.exactSize(); }
 
  private:
   bool states(std::string_view property) const { return static_cast<bool>(font_.element().child(property)); }

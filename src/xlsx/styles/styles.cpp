@@ -104,7 +104,8 @@ Font Styles::addRunFont() {
 Styles::DefaultFont Styles::defaultFont() const {
   DefaultFont font;
   for (const Element name : fonts_.at(0).children("name")) font.name = name.getXstring("val");
-  for (const Element sz : fonts_.at(0).children("sz")) font.size = pointsOf(sz);
+  for (const Element sz : fonts_.at(0).children("sz")) font.exactSize = pointsOf(sz);
+  font.size = static_cast<int>(font.exactSize);
   return font;
 }
 

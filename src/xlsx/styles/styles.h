@@ -26,6 +26,7 @@ class Styles final : public XmlFile {
   struct DefaultFont {
     std::string name;
     int size = 0;
+    double exactSize = 0;  ///< With the fraction that `size` cuts off.
   };
 
   /// The handles given to the caller, which live as long as the part; see handles.h.
