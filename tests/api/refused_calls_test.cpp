@@ -204,18 +204,6 @@ class RefusedCalls : public testing::TestWithParam<Family> {
 };
 FOR_BOTH_FAMILIES(RefusedCalls);
 
-/// The entries that are new, gone or other in `after`.
-std::vector<std::string> changedEntries(const Parts& before, const Parts& after) {
-  std::vector<std::string> changed;
-  for (const auto& [name, bytes] : after) {
-    if (!before.contains(name) || before.at(name) != bytes) changed.push_back(name);
-  }
-  for (const auto& [name, bytes] : before) {
-    if (!after.contains(name)) changed.push_back(name + " (gone)");
-  }
-  return changed;
-}
-
 TEST_P(RefusedCalls, LeaveTheNextSaveAsItWas) {
   const BookPtr<> other = newBook(GetParam());
   other->addSheet("Other");

@@ -1,13 +1,11 @@
 // Saves that the disk refuses, and what a save does to the file that it replaces.
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 
+#include "machine/restrictions.h"
 #include "machine/small_book.h"
 #include "support/files.h"
 #include "support/packages.h"
@@ -17,33 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
-
-/// No file can grow beyond `room` bytes while this lives.
-class SmallDisk {
- public:
-  explicit SmallDisk(rlim_t room) {
-    getrlimit(RLIMIT_FSIZE, &usual_);
-    const rlimit small{room, usual_.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
-  }
-  ~SmallDisk() { setrlimit(RLIMIT_FSIZE, &usual_); }
-
- private:
-  rlimit usual_{};
-};
-
-constexpr uid_t nobody = 65534;
-
-/// Permissions do not bind root, which acts as nobody while this lives.
-class OrdinaryUser {
- public:
-  OrdinaryUser() : wasRoot_(geteuid() == 0 && seteuid(nobody) == 0) {}
-  ~OrdinaryUser() { EXPECT_TRUE(!wasRoot_ || seteuid(0) == 0); }
-
- private:
-  bool wasRoot_;
-};
 
 class Disk : public FamilyTest {
  protected:

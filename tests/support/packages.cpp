@@ -35,6 +35,17 @@ std::string zipped(const Parts& parts) {
   return package;
 }
 
+std::vector<std::string> changedEntries(const Parts& before, const Parts& after) {
+  std::vector<std::string> changed;
+  for (const auto& [name, bytes] : after) {
+    if (!before.contains(name) || before.at(name) != bytes) changed.push_back(name);
+  }
+  for (const auto& [name, bytes] : before) {
+    if (!after.contains(name)) changed.push_back(name + " (gone)");
+  }
+  return changed;
+}
+
 Parts packageWithSheet(std::string_view sheetContent) {
   Parts parts;
   parts["[Content_Types].xml"] =

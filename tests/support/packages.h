@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/books.h"
 
@@ -23,6 +24,9 @@ Parts savedParts(IBookT<Ch>& book) {
 }
 
 inline BookPtr<> loadedParts(const Parts& parts) { return loadedBook(Family::xlsx, zipped(parts)); }
+
+/// The names of the entries that are new, gone or other in `after`; for EXPECT_EQ with an empty list.
+std::vector<std::string> changedEntries(const Parts& before, const Parts& after);
 
 /// A workbook with one sheet, "Sheet1", whose worksheet element holds `sheetContent`. The prefix "r" is declared.
 Parts packageWithSheet(std::string_view sheetContent = "<sheetData/>");

@@ -57,8 +57,12 @@ Styles& Book::styles() const {
 AutoFit Book::autoFit() const { return AutoFit(styles().defaultFont().size); }
 
 ooxml::Element Book::ensureCalcPr() {
-  const ooxml::Element existing = workbook().child("calcPr");
-  return existing ? existing : workbook().add("calcPr").set("calcId", calculationId);
+  if (const ooxml::Element existing = workbook().child("calcPr")) return existing;
+  const ooxml::Element added = workbook().add("calcPr");
+  Undo undo([&] { added.remove(); });
+  added.set("calcId", calculationId);
+  undo.dismiss();
+  return added;
 }
 
 /// Leaves an incomplete book that has only the content types, if it had any.

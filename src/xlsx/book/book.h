@@ -41,7 +41,7 @@ class Book {
 
   /// Both saves drop the calculation chain and ask for a full calculation on load. A file's extension also decides
   /// the content type of the workbook part. A book without sheets throws "a workbook must contain at least one visible
-  /// worksheet" and writes nothing.
+  /// worksheet" and writes nothing. A save that fails leaves the book as it was.
   void save(const std::string& fileName, bool useTempFile);
   std::string saveRaw();
 
@@ -91,9 +91,9 @@ class Book {
   template <class Part>
   Part& addWorkbookPart(std::unique_ptr<Part> part, std::string_view kind, std::string_view contentType);
 
-  void prepareSave();
-  void removeCalcChains();
-  void writeParts(ZipWriter& zip, const std::string* tempFilesBeside);
+  class SaveChanges;
+  void checkSavable() const;
+  void writeParts(ZipWriter& zip, const std::string* tempFilesBeside, SaveChanges& changes);
 
   BookContext& context_;
   ooxml::Flavour flavour_ = ooxml::Flavour::transitional;

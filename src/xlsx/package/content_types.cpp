@@ -13,8 +13,15 @@ constexpr std::string_view rootName = "ct:Types";
 ContentTypes::ContentTypes() : XmlFile(ooxml::Document(ooxml::Flavour::transitional, rootName)) {}
 
 ContentTypes::ContentTypes(ooxml::ByteSource& source) : XmlFile(ooxml::Document::read(source, std::nullopt, rootName)) {
-  for (const ooxml::Element entry : root().children("Default")) defaults_.emplace(entry.get("Extension"), entry);
-  for (const ooxml::Element entry : root().children("Override")) overrides_.emplace(entry.get("PartName"), entry);
+  fillIndexes();
+}
+
+ContentTypes::ContentTypes(const ContentTypes& other) : XmlFile(other) { fillIndexes(); }
+
+void ContentTypes::swap(ContentTypes& other) noexcept {
+  swapDocument(other);
+  defaults_.swap(other.defaults_);
+  overrides_.swap(other.overrides_);
 }
 
 std::string_view ContentTypes::contentType(std::string_view path) const {
@@ -34,6 +41,11 @@ void ContentTypes::delOverride(std::string_view path) noexcept {
   const auto [first, last] = overrides_.equal_range(path);
   for (auto entry = first; entry != last; ++entry) entry->second.remove();
   overrides_.erase(first, last);
+}
+
+void ContentTypes::fillIndexes() {
+  for (const ooxml::Element entry : root().children("Default")) defaults_.emplace(entry.get("Extension"), entry);
+  for (const ooxml::Element entry : root().children("Override")) overrides_.emplace(entry.get("PartName"), entry);
 }
 
 ooxml::Element ContentTypes::find(const Index& index, std::string_view key) {

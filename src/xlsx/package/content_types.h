@@ -41,7 +41,11 @@ class ContentTypes final : public XmlFile {
  public:
   ContentTypes();
   explicit ContentTypes(ooxml::ByteSource& source);
-  ContentTypes(const ContentTypes&) = delete;
+  /// A copy that belongs to no package.
+  ContentTypes(const ContentTypes& other);
+
+  /// Exchanges the entries of the two; each keeps its place.
+  void swap(ContentTypes& other) noexcept;
 
   /// The part's Override, else the Default of its extension, else empty. Valid until that entry changes.
   std::string_view contentType(std::string_view path) const;
@@ -55,6 +59,7 @@ class ContentTypes final : public XmlFile {
  private:
   using Index = std::multimap<std::string, ooxml::Element, CaseInsensitiveLess>;
 
+  void fillIndexes();
   static ooxml::Element find(const Index& index, std::string_view key);
   void set(Index& index, std::string_view element, std::string_view keyAttribute, std::string_view key,
            std::string_view contentType);

@@ -44,6 +44,12 @@ void XmlFile::save(ooxml::ByteSink& sink) {
   }
 }
 
+void XmlFile::swapDocument(XmlFile& other) noexcept {
+  document_.swap(other.document_);
+  text_.swap(other.text_);
+  std::swap(rootName_, other.rootName_);
+}
+
 const ooxml::Document& XmlFile::document() const {
   if (!document_) {
     document_ = ooxml::Document::read(text_, std::nullopt, rootName_);

@@ -76,6 +76,8 @@ class XmlFile : public XFile {
 
  protected:
   const ooxml::Document& document() const;
+  /// Exchanges the content of two parts; each keeps its place.
+  void swapDocument(XmlFile& other) noexcept;
 
  private:
   mutable std::optional<ooxml::Document> document_;
