@@ -61,6 +61,7 @@ class MiniStream final : public ByteSource {
   Bytes bytes_;
   std::vector<std::pair<uint64_t, uint64_t>> holes_;
 };
+
 }  // namespace
 
 CompoundReader::CompoundReader(ByteSource& file) : file_(file), sector_(XlsHeader::storedSize) {
