@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/error.h"
+#include "common/unicode.h"
 
 namespace celvo {
 namespace {
@@ -18,6 +19,48 @@ constexpr uint16_t maxSectorShift = 16;
 constexpr uint8_t black = 1;
 
 int upper(int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
+
+std::string nameOf(const DirEntry& entry) {
+  std::string name;
+  for (const uint16_t unit : std::span(entry.name.begin(), std::ranges::find(entry.name, 0))) {
+    if (unit >= ' ') appendCodePoint(name, unit);
+  }
+  return name;
+}
+
+/// Calls `visit(entry, storage)` for each entry of each tree that the root reaches, with the storage that holds it.
+template <class Visit>
+void walkTrees(std::span<const DirEntry> dir, Visit visit) {
+  std::vector<bool> seen(dir.size());
+  std::vector<std::pair<uint32_t, size_t>> pending;
+  if (!dir.empty()) pending.emplace_back(dir.front().childID, 0);
+  while (!pending.empty()) {
+    const auto [index, storage] = pending.back();
+    pending.pop_back();
+    if (index >= dir.size() || seen[index]) continue;
+    seen[index] = true;
+    visit(index, storage);
+    const DirEntry& entry = dir[index];
+    pending.insert(pending.end(), {{entry.leftSiblingID, storage}, {entry.rightSiblingID, storage}});
+    if (entry.type != DirEntry::stream) pending.emplace_back(entry.childID, index);
+  }
+}
+
+/// The tree of both subtrees of an entry, which takes its place: the right one hangs on the last of the left one.
+uint32_t joinedSubtrees(std::vector<DirEntry>& dir, const DirEntry& entry) {
+  if (entry.leftSiblingID == noStream) return entry.rightSiblingID;
+  if (entry.rightSiblingID == noStream) return entry.leftSiblingID;
+  uint32_t last = entry.leftSiblingID;
+  for (size_t steps = 0; steps < dir.size() && last < dir.size(); ++steps) {
+    const uint32_t next = dir[last].rightSiblingID;
+    if (next == noStream) {
+      dir[last].rightSiblingID = entry.rightSiblingID;
+      break;
+    }
+    last = next;
+  }
+  return entry.leftSiblingID;
+}
 
 }  // namespace
 
@@ -78,6 +121,32 @@ void DirEntry::write(ByteWriter& out) const {
   for (uint16_t unit : name) out.u16(unit);
   out.u16(length).u8(type).u8(color).u32(leftSiblingID).u32(rightSiblingID).u32(childID);
   out.bytes(attributes).u32(startingSectorLocation).u64(streamSize);
+}
+
+std::vector<std::string> entryPaths(std::span<const DirEntry> dir) {
+  std::vector<std::string> paths(dir.size());
+  walkTrees(dir, [&](size_t index, size_t storage) {
+    paths[index] = (storage == 0 ? "" : paths[storage] + '/') + nameOf(dir[index]);
+  });
+  return paths;
+}
+
+void removeEntry(std::vector<DirEntry>& dir, size_t index) {
+  std::vector<size_t> storageOf(dir.size(), dir.size());
+  walkTrees(dir, [&](size_t entry, size_t storage) { storageOf[entry] = storage; });
+  const uint32_t replacement = joinedSubtrees(dir, dir[index]);
+  for (DirEntry& entry : dir) {
+    for (uint32_t* link : {&entry.leftSiblingID, &entry.rightSiblingID, &entry.childID}) {
+      if (*link == index) *link = replacement;
+    }
+  }
+  // An unused entry is zero but for its links, [MS-CFB] 2.6.3.
+  dir[index] = DirEntry();
+  dir[index].startingSectorLocation = 0;
+  const size_t storage = storageOf[index];
+  walkTrees(dir, [&](size_t entry, size_t holder) {
+    if (holder == storage) dir[entry].color = black;
+  });
 }
 
 }  // namespace celvo

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <string>
 
 #include "storage/cursor.h"
 
@@ -71,6 +72,15 @@ struct DirEntry {
   void read(Cursor& in);
   void write(ByteWriter& out) const;
 };
+
+/// Where each entry stands in the tree below the root: the names of its storages and its own, with '/' between them
+/// and control characters left out ("_VBA_PROJECT_CUR/VBA/dir"). Empty for the root and for an entry that no tree
+/// reaches.
+std::vector<std::string> entryPaths(std::span<const DirEntry> dir);
+
+/// Takes an entry that has no children out of the directory. It becomes unused, the tree that held it holds all the
+/// others still, and every entry of that tree is black then, which readers take for a plain binary tree.
+void removeEntry(std::vector<DirEntry>& dir, size_t index);
 
 /// What a compound file holds besides the workbook stream's bytes.
 struct CompoundContents {

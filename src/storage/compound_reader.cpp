@@ -16,10 +16,51 @@ bool linksBeyond(const DirEntry& entry, size_t count) {
   return beyond(entry.leftSiblingID) || beyond(entry.rightSiblingID) || beyond(entry.childID);
 }
 
-bool hasRegularSectors(const DirEntry& entry) {
-  if (entry.startingSectorLocation >= endOfChain || entry.type < DirEntry::stream) return false;
-  return entry.type == DirEntry::root ? entry.streamSize > 0 : entry.streamSize >= miniStreamCutoff;
-}
+bool isRegular(const DirEntry& entry) { return entry.type == DirEntry::root || entry.streamSize >= miniStreamCutoff; }
+
+/// The root's stream, which holds the small streams, as far as the file holds it. A sector that a cut took leaves a
+/// hole, and a read that reaches into one is short; the sectors after it in the chain may well be in the file.
+class MiniStream final : public ByteSource {
+ public:
+  MiniStream(const SectorSpace& space, const DirEntry& root) {
+    const uint64_t fileSize = space.bytes.size();
+    uint64_t missing = 0;
+    uint32_t sector = root.startingSectorLocation;
+    for (size_t count = 0; sector < space.table.size() && count < space.table.size(); ++count) {
+      const size_t start = bytes_.size();
+      const auto size = static_cast<size_t>(std::min<uint64_t>(space.sectorSize(), root.streamSize - start));
+      if (size == 0) break;
+      const uint64_t present = std::min<uint64_t>(size, fileSize - std::min(fileSize, space.offsetOf(sector)));
+      // The holes of a file cut short are no larger than what is left of it; a chain that makes them larger is noise.
+      missing += size - present;
+      if (missing > fileSize) break;
+      bytes_.resize(start + size);
+      if (space.bytes.read(space.offsetOf(sector), std::span(bytes_).subspan(start, size)) < present) {
+        throw cverror(readFailed);
+      }
+      if (present < size) holes_.emplace_back(start + present, start + size);
+      sector = space.table[sector];
+    }
+  }
+
+  uint64_t size() const override { return bytes_.size(); }
+
+  size_t read(uint64_t offset, std::span<uint8_t> target) override {
+    const uint64_t end = std::min<uint64_t>(offset + target.size(), bytes_.size());
+    const auto hole =
+        std::ranges::find_if(holes_, [&](const auto& each) { return each.first < end && each.second > offset; });
+    const uint64_t available = hole == holes_.end() ? end : std::max(offset, hole->first);
+    std::copy(bytes_.begin() + offset, bytes_.begin() + available, target.begin());
+    return available - offset;
+  }
+
+  /// The bytes, with zeros in the holes.
+  Bytes take() { return std::move(bytes_); }
+
+ private:
+  Bytes bytes_;
+  std::vector<std::pair<uint64_t, uint64_t>> holes_;
+};
 
 }  // namespace
 
@@ -41,24 +82,61 @@ SectorChain CompoundReader::openWorkbook() {
   // Some writers understate the size, and the records tell where they end.
   constexpr auto surplus = SectorChain::Surplus::Read;
   if (entry.streamSize >= miniStreamCutoff) return {sectors(), firstSector(entry), entry.streamSize, surplus};
+  if (miniFatCut_) throw cverror(readFailed);
   miniStream_.emplace(sectors(), contents_.dir.front().startingSectorLocation, 0, surplus);
   const SectorSpace miniSectors{*miniStream_, contents_.miniFat, miniSectorShift, 0};
   return {miniSectors, entry.startingSectorLocation, entry.streamSize, surplus};
 }
 
 CompoundContents CompoundReader::readSections() {
-  uint64_t total = 0;
-  for (size_t i = 0; i < contents_.dir.size(); ++i) {
-    const DirEntry& entry = contents_.dir[i];
-    if (i == contents_.workbookEntry || !hasRegularSectors(entry)) continue;
-    SectorChain stream(sectors(), firstSector(entry), entry.streamSize, SectorChain::Surplus::Ignored);
-    // A stream that was cut short must not shrink so far that readers look for it in the mini stream.
-    const uint64_t size = std::max<uint64_t>(stream.size(), std::min(entry.streamSize, miniStreamCutoff));
-    total += size;
-    if (total > file_.size()) throw cverror("Xls::loadDir(): file is corrupt");
-    stream.read(0, contents_.sections[i] = Bytes(size));
+  std::vector<DirEntry>& dir = contents_.dir;
+  MiniStream miniStream(sectors(), dir.empty() ? DirEntry() : dir.front());
+  std::vector<size_t> damaged;
+  uint64_t total = miniStream.size();
+  for (size_t i = 1; i < dir.size(); ++i) {
+    const DirEntry& entry = dir[i];
+    if (i == contents_.workbookEntry || entry.type < DirEntry::stream || entry.streamSize == 0) continue;
+    std::optional<SectorChain> stream = wholeStream(entry, miniStream);
+    if (!stream) {
+      damaged.push_back(i);
+    } else if (isRegular(entry)) {
+      total += stream->size();
+      if (total > file_.size()) throw cverror("Xls::loadDir(): file is corrupt");
+      stream->read(0, contents_.sections[i] = Bytes(stream->size()));
+    }
+  }
+  if (miniStream.size() > 0) {
+    contents_.sections[0] = miniStream.take();
+  } else if (!dir.empty()) {
+    dir.front().startingSectorLocation = endOfChain;
+    dir.front().streamSize = 0;
+    contents_.miniFat.clear();
+  }
+  const std::vector<std::string> paths = entryPaths(dir);
+  for (const size_t i : damaged) {
+    damaged_.push_back(paths[i]);
+    removeEntry(dir, i);
   }
   return std::move(contents_);
+}
+
+std::optional<SectorChain> CompoundReader::wholeStream(const DirEntry& entry, ByteSource& miniStream) const {
+  constexpr auto surplus = SectorChain::Surplus::Ignored;
+  try {
+    std::optional<SectorChain> stream;
+    if (isRegular(entry)) {
+      stream.emplace(sectors(), firstSector(entry), entry.streamSize, surplus);
+    } else {
+      stream.emplace(SectorSpace{miniStream, contents_.miniFat, miniSectorShift, 0}, entry.startingSectorLocation,
+                     entry.streamSize, surplus);
+      // Its sectors may lie in a hole of the mini stream.
+      Bytes bytes(stream->size());
+      stream->read(0, bytes);
+    }
+    if (stream->size() == entry.streamSize) return stream;
+  } catch (const cverror&) {
+  }
+  return std::nullopt;
 }
 
 std::vector<uint32_t> CompoundReader::loadDifat() {
@@ -98,6 +176,9 @@ void CompoundReader::loadMiniFat() {
   uint32_t count = 0;
   for (uint32_t sector = header_.miniFatSectorLocation; sector != endOfChain; sector = fat_[sector]) {
     if (count++ == header_.numMiniFatSectors) throw cverror("error in loading minifat");
+    // The small streams that a cut takes the rest of the table from are damaged, but the others may be whole.
+    miniFatCut_ = sectors().offsetOf(sector) >= file_.size();
+    if (miniFatCut_) return;
     readTableSector(sector, contents_.miniFat);
     checkBytesRead("loadMiniFat: file is corrupt");
     if (sector >= fat_.size()) throw cverror(sectorOutOfFat);

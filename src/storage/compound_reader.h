@@ -16,8 +16,12 @@ class CompoundReader {
   /// Valid as long as this reader.
   SectorChain openWorkbook();
 
-  /// Reads every other stream and hands them over with the directory. The reader is used up then.
+  /// Reads every other stream and hands them over with the directory. A stream that the file does not hold whole is
+  /// left out of both. The reader is used up then.
   CompoundContents readSections();
+
+  /// The paths (`entryPaths`) of the streams that `readSections` left out.
+  const std::vector<std::string>& damagedStreams() const { return damaged_; }
 
  private:
   std::vector<uint32_t> loadDifat();
@@ -33,6 +37,9 @@ class CompoundReader {
   /// The tables and the directory together cannot be larger than the file, unless sectors are read repeatedly.
   void checkBytesRead(const char* failure) const;
 
+  /// The stream of `entry` (in regular sectors, or in `miniStream` when it is small), if the file holds all of it.
+  std::optional<SectorChain> wholeStream(const DirEntry& entry, ByteSource& miniStream) const;
+
   size_t findWorkbook() const;
   std::vector<size_t> rootStreams() const;
   uint32_t firstSector(const DirEntry& entry) const;
@@ -45,6 +52,8 @@ class CompoundReader {
   std::optional<SectorChain> miniStream_;
   Bytes sector_;
   uint64_t bytesRead_ = 0;
+  bool miniFatCut_ = false;
+  std::vector<std::string> damaged_;
 };
 
 }  // namespace celvo

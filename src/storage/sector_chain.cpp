@@ -15,9 +15,9 @@ SectorChain::SectorChain(const SectorSpace& space, uint32_t firstSector, uint64_
     if (complete && (surplus == Surplus::Ignored || sector >= space.table.size())) break;
     if (sector >= space.table.size() || sectors_.size() == space.table.size()) throw cverror(sectorOutOfFat);
     const uint64_t present = std::min(space.sectorSize(), available - std::min(available, space.offsetOf(sector)));
-    // The file's last sector may be short, but a sector wholly beyond it means that the file was cut.
-    if (present == 0 && complete) break;
-    if (present == 0) throw cverror(readFailed);
+    // The file's last sector may be short, but a file that ends before the stream does was cut.
+    if (present < space.sectorSize() && size_ + present < declaredSize) throw cverror(readFailed);
+    if (present == 0) break;
     sectors_.push_back(sector);
     size_ += present;
     if (present < space.sectorSize()) break;

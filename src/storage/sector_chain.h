@@ -21,7 +21,8 @@ class SectorChain final : public ByteSource {
   /// What becomes of sectors that the chain has beyond the stream's declared size.
   enum class Surplus { Ignored, Read };
 
-  /// Fails for a chain that loops, or that leaves its table before `declaredSize` is reached.
+  /// Fails for a chain that loops, or that leaves its table before `declaredSize` is reached, and for data that ends
+  /// before that ("IOCtrl::read(): stream error"). A chain that ends early gives a shorter stream.
   SectorChain(const SectorSpace& space, uint32_t firstSector, uint64_t declaredSize, Surplus surplus);
 
   uint64_t size() const override { return size_; }

@@ -10,12 +10,13 @@ Xls::Xls() {
   contents_.workbookEntry = 1;
 }
 
-void Xls::load(ByteSource& file, const std::function<void(XlsReader&)>& readRecords) {
+std::vector<std::string> Xls::load(ByteSource& file, const std::function<void(XlsReader&)>& readRecords) {
   CompoundReader compound(file);
   SectorChain workbook = compound.openWorkbook();
   XlsReader records(workbook);
   readRecords(records);
   contents_ = compound.readSections();
+  return compound.damagedStreams();
 }
 
 void Xls::save(ByteSink& file, const std::function<void(XlsWriter&)>& writeRecords) const {

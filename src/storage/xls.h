@@ -18,8 +18,9 @@ class Xls {
   /// The container of a new book: a root and a "Workbook" stream.
   Xls();
 
-  /// Lets `readRecords` read the workbook stream of `file`, then keeps the rest. A failure leaves this unchanged.
-  void load(ByteSource& file, const std::function<void(XlsReader&)>& readRecords);
+  /// Lets `readRecords` read the workbook stream of `file`, then keeps the rest but for the streams that the file does
+  /// not hold whole, whose paths it returns. A failure leaves this unchanged.
+  std::vector<std::string> load(ByteSource& file, const std::function<void(XlsReader&)>& readRecords);
 
   /// Writes a whole file (version 3) whose workbook stream is what `writeRecords` writes, and closes `file`.
   void save(ByteSink& file, const std::function<void(XlsWriter&)>& writeRecords) const;

@@ -102,6 +102,15 @@ TEST_F(LoadedNames, DamagedRecordsAreRefused) {
   for (const auto& each : cases) EXPECT_EQ(failureOf([&] { load({ownBook, each.first, ownBook}); }), each.second);
 }
 
+TEST_F(LoadedNames, AListKeepsTheEntriesThatItsBytesHoldWhateverItsCountClaims) {
+  load({ownBook, hexRecord(RecordId::ExternSheet, "0300 000002000200")});
+  expectEntries("0100 000002000200");
+  EXPECT_EQ(names.makeXti({1, 1}), 1);
+
+  load({ownBook, hexRecord(RecordId::ExternSheet, "FFFF 000000000000"), hexRecord(RecordId::Continue, "000001000100")});
+  expectEntries("0200 000000000000 000001000100");
+}
+
 TEST_F(LoadedNames, ALongListOfEntriesGoesOnInAContinueRecord) {
   for (int sheet = 0; sheet < 2000; ++sheet) names.makeXti({sheet, sheet});
   const Records records = saved();

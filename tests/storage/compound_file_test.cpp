@@ -206,10 +206,63 @@ TEST(CompoundFile, AStreamThatTheFileCutsOffBeforeItsFirstByteIsRefused) {
   out.zeros(2 * DirEntry::storedSize).bytes(streamOf(recordsOf(5000))).zeros(120);
   const std::string file(asChars(bytes));
   ASSERT_TRUE(recordsOfFile(file) == recordsOf(5000));
-  ASSERT_TRUE(recordsOfFile(file.substr(0, 3 * sectorSize + 400)) == recordsOf(400));
 
-  for (const size_t cut : {3 * sectorSize, 2 * sectorSize + 300}) {
+  for (const size_t cut : {3 * sectorSize + 400, 3 * sectorSize, 2 * sectorSize + 300}) {
     EXPECT_EQ(failureOf([&] { recordsOfFile(file.substr(0, cut)); }), readFailed) << cut;
+  }
+}
+
+/// A stream of 10000 bytes beside the workbook, and a storage that holds one of 5000 and a small one of 300.
+CompoundContents nestedContents() {
+  CompoundContents contents;
+  contents.dir = {{"Root Entry", DirEntry::root, 2},     {"Workbook", DirEntry::stream, noStream},
+                  {"\5Big", DirEntry::stream, noStream}, {"Store", DirEntry::root, 4},
+                  {"Inner", DirEntry::stream, noStream}, {"Small", DirEntry::stream, noStream}};
+  contents.dir[3].type = 1;
+  contents.dir[2].leftSiblingID = 1;
+  contents.dir[2].rightSiblingID = 3;
+  contents.dir[4].rightSiblingID = 5;
+  contents.dir[5].startingSectorLocation = 0;
+  contents.dir[5].streamSize = 300;
+  contents.workbookEntry = 1;
+  contents.sections = {{0, Bytes(320, 1)}, {2, Bytes(10000, 2)}, {4, Bytes(5000, 4)}};
+  contents.miniFat = {1, 2, 3, 4, endOfChain};
+  return contents;
+}
+
+TEST(CompoundFile, AStreamThatTheFileDoesNotHoldWholeIsLeftOut) {
+  const std::string file = fileOf(nestedContents(), recordsOf(5000));
+  const std::map<std::string, std::string> streams = {
+      {"Big", std::string(10000, 2)}, {"Store/Inner", std::string(5000, 4)}, {"Store/Small", std::string(300, 1)}};
+  ASSERT_EQ(streamsOfFile(file), streams);
+  const uint32_t bigStart = fieldAt(file, dirEntry(file, 2) + startField);
+  const uint32_t fatSectors = fieldAt(file, 44);
+  const std::pair<std::string, std::vector<std::string>> cases[] = {
+      {file, {}},
+      {patched(file, {{dirEntry(file, 4) + sizeField, 6000}}), {"Store/Inner"}},
+      {patched(file, {{dirEntry(file, 5) + sizeField, 400}}), {"Store/Small"}},
+      {patched(file, {{dirEntry(file, 5) + startField, 4}, {dirEntry(file, 5) + sizeField, 65}}), {"Store/Small"}},
+      {patched(file, {{fatEntry(file, bigStart + 3), fatSectors * 128 - 1}}), {"Big"}},
+      {patched(file, {{fatEntry(file, bigStart + 3), 99999}, {dirEntry(file, 4) + startField, endOfChain}}),
+       {"Big", "Store/Inner"}},
+      {patched(file, {{dirEntry(file, 0) + startField, endOfChain}}), {"Store/Small"}},
+  };
+  for (const auto& [damaged, lost] : cases) {
+    Xls xls;
+    MemorySource source(asBytes(damaged));
+    Records records;
+    EXPECT_EQ(xls.load(source,
+                       [&](XlsReader& in) {
+                         while (in.peekId() != RecordId{}) records.emplace_back(in.next());
+                       }),
+              lost);
+    EXPECT_TRUE(records == recordsOf(5000));
+    Bytes bytes;
+    MemorySink sink(bytes);
+    xls.save(sink, [](XlsWriter& out) { writeAll(out, recordsOf(5000)); });
+    std::map<std::string, std::string> kept = streams;
+    for (const std::string& path : lost) kept.erase(path);
+    EXPECT_EQ(streamsOfFile(asChars(bytes)), kept);
   }
 }
 

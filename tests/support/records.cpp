@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "storage/compound_reader.h"
 #include "storage/xls.h"
 #include "support/files.h"
 
@@ -53,6 +54,29 @@ std::string fileOfRecords(const Records& records) {
   MemorySink sink(file);
   Xls().save(sink, [&](XlsWriter& xls) { writeAll(xls, records); });
   return std::string(asChars(file));
+}
+
+std::map<std::string, std::string> streamsOfFile(std::string_view file) {
+  MemorySource source(asBytes(file));
+  const CompoundContents contents = CompoundReader(source).readSections();
+  const std::vector<std::string> paths = entryPaths(contents.dir);
+  const Bytes& root = contents.sections.contains(0) ? contents.sections.at(0) : Bytes();
+  MemorySource miniStream(root);
+  std::map<std::string, std::string> streams;
+  for (size_t i = 1; i < contents.dir.size(); ++i) {
+    const DirEntry& entry = contents.dir[i];
+    if (entry.type != DirEntry::stream || i == contents.workbookEntry) continue;
+    if (const auto kept = contents.sections.find(i); kept != contents.sections.end()) {
+      streams[paths[i]] = asChars(kept->second);
+    } else {
+      SectorChain stream({miniStream, contents.miniFat, miniSectorShift, 0}, entry.startingSectorLocation,
+                         entry.streamSize, SectorChain::Surplus::Ignored);
+      Bytes bytes(stream.size());
+      stream.read(0, bytes);
+      streams[paths[i]] = asChars(bytes);
+    }
+  }
+  return streams;
 }
 
 Records only(RecordId id, const Records& records) {

@@ -3,6 +3,7 @@
 // Record streams and binary files for tests, made and taken apart record by record.
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ Records recordsOfFile(std::string_view file);
 
 /// A binary file whose workbook stream holds `records`.
 std::string fileOfRecords(const Records& records);
+
+/// The bytes of each stream of a compound file but the workbook stream, by path ("_VBA_PROJECT_CUR/VBA/dir").
+std::map<std::string, std::string> streamsOfFile(std::string_view file);
 
 /// The records with this id.
 Records only(RecordId id, const Records& records);

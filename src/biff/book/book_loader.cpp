@@ -123,18 +123,29 @@ void complete(Book& book, const Book::Settings& settings) {
   book.updateFontMetrics();
 }
 
+/// "warning: streams 'A', 'B' and 'C' are damaged and are left out"
+std::string damageWarning(std::span<const std::string> streams) {
+  std::string text = streams.size() == 1 ? "warning: stream " : "warning: streams ";
+  for (size_t i = 0; i < streams.size(); ++i) {
+    text += (i == 0 ? "'" : i + 1 < streams.size() ? ", '" : " and '") + streams[i] + "'";
+  }
+  return text + (streams.size() == 1 ? " is damaged and is left out" : " are damaged and are left out");
+}
+
 /// A load from memory that fails leaves the book with what it read, which is completed all the same.
 void fill(Book& book, const Book::Settings& settings, ByteSource& file, const LoadOptions& options) {
   book.settings() = settings;
   book.setPartlyRead(true);
+  std::vector<std::string> damaged;
   try {
-    book.container().load(file, [&](XlsReader& xls) { readStream(book, xls, options); });
+    damaged = book.container().load(file, [&](XlsReader& xls) { readStream(book, xls, options); });
   } catch (...) {
     complete(book, settings);
     throw;
   }
   book.setPartlyRead(false);
   complete(book, settings);
+  if (!damaged.empty()) book.context().message().set(damageWarning(damaged));
 }
 
 }  // namespace

@@ -39,9 +39,10 @@ void ExternalSheets::readExternSheet(const Record& record) {
   if (record.size() < sizeof(uint16_t)) throw cverror("error in record ExternSheet");
   Cursor in = record.continuedOr("error in XTI");
   std::vector<XTI> list;
-  for (size_t cXTI = in.u16(); cXTI > 0; --cXTI) {
+  // A count beyond the entries that follow claims entries that nobody wrote; only those that are there are kept.
+  for (size_t cXTI = in.u16(); cXTI > 0 && in.checkContinue(); --cXTI) {
     in.require(rgXTI_.size() + list.size() < maxEntries);
-    list.push_back(in.checkContinue() ? XTI{in.u16(), in.i16(), in.i16()} : XTI{});
+    list.push_back(XTI{in.u16(), in.i16(), in.i16()});
   }
   // Some writers emit several lists. Their tokens count the entries of a later list before those of an earlier one.
   rgXTI_.insert(rgXTI_.begin(), list.begin(), list.end());
