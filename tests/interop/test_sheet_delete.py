@@ -7,8 +7,8 @@ import corpus
 import packages
 import readers
 
-# Other's formulas that name Data, and how each reads once Data is gone, as Excel writes it. LibreOffice computes
-# #NAME? from Excel's text in an XML book. The last holds only in an XML book, whose formulas see the book's names.
+# Other's formulas that name Data, and how each reads once Data is gone, as Excel writes it; LibreOffice computes #NAME?
+# from that text. The last holds only in an XML book, whose formulas see the book's names.
 FORMULAS = {"Data!A1*2": "#REF!A1*2", "SUM(Data!A1:A2)+1": "SUM(#REF!A1:A2)+1",
             "Data!$A$1+Other!B1": "#REF!$A$1+Other!B1", "SUM(Amounts)": "SUM(Amounts)"}
 
@@ -72,11 +72,21 @@ def test_what_named_a_deleted_sheet_stays_an_error_when_its_name_comes_back(fami
         assert [other.readFormula(row, 0) for row in range(len(formulas))] == [FORMULAS[each] for each in formulas]
         paths.append(book.save_as(tmp_path / f"{route.__name__}.{family}"))
 
-    for route, path, converted in zip(ROUTES, paths, readers.libreoffice_convert(paths, "xlsx", tmp_path / "out")):
-        values = [openpyxl.load_workbook(converted, data_only=True)["Other"].cell(row + 1, 1).value
-                  for row in range(len(formulas))]
+    # What LibreOffice makes of the texts that Excel writes into an XML book, in one that never had a sheet Data.
+    control = celvo.new_book("xlsx")
+    by_hand = control.addSheet("Other")
+    by_hand.writeNum(0, 1, 5)
+    for row, formula in enumerate(list(FORMULAS.values())[:-1]):
+        control.check(by_hand.writeFormula(row, 0, formula))
+    paths.append(control.save_as(tmp_path / "control.xlsx"))
+
+    *converted, expected = [[openpyxl.load_workbook(each, data_only=True)["Other"].cell(row + 1, 1).value
+                             for row in range(len(formulas))]
+                            for each in readers.libreoffice_convert(paths, "xlsx", tmp_path / "out")]
+    for route, path, values in zip(ROUTES, paths, converted):
         assert all(is_error(value) for value in values), (route.__name__, values)
         if family == "xlsx":
+            assert values[:len(FORMULAS) - 1] == expected[:len(FORMULAS) - 1], route.__name__
             assert openpyxl.load_workbook(path).defined_names["Amounts"].attr_text == "#REF!$A$1:$A$2"
 
 
