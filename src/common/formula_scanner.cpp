@@ -1,6 +1,8 @@
 #include "common/formula_scanner.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 #include "common/excel_util.h"
 #include "common/str_util.h"
@@ -159,27 +161,76 @@ std::vector<FormulaToken> scanFormula(std::string_view formula, ReferenceStyle s
   return tokens;
 }
 
-std::string renameSheetInFormula(std::string_view formula, std::string_view from, std::string_view to) {
+namespace {
+
+/// `formula` with each prefix of this book's sheets that `rewrite` gives a new text. It takes the name in the prefix,
+/// "Jan:Mar" or "Jan", and the names of its first and last sheet, the same for a prefix of one sheet, and returns the
+/// new prefix with its "!", or nothing to keep it as it is written.
+template <class Rewrite>
+std::string rewriteSheetPrefixes(std::string_view formula, Rewrite rewrite) {
   if (formula.find('!') == std::string_view::npos) return std::string(formula);
-  const auto renamed = [&](std::string_view name) { return std::string(sicmp(name, from) ? to : name); };
   std::string result;
   for (const FormulaToken& token : scanFormula(formula)) {
-    if (token.kind != FormulaToken::sheet) {
-      result += token.text;
-      continue;
+    std::optional<std::string> prefix;
+    if (token.kind == FormulaToken::sheet) {
+      const std::string name = token.sheetName();
+      if (!name.starts_with('[')) {
+        const std::size_t colon = name.find(':');
+        const std::string_view first = std::string_view(name).substr(0, colon);
+        prefix = rewrite(name, first, colon == std::string::npos ? first : std::string_view(name).substr(colon + 1));
+      }
     }
-    const std::string name = token.sheetName();
-    const std::size_t colon = name.starts_with('[') ? std::string::npos : name.find(':');
-    std::string newName = renamed(name.substr(0, colon));
-    if (colon != std::string::npos) newName += ':' + renamed(name.substr(colon + 1));
-    result += newName == name ? std::string(token.text) : StrUtil::quote(newName) + '!';
+    result += prefix ? *prefix : token.text;
   }
   return result;
 }
 
-std::string renameSheetInLocation(std::string_view location, std::string_view from, std::string_view to) {
+std::string locationWith(std::string_view location, const std::function<std::string(std::string_view)>& rewrite) {
   const std::string_view mark = location.starts_with('#') ? "#" : "";
-  return std::string(mark) + renameSheetInFormula(location.substr(mark.size()), from, to);
+  return std::string(mark) + rewrite(location.substr(mark.size()));
+}
+
+}  // namespace
+
+std::string renameSheetInFormula(std::string_view formula, std::string_view from, std::string_view to) {
+  const auto renamed = [&](std::string_view name) { return std::string(sicmp(name, from) ? to : name); };
+  return rewriteSheetPrefixes(formula, [&](std::string_view name, std::string_view first, std::string_view last) {
+    std::string newName = renamed(first);
+    if (first.size() < name.size()) newName += ':' + renamed(last);
+    return newName == name ? std::nullopt : std::optional(StrUtil::quote(newName) + '!');
+  });
+}
+
+std::string renameSheetInLocation(std::string_view location, std::string_view from, std::string_view to) {
+  return locationWith(location, [&](std::string_view formula) { return renameSheetInFormula(formula, from, to); });
+}
+
+std::string deleteSheetInFormula(std::string_view formula, std::span<const std::string> sheets, size_t deleted) {
+  const std::string_view gone = sheets[deleted];
+  const auto positionOf = [&](std::string_view name) -> std::optional<size_t> {
+    const auto found = std::ranges::find_if(sheets, [&](const std::string& sheet) { return sicmp(sheet, name); });
+    return found == sheets.end() ? std::nullopt : std::optional(static_cast<size_t>(found - sheets.begin()));
+  };
+  return rewriteSheetPrefixes(
+      formula, [&](std::string_view, std::string_view first, std::string_view last) -> std::optional<std::string> {
+        const bool firstGoes = sicmp(first, gone);
+        const bool lastGoes = sicmp(last, gone);
+        if (!firstGoes && !lastGoes) return std::nullopt;
+        std::optional<size_t> from = positionOf(first);
+        std::optional<size_t> to = positionOf(last);
+        if (!from || !to || *from == *to) return "#REF!";
+        // The end that goes moves one sheet towards the other.
+        if (firstGoes) from = *from < *to ? *from + 1 : *from - 1;
+        if (lastGoes) to = *to < *from ? *to + 1 : *to - 1;
+        const std::string newFirst = firstGoes ? sheets[*from] : std::string(first);
+        const std::string newLast = lastGoes ? sheets[*to] : std::string(last);
+        return StrUtil::quote(*from == *to ? (firstGoes ? newLast : newFirst) : newFirst + ':' + newLast) + '!';
+      });
+}
+
+std::string deleteSheetInLocation(std::string_view location, std::span<const std::string> sheets, size_t deleted) {
+  return locationWith(location,
+                      [&](std::string_view formula) { return deleteSheetInFormula(formula, sheets, deleted); });
 }
 
 }  // namespace celvo

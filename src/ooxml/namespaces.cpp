@@ -19,6 +19,7 @@ constexpr Namespace namespaces[] = {
     inBothFlavours("x14", "http://schemas.microsoft.com/office/spreadsheetml/2009/9/main"),
     inBothFlavours("x14ac", "http://schemas.microsoft.com/office/spreadsheetml/2009/9/ac"),
     inBothFlavours("xm", "http://schemas.microsoft.com/office/excel/2006/main"),
+    inBothFlavours("cx", "http://schemas.microsoft.com/office/drawing/2014/chartex"),
     inBothFlavours("xml", "http://www.w3.org/XML/1998/namespace"),
 };
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
 #include "common/formula_scanner.h"
 #include "common/str_util.h"
 #include "common/xml_formula.h"
@@ -42,6 +46,25 @@ TEST(FormulaScanner, RenamesOnlyWholeSheetNames) {
   EXPECT_EQ(renameSheetInFormula("Data!A1", "Data", "A1"), "'A1'!A1");
   EXPECT_EQ(renameSheetInLocation("#'My Data'!B2", "My Data", "Input"), "#Input!B2");
   EXPECT_EQ(renameSheetInLocation("Data!B2:C3", "Data", "1st"), "'1st'!B2:C3");
+}
+
+TEST(FormulaScanner, TurnsADeletedSheetIntoRefErrorsAndShrinksRangesOfSheets) {
+  const std::vector<std::string> sheets = {"Jan", "Feb", "Mar", "Apr", "My Data"};
+  const std::tuple<std::string_view, std::string_view, std::string_view> cases[] = {
+      {"Jan", R"(Jan!A1*2+SUM('jan'!A1:A2)+"Jan!A1"+[1]Jan!A1+JanX!A1+Jan(1))",
+       R"(#REF!A1*2+SUM(#REF!A1:A2)+"Jan!A1"+[1]Jan!A1+JanX!A1+Jan(1))"},
+      {"My Data", "'My Data'!$A:$A+'My Data'!Rate", "#REF!$A:$A+#REF!Rate"},
+      {"Jan", "SUM(Jan:Mar!A1)+SUM(Mar:Jan!A1)+SUM(Jan:Feb!A1)", "SUM(Feb:Mar!A1)+SUM(Mar:Feb!A1)+SUM(Feb!A1)"},
+      {"Mar", "SUM(Jan:Mar!A1)+SUM('Feb:mar'!A1)+SUM(Mar:Apr!A1)", "SUM(Jan:Feb!A1)+SUM(Feb!A1)+SUM(Apr!A1)"},
+      {"Feb", "SUM(Jan:Mar!A1)+Feb:Feb!A1+Feb:Gone!A1", "SUM(Jan:Mar!A1)+#REF!A1+#REF!A1"},
+      {"Apr", "SUM('Mar:My Data'!A1)+SUM('Apr:My Data'!A1)", "SUM('Mar:My Data'!A1)+SUM('My Data'!A1)"},
+  };
+  for (const auto& [deleted, formula, expected] : cases) {
+    const size_t index = static_cast<size_t>(std::ranges::find(sheets, deleted) - sheets.begin());
+    EXPECT_EQ(deleteSheetInFormula(formula, sheets, index), expected) << formula;
+  }
+  EXPECT_EQ(deleteSheetInLocation("#'My Data'!B2", sheets, 4), "##REF!B2");
+  EXPECT_EQ(deleteSheetInLocation("Jan:Feb!B2", sheets, 1), "Jan!B2");
 }
 
 TEST(SheetNames, AreQuotedWhenAFormulaWouldMisreadThem) {

@@ -28,6 +28,34 @@ def parse(data):
     return etree.fromstring(data, etree.XMLParser(huge_tree=True, resolve_entities=False))
 
 
+def chart_formulas(parts):
+    """The texts of the series formulas of each chart part, without white space."""
+    return {name: ["".join(each.text.split()) for each in parse(data).iter("{*}f") if each.text]
+            for name, data in parts.items() if name.startswith("xl/charts/chart") and name.endswith(".xml")}
+
+
+def check_chart_series(path, folder, expected_of, edit):
+    """Loads the book at `path`, takes its first worksheet for which `expected_of(formula, sheet names, that sheet)`
+    changes the series formula of a chart, lets `edit(book, index)` change it, and checks that the saved charts hold
+    what `expected_of` says and that the others keep their bytes. The sheet and the saved file; None when no sheet
+    fits or `edit` fails."""
+    parts = parts_of(path)
+    formulas = chart_formulas(parts)
+    book = celvo.load(path)
+    names = [book.getSheetName(index) for index in range(book.sheetCount())]
+
+    def expected(sheet):
+        return {part: [expected_of("=" + text, names, sheet)[1:] for text in texts] for part, texts in formulas.items()}
+    source = next((name for name in names if expected(name) != formulas and book.getSheet(names.index(name))), None)
+    if source is None or not edit(book, names.index(source)):
+        return None
+    saved_path = book.save_as(posixpath.join(folder, posixpath.basename(str(path))))
+    saved = parts_of(saved_path)
+    assert chart_formulas(saved) == expected(source)
+    assert [part for part in formulas if expected(source)[part] == formulas[part] and saved[part] != parts[part]] == []
+    return source, saved_path
+
+
 def relationships_of(parts, source):
     """The kind and the target part of each internal relationship of a part, by Id."""
     folder, name = posixpath.split(source)

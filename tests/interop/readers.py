@@ -97,9 +97,9 @@ def _sheet_prefix_end(reference):
     return bang + 1 if bang > 0 else 0
 
 
-def with_sheet_renamed(formula, old, new):
-    """A formula as openpyxl's tokenizer reads it, with the references to the sheet `old` calling it `new`, which must
-    be a name that a formula quotes, and without white space."""
+def _with_prefixes_rewritten(formula, rewrite):
+    """A formula as openpyxl's tokenizer reads it, with the sheet prefix of each reference to this book given by
+    `rewrite`, which takes the names of its ends and returns the new prefix with its "!" or None, without white space."""
     if not isinstance(formula, str) or not formula.startswith("="):
         return formula
     try:
@@ -113,8 +113,36 @@ def with_sheet_renamed(formula, old, new):
         if end and not text.startswith("["):
             prefix = text[:end - 1]
             plain = prefix[1:-1].replace("''", "'") if prefix.startswith("'") else prefix
-            ends = [new if each.lower() == old.lower() else each for each in plain.split(":")]
-            if ends != plain.split(":"):
-                text = "'" + ":".join(ends).replace("'", "''") + "'!" + text[end:]
+            rewritten = rewrite(plain.split(":"))
+            if rewritten is not None:
+                text = rewritten + text[end:]
         pieces.append(text)
     return "".join(("=" + "".join(pieces)).split())
+
+
+def with_sheet_renamed(formula, old, new):
+    """The references to the sheet `old` calling it `new`, which must be a name that a formula quotes."""
+    def rewrite(ends):
+        renamed = [new if each.lower() == old.lower() else each for each in ends]
+        return None if renamed == ends else "'" + ":".join(renamed).replace("'", "''") + "'!"
+    return _with_prefixes_rewritten(formula, rewrite)
+
+
+def with_sheet_deleted(formula, sheets, deleted):
+    """The references to the sheet `deleted` of `sheets`, in their order, as Excel writes them once it is gone: #REF!
+    for that sheet alone, and a range of sheets without it if it was an end, shrunk to the sheets left."""
+    lower = [each.lower() for each in sheets]
+
+    def rewrite(ends):
+        gone = [each.lower() == deleted.lower() for each in ends]
+        if not any(gone):
+            return None
+        if len(ends) == 1 or any(each.lower() not in lower for each in ends) or ends[0].lower() == ends[-1].lower():
+            return "#REF!"
+        first, last = (lower.index(each.lower()) for each in ends)
+        first, last = (first + (1 if first < last else -1) if gone[0] else first,
+                       last + (1 if last < first else -1) if gone[1] else last)
+        names = [sheets[first] if gone[0] else ends[0], sheets[last] if gone[1] else ends[1]]
+        kept = names[1] if gone[0] else names[0]
+        return "'" + (kept if first == last else ":".join(names)).replace("'", "''") + "'!"
+    return _with_prefixes_rewritten(formula, rewrite)

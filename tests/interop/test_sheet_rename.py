@@ -108,29 +108,11 @@ def test_a_pivot_table_keeps_its_source_when_the_sheet_is_renamed(path, tmp_path
     assert "Renamed source" in openpyxl.load_workbook(converted, read_only=True).sheetnames
 
 
-def chart_formulas(parts):
-    """The texts of the series formulas of each chart part, without white space."""
-    return {name: ["".join(each.text.split()) for each in packages.parse(data).iter("{*}f") if each.text]
-            for name, data in parts.items() if name.startswith("xl/charts/chart") and name.endswith(".xml")}
-
-
 @corpus.for_each_file("xlsx", having=["charts"])
 def test_chart_series_follow_a_renamed_sheet(path, tmp_path):
-    parts = packages.parts_of(path)
-    formulas = chart_formulas(parts)
-    book = celvo.load(path)
-    names = [book.getSheetName(index) for index in range(book.sheetCount())]
-
-    def renamed(old):
-        return {part: [readers.with_sheet_renamed("=" + text, old, "Renamed source")[1:] for text in texts]
-                for part, texts in formulas.items()}
-    source = next((name for name in names if renamed(name) != formulas and book.getSheet(names.index(name))), None)
-    if source is None:
+    def rename(book, index):
+        book.getSheet(index).setName("Renamed source")
+        return book.errorMessage() == "ok"
+    if not packages.check_chart_series(path, tmp_path, lambda formula, names, old: readers.with_sheet_renamed(
+            formula, old, "Renamed source"), rename):
         pytest.skip("no series names a worksheet of the book")
-    book.getSheet(names.index(source)).setName("Renamed source")
-    assert book.errorMessage() == "ok"
-    saved = packages.parts_of(book.save_as(tmp_path / path.name))
-
-    expected = renamed(source)
-    assert chart_formulas(saved) == expected
-    assert [part for part in formulas if expected[part] == formulas[part] and saved[part] != parts[part]] == []

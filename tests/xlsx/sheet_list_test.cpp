@@ -131,7 +131,7 @@ TEST_F(XmlSheetList, ADeletionTakesTheSheetsNamesAndKeepsTheViewsInRange) {
   ASSERT_TRUE(book->delSheet(1));
   EXPECT_EQ(savedOrder(), "ACD");
   EXPECT_EQ(utf8(last->name()), "D");
-  EXPECT_TRUE(namesAre(global("SUM(B!A1)") + local(1, "c")));
+  EXPECT_TRUE(namesAre(global("#REF!A1") + global("SUM(#REF!A1)") + local(1, "c")));
 
   Parts saved = savedParts(*book);
   EXPECT_TRUE(contains(saved[workbook], R"(firstSheet="2" activeTab="2"/><workbookView activeTab="2")"));

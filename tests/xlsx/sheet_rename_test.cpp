@@ -1,11 +1,17 @@
-// Renaming a sheet of a package: the markup and the parts that name it by its text follow the new name.
+// Renaming or deleting a sheet of a package: the markup and the parts that name it by its text follow the new name, or
+// name no sheet.
 
+#include <string>
+#include <vector>
+
+#include "common/str_util.h"
 #include "support/packages.h"
 
 namespace celvo::test {
 namespace {
 
 constexpr std::string_view chartType = "application/vnd.openxmlformats-officedocument.drawingml.chart+xml";
+constexpr std::string_view chartExType = "application/vnd.ms-office.chartex+xml";
 constexpr std::string_view pivotCacheType =
     "application/vnd.openxmlformats-officedocument.spreadsheetml.pivotCacheDefinition+xml";
 
@@ -37,6 +43,10 @@ Parts packageThatNamesItsSheet() {
       R"( xmlns:c15="http://schemas.microsoft.com/office/drawing/2012/chart"><c15:datalabelsRange>)"
       R"(<c15:f>Sheet1!$C$1:$C$2</c15:f></c15:datalabelsRange></c:ext></c:extLst></c:ser></c:barChart>)"
       R"(</c:plotArea></c:chart></c:chartSpace>)");
+  addPart(parts, "xl/charts/chartEx1.xml", chartExType,
+          R"(<cx:chartSpace xmlns:cx="http://schemas.microsoft.com/office/drawing/2014/chartex"><cx:chartData>)"
+          R"(<cx:data id="0"><cx:numDim type="val"><cx:f dir="row">Sheet1!$B$1:$B$2</cx:f></cx:numDim></cx:data>)"
+          R"(</cx:chartData><cx:chart/></cx:chartSpace>)");
   addPart(parts, "xl/pivotCache/pivotCacheDefinition1.xml", pivotCacheType,
           R"(<pivotCacheDefinition xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)"
           R"(<cacheSource type="worksheet"><worksheetSource ref="B1:B2" sheet="Sheet1"/></cacheSource>)"
@@ -68,37 +78,57 @@ Parts packageThatNamesItsSheet() {
   return parts;
 }
 
+/// Each place of those parts that names the sheet, as it reads once the sheet is renamed "My Data", and once it is
+/// deleted from a book where they name Data in place of Sheet1.
+const struct {
+  const char* part;
+  const char* renamed;
+  const char* deleted;
+} places[] = {
+    {"xl/worksheets/sheet1.xml", R"(<f t="shared" ref="A1:A3" si="0">'My Data'!B1*2</f>)",
+     R"(<f t="shared" ref="A1:A3" si="0">#REF!B1*2</f>)"},
+    {"xl/worksheets/sheet1.xml", R"(<dataRef ref="B1:B2" sheet="My Data"/>)",
+     R"(<dataRef ref="B1:B2" sheet="#REF!"/>)"},
+    {"xl/worksheets/sheet1.xml", "<formula>'My Data'!$B$1&gt;1</formula>", "<formula>#REF!$B$1&gt;1</formula>"},
+    {"xl/worksheets/sheet1.xml", "<formula1>'My Data'!$B$1:$B$2</formula1>", "<formula1>#REF!$B$1:$B$2</formula1>"},
+    {"xl/worksheets/sheet1.xml", R"(location="'My Data'!B2")", R"(location="#REF!B2")"},
+    {"xl/worksheets/sheet1.xml", R"(location="Sheet10!B2")", R"(location="Data0!B2")"},
+    {"xl/worksheets/sheet1.xml", "<xm:f>'My Data'!$B$1:$B$2</xm:f>", "<xm:f>#REF!$B$1:$B$2</xm:f>"},
+    {"xl/charts/chart1.xml", "<c:f>'My Data'!$B$1:$B$2</c:f>", "<c:f>#REF!$B$1:$B$2</c:f>"},
+    {"xl/charts/chart1.xml", R"(<c:f>"Sheet1!A1"</c:f>)", R"(<c:f>"Data!A1"</c:f>)"},
+    {"xl/charts/chart1.xml", "<c15:f>'My Data'!$C$1:$C$2</c15:f>", "<c15:f>#REF!$C$1:$C$2</c15:f>"},
+    {"xl/charts/chartEx1.xml", R"(<cx:f dir="row">'My Data'!$B$1:$B$2</cx:f>)",
+     R"(<cx:f dir="row">#REF!$B$1:$B$2</cx:f>)"},
+    {"xl/drawings/drawing1.xml", R"(textlink="'My Data'!$B$1")", R"(textlink="#REF!$B$1")"},
+    {"xl/pivotCache/pivotCacheDefinition1.xml", R"(sheet="My Data")", R"(sheet="#REF!")"},
+    // A target is a URI, whose fragment can hold no "#" of its own.
+    {"xl/drawings/_rels/drawing1.xml.rels", R"(Target="#'My Data'!A1")", R"(Target="#%23REF!A1")"},
+    {"xl/drawings/_rels/drawing1.xml.rels", R"(Target="#Sheet10!A1")", R"(Target="#Data0!A1")"},
+    {"xl/macrosheets/sheet1.xml", "<f>'My Data'!A1+1</f>", "<f>#REF!A1+1</f>"},
+    {"xl/tables/table1.xml", "<calculatedColumnFormula>'My Data'!B1*3<", "<calculatedColumnFormula>#REF!B1*3<"},
+    {"xl/ctrlProps/ctrlProp1.xml", R"(fmlaRange="'My Data'!$B$1:$B$2")", R"(fmlaRange="#REF!$B$1:$B$2")"},
+    {"xl/drawings/vmlDrawing1.vml",
+     "<x:FmlaLink>'My Data'!$C$1</x:FmlaLink><x:FmlaRange>'My Data'!$B$1:$B$2</x:FmlaRange>"
+     "<x:FmlaMacro>[0]!Sheet1</x:FmlaMacro>",
+     "<x:FmlaLink>#REF!$C$1</x:FmlaLink><x:FmlaRange>#REF!$B$1:$B$2</x:FmlaRange><x:FmlaMacro>[0]!Data</x:FmlaMacro>"},
+};
+
+/// Sheet1's formulas in A1, A3 and C1 and its first link, as it reads them.
+std::vector<std::string> cellReferences(ISheetT<char>& sheet) {
+  return {utf8(sheet.readFormula(0, 0)), utf8(sheet.readFormula(2, 0)), utf8(sheet.readFormula(0, 2)),
+          utf8(sheet.hyperlink(0, nullptr, nullptr, nullptr, nullptr))};
+}
+
 TEST(XmlSheetRename, EveryPlaceThatNamesTheSheetFollows) {
   BookPtr<> book = loadedParts(packageThatNamesItsSheet());
   ISheetT<char>* sheet = book->getSheet(0);
   sheet->setName("My Data");
   ASSERT_STREQ(book->errorMessage(), "ok");
-  EXPECT_EQ(utf8(sheet->readFormula(0, 0)), "'My Data'!B1*2");
-  EXPECT_EQ(utf8(sheet->readFormula(2, 0)), "'My Data'!B3*2");
-  EXPECT_EQ(utf8(sheet->readFormula(0, 2)), "'My Data'!B1:B2");
-  EXPECT_EQ(utf8(sheet->hyperlink(0, nullptr, nullptr, nullptr, nullptr)), "'My Data'!B2");
+  EXPECT_EQ(cellReferences(*sheet),
+            (std::vector<std::string>{"'My Data'!B1*2", "'My Data'!B3*2", "'My Data'!B1:B2", "'My Data'!B2"}));
 
   const Parts saved = savedParts(*book);
-  const std::string& worksheet = saved.at("xl/worksheets/sheet1.xml");
-  EXPECT_TRUE(contains(worksheet, R"(<f t="shared" ref="A1:A3" si="0">'My Data'!B1*2</f>)"));
-  EXPECT_TRUE(contains(worksheet, R"(<dataRef ref="B1:B2" sheet="My Data"/>)"));
-  EXPECT_TRUE(contains(worksheet, "<formula>'My Data'!$B$1&gt;1</formula>"));
-  EXPECT_TRUE(contains(worksheet, "<formula1>'My Data'!$B$1:$B$2</formula1>"));
-  EXPECT_TRUE(contains(worksheet, R"(location="'My Data'!B2")"));
-  EXPECT_TRUE(contains(worksheet, R"(location="Sheet10!B2")"));
-  EXPECT_TRUE(contains(worksheet, "<xm:f>'My Data'!$B$1:$B$2</xm:f>"));
-  const std::string& chart = saved.at("xl/charts/chart1.xml");
-  EXPECT_TRUE(contains(chart, "<c:f>'My Data'!$B$1:$B$2</c:f>"));
-  EXPECT_TRUE(contains(chart, R"(<c:f>"Sheet1!A1"</c:f>)"));
-  EXPECT_TRUE(contains(chart, "<c15:f>'My Data'!$C$1:$C$2</c15:f>"));
-  EXPECT_TRUE(contains(saved.at("xl/drawings/drawing1.xml"), R"(textlink="'My Data'!$B$1")"));
-  EXPECT_TRUE(contains(saved.at("xl/pivotCache/pivotCacheDefinition1.xml"), R"(sheet="My Data")"));
-  const std::string& drawingLinks = saved.at("xl/drawings/_rels/drawing1.xml.rels");
-  EXPECT_TRUE(contains(drawingLinks, R"(Target="#'My Data'!A1")"));
-  EXPECT_TRUE(contains(drawingLinks, R"(Target="#Sheet10!A1")"));
-  EXPECT_TRUE(contains(saved.at("xl/macrosheets/sheet1.xml"), "<f>'My Data'!A1+1</f>"));
-  EXPECT_TRUE(contains(saved.at("xl/tables/table1.xml"), "<calculatedColumnFormula>'My Data'!B1*3<"));
-  EXPECT_TRUE(contains(saved.at("xl/ctrlProps/ctrlProp1.xml"), R"(fmlaRange="'My Data'!$B$1:$B$2")"));
+  for (const auto& place : places) EXPECT_TRUE(contains(saved.at(place.part), place.renamed));
   EXPECT_EQ(saved.at("xl/drawings/vmlDrawing1.vml"),
             R"(<xml xmlns:v="urn:schemas-microsoft-com:vml" xmlns:x="urn:schemas-microsoft-com:office:excel">)"
             R"(<v:shape><x:ClientData ObjectType="Drop"><x:FmlaLink>'My Data'!$C$1</x:FmlaLink>)"
@@ -120,6 +150,62 @@ TEST(XmlSheetRename, PartsThatDoNotNameTheSheetKeepTheirBytes) {
        {"xl/charts/chart1.xml", "xl/ctrlProps/ctrlProp1.xml", "xl/tables/table1.xml", "xl/drawings/drawing1.xml"}) {
     EXPECT_EQ(saved.at(name), parts.at(name)) << name;
   }
+}
+
+TEST(XmlSheetRename, ANameThatLooksLikeAnEscapeIsEscapedWhereverItIsWritten) {
+  BookPtr<> book = loadedParts(packageThatNamesItsSheet());
+  book->getSheet(0)->setName("Q_x0031_");
+  ASSERT_STREQ(book->errorMessage(), "ok");
+  const Parts saved = savedParts(*book);
+  EXPECT_TRUE(contains(saved.at("xl/worksheets/sheet1.xml"), R"(sheet="Q_x005f_x0031_")"));
+  EXPECT_TRUE(contains(saved.at("xl/pivotCache/pivotCacheDefinition1.xml"), R"(sheet="Q_x005f_x0031_")"));
+  EXPECT_TRUE(contains(saved.at("xl/tables/table1.xml"), ">Q_x005f_x0031_!B1*3<"));
+
+  book->getSheet(0)->setName("Back");
+  const Parts back = savedParts(*book);
+  EXPECT_TRUE(contains(back.at("xl/worksheets/sheet1.xml"), R"(sheet="Back")"));
+  EXPECT_TRUE(contains(back.at("xl/pivotCache/pivotCacheDefinition1.xml"), R"(sheet="Back")"));
+}
+
+/// The same parts, with the references to Sheet1 naming a sheet Data instead, and names that refer to it.
+Parts packageThatNamesData() {
+  Parts parts = packageThatNamesItsSheet();
+  for (auto& [name, bytes] : parts) {
+    if (name != "xl/workbook.xml") StrUtil::replace(bytes, "Sheet1", "Data");
+  }
+  replaceFirst(parts.at("xl/workbook.xml"), "</sheets>",
+               R"(</sheets><definedNames><definedName name="g">Data!$B$1:$B$2</definedName>)"
+               R"(<definedName name="near" localSheetId="0">SUM(Data!A1,'data'!A2,Sheet1!A3)</definedName>)"
+               R"(</definedNames>)");
+  return parts;
+}
+
+TEST(XmlSheetDelete, EveryPlaceThatNamedTheSheetNamesNone) {
+  BookPtr<> book = loadedParts(packageThatNamesData());
+  ISheetT<char>* data = book->addSheet("Data");
+  ASSERT_TRUE(data && data->setNamedRange("mine", 0, 0, 0, 0, 1));
+  ASSERT_TRUE(book->delSheet(1)) << book->errorMessage();
+  EXPECT_EQ(cellReferences(*book->getSheet(0)),
+            (std::vector<std::string>{"#REF!B1*2", "#REF!B3*2", "#REF!B1:B2", "#REF!B2"}));
+
+  const Parts saved = savedParts(*book);
+  EXPECT_TRUE(contains(saved.at("xl/workbook.xml"),
+                       R"(<definedNames><definedName name="g">#REF!$B$1:$B$2</definedName>)"
+                       R"(<definedName name="near" localSheetId="0">SUM(#REF!A1,#REF!A2,Sheet1!A3)</definedName>)"
+                       R"(</definedNames>)"));
+  for (const auto& place : places) EXPECT_TRUE(contains(saved.at(place.part), place.deleted));
+
+  // Nothing that a sheet of that name brings back takes any of it up.
+  ASSERT_TRUE(book->insertSheet(0, "Data"));
+  book->getSheet(0)->setName("data");
+  ASSERT_STREQ(book->errorMessage(), "ok");
+  const Parts again = savedParts(*book);
+  for (const auto& [name, bytes] : saved) {
+    if (name.starts_with("xl/charts/") || name.starts_with("xl/tables/") || name.starts_with("xl/pivotCache/")) {
+      EXPECT_EQ(again.at(name), bytes) << name;
+    }
+  }
+  EXPECT_TRUE(contains(again.at("xl/worksheets/sheet1.xml"), R"(<f t="shared" ref="A1:A3" si="0">#REF!B1*2</f>)"));
 }
 
 }  // namespace

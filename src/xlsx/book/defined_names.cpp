@@ -103,6 +103,13 @@ DefinedNames::Changes DefinedNames::renameSheet(std::string_view oldName, std::s
   return rewriteAll([&](std::string_view text) { return renameSheetInFormula(text, oldName, newName); });
 }
 
+DefinedNames::Changes DefinedNames::deleteSheet(std::span<const std::string> sheets, int deleted) const {
+  Changes changes = rewriteAll(
+      [&](std::string_view text) { return deleteSheetInFormula(text, sheets, static_cast<size_t>(deleted)); });
+  std::erase_if(changes, [&](const auto& change) { return localSheet(change.first) == deleted; });
+  return changes;
+}
+
 DefinedNames::Changes DefinedNames::copySheet(int source, std::string_view sourceName,
                                               std::string_view copyName) const {
   Changes twins;
@@ -145,16 +152,23 @@ void DefinedNames::sheetMoved(int from, int to) const {
   }
 }
 
-void DefinedNames::delSheetFromNamedRanges(int index, std::string_view sheetName) {
+void DefinedNames::sheetDeleted(int index) {
   index_.reset();
   for (const Element name : all()) {
-    const auto sheet = localSheet(name);
-    if (sheet == index || beginsWithSheet(name, sheetName)) {
+    if (const auto sheet = localSheet(name); sheet == index) {
       name.remove();
     } else if (sheet > index) {
       name.set(localSheetId, *sheet - 1);
     }
   }
+}
+
+void DefinedNames::delSheetFromNamedRanges(int index, std::string_view sheetName) {
+  index_.reset();
+  for (const Element name : all()) {
+    if (beginsWithSheet(name, sheetName)) name.remove();
+  }
+  sheetDeleted(index);
 }
 
 }  // namespace celvo::xlsx

@@ -9,7 +9,7 @@
 #include "common/undo.h"
 #include "xlsx/book/book.h"
 #include "xlsx/book/related_parts.h"
-#include "xlsx/book/sheet_rename.h"
+#include "xlsx/book/sheet_references.h"
 #include "xlsx/package/next_number.h"
 #include "xlsx/package/package_errors.h"
 #include "xlsx/sheet/sheet.h"
@@ -65,7 +65,7 @@ void SheetList::rename(int index, std::string_view name) {
   const auto added = names_.emplace(newName);
   Undo undo([&] { names_.erase(added); });
   const DefinedNames::Changes changes = book_.definedNames().renameSheet(oldName, newName);
-  SheetRename references(oldName, newName);
+  SheetReferences references = SheetReferences::renaming(oldName, newName);
   for (const Entry& entry : entries_) {
     if (entry.sheet) references.collect(*entry.sheet);
   }
@@ -143,8 +143,21 @@ void SheetList::delSheet(int index) {
   const bool ownsPart = entry.sheet || (raw && !book_.pictures().picIndex(*raw));
   const bool isWorksheet = entry.sheet != nullptr;
   const std::string id(entry.element.get("r:id"));
+  std::vector<std::string> order;
+  for (const Entry& each : entries_) order.push_back(each.name);
+  DefinedNames& names = book_.definedNames();
+  const DefinedNames::Changes changes = names.deleteSheet(order, index);
+  SheetReferences references = SheetReferences::deleting(std::move(order), static_cast<size_t>(index));
+  for (const Entry& each : entries_) {
+    if (each.sheet && &each != &entry) references.collect(*each.sheet);
+  }
+  references.collect(book_.package());
 
   removeEntry(index);
+  names.apply(changes);
+  names.sheetDeleted(index);
+  // Before the parts of the sheet go, some of which may be among those that change.
+  references.apply();
   if (isWorksheet) eraseOne(partNumbers_, numSuffix(relationships.target(id)));
   relationships.delRelation(id);
   if (ownsPart) book_.package().remove(*part);
@@ -172,7 +185,9 @@ void SheetList::readEntries() {
 void SheetList::keepOnly(int index) {
   checkedIndex(index, entries_.size());
   for (int other = count() - 1; other >= 0; --other) {
-    if (other != index) removeEntry(other);
+    if (other == index) continue;
+    book_.definedNames().delSheetFromNamedRanges(other, name(other));
+    removeEntry(other);
   }
   at(0).element.unset("state");
   for (const ooxml::Element view : book_.workbook().child("bookViews").children("workbookView")) {
@@ -239,7 +254,6 @@ void SheetList::insertEntry(int index, std::string_view name, std::string_view r
 
 void SheetList::removeEntry(int index) {
   const ooxml::Element element = at(index).element;
-  book_.definedNames().delSheetFromNamedRanges(index, name(index));
   eraseOne(names_, name(index));
   eraseOne(sheetIds_, sheetIdOf(element));
   entries_.erase(entries_.begin() + index);

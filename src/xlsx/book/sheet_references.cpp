@@ -1,6 +1,8 @@
-#include "xlsx/book/sheet_rename.h"
+#include "xlsx/book/sheet_references.h"
 
 #include <functional>
+#include <memory>
+#include <span>
 
 #include "common/error.h"
 #include "common/formula_scanner.h"
@@ -17,6 +19,7 @@ namespace celvo::xlsx {
 namespace {
 
 constexpr std::string_view chartType = "application/vnd.openxmlformats-officedocument.drawingml.chart+xml";
+constexpr std::string_view chartExType = "application/vnd.ms-office.chartex+xml";
 constexpr std::string_view pivotCacheType =
     "application/vnd.openxmlformats-officedocument.spreadsheetml.pivotCacheDefinition+xml";
 
@@ -24,10 +27,11 @@ constexpr std::string_view macroSheetType = "application/vnd.ms-excel.macrosheet
 constexpr std::string_view controlLinks[] = {"fmlaLink", "fmlaRange", "fmlaGroup", "fmlaTxbx"};
 constexpr std::string_view vmlDrawingType = "application/vnd.openxmlformats-officedocument.vmlDrawing";
 
-/// The legacy drawing with the sheet renamed in the cells that its controls link to (x:FmlaLink, x:FmlaRange and their
+/// The legacy drawing with `rewrite` applied to the cells that its controls link to (x:FmlaLink, x:FmlaRange and their
 /// kin); nothing when none names it. VML is often not well-formed XML, so these are found as text; one that holds an
 /// escape or markup is left alone.
-std::optional<std::string> renamedVml(std::string_view vml, std::string_view from, std::string_view to) {
+std::optional<std::string> rewrittenVml(std::string_view vml,
+                                        const std::function<std::string(std::string_view)>& rewrite) {
   constexpr std::string_view start = "<x:Fmla";
   std::string renamed;
   size_t done = 0;
@@ -39,7 +43,7 @@ std::optional<std::string> renamedVml(std::string_view vml, std::string_view fro
     if (name.find_first_of(" /") != std::string_view::npos || close == std::string_view::npos) continue;
     const std::string_view text = vml.substr(open + 1, close - open - 1);
     if (text.find_first_of("&<") != std::string_view::npos) continue;
-    std::string formula = renameSheetInFormula(text, from, to);
+    std::string formula = rewrite(text);
     if (formula == text) continue;
     StrUtil::replace(formula, "&", "&amp;");
     StrUtil::replace(formula, "<", "&lt;");
@@ -62,30 +66,47 @@ std::optional<ooxml::Document> readRawPart(const BinaryFile& part, std::string_v
 
 }  // namespace
 
-void SheetRename::rewriteText(ooxml::Element element, bool escaped) {
+SheetReferences SheetReferences::renaming(std::string_view oldName, std::string_view newName) {
+  const std::string from(oldName);
+  const std::string to(newName);
+  return SheetReferences([=](std::string_view formula) { return renameSheetInFormula(formula, from, to); },
+                         [=](std::string_view location) { return renameSheetInLocation(location, from, to); }, oldName,
+                         newName);
+}
+
+SheetReferences SheetReferences::deleting(std::vector<std::string> sheets, size_t deleted) {
+  const std::string name = sheets.at(deleted);
+  const auto names = std::make_shared<const std::vector<std::string>>(std::move(sheets));
+  return SheetReferences([=](std::string_view formula) { return deleteSheetInFormula(formula, *names, deleted); },
+                         [=](std::string_view location) { return deleteSheetInLocation(location, *names, deleted); },
+                         name, "#REF!");
+}
+
+void SheetReferences::rewriteText(ooxml::Element element, bool escaped) {
   const std::string text = escaped ? element.xstringText() : std::string(element.text());
-  if (std::string renamed = renameSheetInFormula(text, oldName_, newName_); renamed != text) {
+  if (std::string renamed = formula_(text); renamed != text) {
     texts_.emplace_back(element, escaped ? StrUtil::xmlEsc(renamed) : std::move(renamed));
   }
 }
 
-void SheetRename::rewriteAttribute(ooxml::Element element, std::string_view attribute, bool isLocation, bool escaped) {
+void SheetReferences::rewriteAttribute(ooxml::Element element, std::string_view attribute, Kind kind, bool escaped) {
   if (!element.has(attribute)) return;
   const std::string value = escaped ? element.getXstring(attribute) : std::string(element.get(attribute));
-  std::string renamed =
-      isLocation ? renameSheetInLocation(value, oldName_, newName_) : renameSheetInFormula(value, oldName_, newName_);
+  std::string renamed = kind == Kind::formula ? formula_(value) : location_(value);
+  // A target is a URI, whose fragment may hold no second "#" (RFC 3986 3.5).
+  if (kind == Kind::linkTarget && renamed.starts_with('#')) StrUtil::replace(renamed, "#REF!", "%23REF!");
   if (renamed != value) attributes_.push_back({element, attribute, escaped ? StrUtil::xmlEsc(renamed) : renamed});
 }
 
-void SheetRename::renameAttribute(ooxml::Element element, std::string_view attribute) {
-  if (const auto value = element.find(attribute); value && sicmp(*value, oldName_)) {
-    attributes_.push_back({element, attribute, newName_});
+void SheetReferences::renameAttribute(ooxml::Element element, std::string_view attribute) {
+  if (element.has(attribute) && sicmp(element.getXstring(attribute), oldName_)) {
+    attributes_.push_back({element, attribute, StrUtil::xmlEsc(newName_)});
   }
 }
 
-void SheetRename::collect(Sheet& sheet) {
+void SheetReferences::collect(Sheet& sheet) {
   sheet.cells().forEachFormulaText([&](std::string& text) {
-    if (std::string renamed = renameSheetInFormula(text, oldName_, newName_); renamed != text) {
+    if (std::string renamed = formula_(text); renamed != text) {
       formulas_.emplace_back(&text, std::move(renamed));
     }
   });
@@ -97,7 +118,7 @@ void SheetRename::collect(Sheet& sheet) {
   for (const ooxml::Element element : root.descendants("xm:f")) rewriteText(element);
   // A link that has a target outside the book leads to a place in that target.
   for (const ooxml::Element link : root.child("hyperlinks").children("hyperlink")) {
-    if (!link.has("r:id")) rewriteAttribute(link, "location", true, true);
+    if (!link.has("r:id")) rewriteAttribute(link, "location", Kind::location, true);
   }
   for (const ooxml::Element control : root.descendants("controlPr")) {
     rewriteAttribute(control, "linkedCell");
@@ -109,7 +130,7 @@ void SheetRename::collect(Sheet& sheet) {
 }
 
 template <class Collect>
-void SheetRename::collectModelled(const XmlFile& part, Collect collect) {
+void SheetReferences::collectModelled(const XmlFile& part, Collect collect) {
   // A part that nobody has looked into comes back byte for byte, unless it changes: a copy tells whether it will.
   const size_t texts = texts_.size();
   const size_t attributes = attributes_.size();
@@ -121,14 +142,14 @@ void SheetRename::collectModelled(const XmlFile& part, Collect collect) {
   if (changes) collect(part.root());
 }
 
-void SheetRename::collectRaw(BinaryFile& part, std::string_view rootName,
-                             const std::function<bool(ooxml::Element)>& isFormula) {
+void SheetReferences::collectRaw(BinaryFile& part, std::string_view rootName,
+                                 const std::function<bool(ooxml::Element)>& isFormula) {
   std::optional<ooxml::Document> document = readRawPart(part, rootName);
   if (!document) return;
   bool changed = false;
   for (const ooxml::Element formula : document->root().descendants({})) {
     if (!isFormula(formula)) continue;
-    if (std::string text = renameSheetInFormula(formula.text(), oldName_, newName_); text != formula.text()) {
+    if (std::string text = formula_(formula.text()); text != formula.text()) {
       formula.setText(text);
       changed = true;
     }
@@ -136,24 +157,22 @@ void SheetRename::collectRaw(BinaryFile& part, std::string_view rootName,
   if (changed) parts_.emplace_back(&part, document->xml());
 }
 
-void SheetRename::collectPivotCache(BinaryFile& part) {
+void SheetReferences::collectPivotCache(BinaryFile& part) {
   std::optional<ooxml::Document> cache = readRawPart(part, "x:pivotCacheDefinition");
   if (!cache) return;
   // The source is a range of a sheet (worksheetSource), or ranges of several for a consolidation (rangeSet).
   const ooxml::Element source = cache->root().child("cacheSource");
   std::vector<ooxml::Element> ranges = source.child("consolidation").descendants("rangeSet");
   ranges.push_back(source.child("worksheetSource"));
-  bool changed = false;
-  for (const ooxml::Element range : ranges) {
-    if (const auto sheet = range.find("sheet"); sheet && sicmp(*sheet, oldName_)) {
-      range.set("sheet", newName_);
-      changed = true;
-    }
-  }
-  if (changed) parts_.emplace_back(&part, cache->xml());
+  const size_t before = attributes_.size();
+  for (const ooxml::Element range : ranges) renameAttribute(range, "sheet");
+  if (attributes_.size() == before) return;
+  for (const auto& [element, attribute, value] : std::span(attributes_).subspan(before)) element.set(attribute, value);
+  attributes_.resize(before);
+  parts_.emplace_back(&part, cache->xml());
 }
 
-void SheetRename::collect(const Package& package) {
+void SheetReferences::collect(const Package& package) {
   const ContentTypes& types = package.contentTypes();
   for (const auto& [path, part] : package.parts()) {
     // The cells that a form control links to and lists (CT_FormControlPr of [MS-XLSX]).
@@ -175,7 +194,7 @@ void SheetRename::collect(const Package& package) {
         for (const ooxml::Element relationship : root.children("Relationship")) {
           if (ooxml::isRelationshipType(relationship.get("Type"), "hyperlink") &&
               relationship.get("Target").starts_with('#')) {
-            rewriteAttribute(relationship, "Target", true);
+            rewriteAttribute(relationship, "Target", Kind::linkTarget);
           }
         }
       });
@@ -184,7 +203,7 @@ void SheetRename::collect(const Package& package) {
     if (const auto* table = dynamic_cast<const Table*>(part.get())) {
       collectModelled(*table, [&](ooxml::Element root) {
         for (const std::string_view name : {"calculatedColumnFormula", "totalsRowFormula"}) {
-          for (const ooxml::Element formula : root.descendants(name)) rewriteText(formula);
+          for (const ooxml::Element formula : root.descendants(name)) rewriteText(formula, true);
         }
       });
     }
@@ -196,18 +215,22 @@ void SheetRename::collect(const Package& package) {
       collectRaw(*raw, "c:chartSpace",
                  [](ooxml::Element element) { return element.name() == "f" || element.name() == "sqref"; });
     }
+    // The newer kinds of chart (histograms, waterfalls, maps and their kin) name their data in cx:f.
+    if (type == chartExType) {
+      collectRaw(*raw, "cx:chartSpace", [](ooxml::Element element) { return element.is("cx:f"); });
+    }
     // The cells of a macro sheet, which the book keeps as bytes.
     if (type == macroSheetType) {
       collectRaw(*raw, "xm:macrosheet", [](ooxml::Element element) { return element.is("x:f"); });
     }
     if (type == pivotCacheType) collectPivotCache(*raw);
     if (type == vmlDrawingType) {
-      if (auto vml = renamedVml(raw->data(), oldName_, newName_)) parts_.emplace_back(raw, std::move(*vml));
+      if (auto vml = rewrittenVml(raw->data(), formula_)) parts_.emplace_back(raw, std::move(*vml));
     }
   }
 }
 
-void SheetRename::apply() {
+void SheetReferences::apply() {
   for (auto& [text, renamed] : formulas_) *text = std::move(renamed);
   for (const auto& [element, text] : texts_) element.setText(text);
   for (const auto& [element, attribute, value] : attributes_) element.set(attribute, value);
