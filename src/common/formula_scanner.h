@@ -43,4 +43,8 @@ std::string renameSheetInFormula(std::string_view formula, std::string_view from
 /// The same for the place that a link leads to in its book, such as "Data!A1" or "#'My Data'!B2".
 std::string renameSheetInLocation(std::string_view location, std::string_view from, std::string_view to);
 
+/// The place that a link leads to with each prefix that names the sheet `deleted`, alone or as an end of a range,
+/// turned to "#REF!": "Data!A1" becomes "#REF!A1", which no sheet added later takes for its own.
+std::string deleteSheetInLocation(std::string_view location, std::string_view deleted);
+
 }  // namespace celvo

@@ -177,7 +177,15 @@ std::string HLink::url(BookContext& context) const {
 
 std::optional<HLink> HLink::renamedSheet(std::string_view from, std::string_view to) const {
   if (!ownLocationAt_) return std::nullopt;
-  std::string location = renameSheetInLocation(location_, from, to);
+  return withLocation(renameSheetInLocation(location_, from, to));
+}
+
+std::optional<HLink> HLink::deletedSheet(std::string_view name) const {
+  if (!ownLocationAt_) return std::nullopt;
+  return withLocation(deleteSheetInLocation(location_, name));
+}
+
+std::optional<HLink> HLink::withLocation(std::string location) const {
   if (location == location_) return std::nullopt;
   // The old hyperlinkString: a count of 16-bit units, and the units.
   Cursor count(ByteView(body_).subspan(*ownLocationAt_), nullptr);
