@@ -141,6 +141,7 @@ enum class RecordId : uint16_t {
   Feature12 = 0x0878,
   XFCRC = 0x087C,
   XFExt = 0x087D,
+  CF12 = 0x087A,
   AutoFilter12 = 0x087E,
   ContinueFrt12 = 0x087F,
   PLV = 0x088B,

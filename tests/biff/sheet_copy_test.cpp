@@ -19,22 +19,11 @@ Biff member(int row, int col, const char* grbit) {
                    place + "0F00 000000000000F03F" + grbit + "00000000 0500 01 0000 0" + std::to_string(col) + "00");
 }
 
-/// A DV record of a list in E1 whose source is the name at `name` ([MS-XLS] 2.4.117): flags, four strings of one
-/// character 0, the formulas (cce, unused, tokens) and the cells.
-Biff validation(int name) {
-  return hexRecord(Dv, "0300 0000 0100 0000 0100 0000 0100 0000 0100 0000 0500 0000 23 0" + std::to_string(name) +
-                           "000000 0000 0000 0100 0000 0000 0400 0400");
-}
-
-/// A CF record whose formula is the name at `name` ([MS-XLS] 2.4.42): ct, cp, cce1, cce2, a DXFN without parts, the
-/// tokens.
-Biff condition(int name) {
-  return hexRecord(CF, "02 00 0500 0000 0000 0000 0000 23 0" + std::to_string(name) + "000000");
-}
-
-/// A BRAI record of a chart's values whose source is the name at `name` ([MS-XLS] 2.4.29): id, rt, flags, ifmt,
-/// cce and the tokens.
-Biff chartSource(int name) { return hexRecord(Brai, "01 02 0000 0000 0500 23 0" + std::to_string(name) + "000000"); }
+/// The records that keep formulas, each with the name at `name` for its formulas.
+Biff validation(int name) { return validationOf(nameToken(name)); }
+Biff condition(int name) { return conditionOf(nameToken(name)); }
+Biff condition12(int name) { return condition12Of(nameToken(name)); }
+Biff chartSource(int name) { return chartSourceOf(nameToken(name)); }
 
 class CopiedGroups : public SheetRecordsTest {
  protected:
@@ -50,6 +39,7 @@ class CopiedGroups : public SheetRecordsTest {
         validation(1),
         hexRecord(CondFmt, "0100 0000 0000 0000 0000 0000 0000 0100 0000 0000 0000 0000"),
         condition(1),
+        condition12(1),
     });
   }
 
@@ -105,7 +95,8 @@ TEST_F(CopiedGroups, CallTheCopysNames) {
 TEST_F(CopiedGroups, ValidationsConditionalFormatsAndChartsCallTheCopysNames) {
   ASSERT_TRUE(book->insertSheet(0, "Copy", sheet)) << message();
   // The copy's name follows the source's.
-  for (const auto& [id, ofName] : {std::pair{Dv, &validation}, std::pair{CF, &condition}}) {
+  for (const auto& [id, ofName] :
+       {std::pair{Dv, &validation}, std::pair{CF, &condition}, std::pair{CF12, &condition12}}) {
     const auto [ofCopy, ofSource] = savedOfBoth(id);
     EXPECT_EQ(describe(ofCopy), describe(Records{ofName(2)}));
     EXPECT_EQ(describe(ofSource), describe(Records{ofName(1)}));

@@ -24,6 +24,48 @@ inline std::vector<std::string> describe(const Records& records) {
   return texts;
 }
 
+/// PtgName of the name at `name`, counted from 1, as hexadecimal digits.
+inline std::string nameToken(int name) {
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "23%02X000000", static_cast<unsigned>(name));
+  return digits;
+}
+
+/// The size of the bytes that hexadecimal digits give, as the digits of a u16.
+inline std::string cceOf(std::string_view tokens) {
+  const auto size = static_cast<unsigned>(std::ranges::count_if(tokens, [](char c) { return c != ' '; }) / 2);
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%02X%02X", size & 0xFFU, (size >> 8) & 0xFFU);
+  return digits;
+}
+
+// Records that keep formulas, each with `tokens` for all of its formulas.
+
+/// A DV record of a list in E1 ([MS-XLS] 2.4.117): flags, four strings of one character 0, the formulas (cce, unused,
+/// tokens) and the cells.
+inline Biff validationOf(const std::string& tokens) {
+  return hexRecord(RecordId::Dv, "0300 0000 0100 0000 0100 0000 0100 0000 0100 0000" + cceOf(tokens) + "0000" + tokens +
+                                     "0000 0000 0100 0000 0000 0400 0400");
+}
+
+/// A CF record ([MS-XLS] 2.4.42): ct, cp, cce1, cce2, a DXFN without parts, the tokens.
+inline Biff conditionOf(const std::string& tokens) {
+  return hexRecord(RecordId::CF, "02 00" + cceOf(tokens) + "0000 0000 0000 0000" + tokens);
+}
+
+/// A CF12 record ([MS-XLS] 2.4.43) with a formula and a formula that makes it active: the future header over A1, ct,
+/// cp, cce1, cce2, a DXFN12 without parts (cbdxf 0 and two reserved bytes), the tokens, fmlaActive with its cce, the
+/// flags, the priority and the template with its 16 bytes of parameters.
+inline Biff condition12Of(const std::string& tokens) {
+  return hexRecord(RecordId::CF12, "7A08 0100 00000000 00000000 02 00" + cceOf(tokens) + "0000 00000000 0000" + tokens +
+                                       cceOf(tokens) + tokens + "00 0100 0000 10 00000000000000000000000000000000");
+}
+
+/// A BRAI record of a chart's values ([MS-XLS] 2.4.29): id, rt, flags, ifmt, cce and the tokens.
+inline Biff chartSourceOf(const std::string& tokens) {
+  return hexRecord(RecordId::Brai, "01 02 0000 0000" + cceOf(tokens) + tokens);
+}
+
 class SheetRecordsTest : public XlsTest {
  protected:
   static constexpr const char* worksheetBof = "0006 1000 0000 0000";

@@ -67,6 +67,20 @@ TEST(FormulaScanner, TurnsADeletedSheetIntoRefErrorsAndShrinksRangesOfSheets) {
   EXPECT_EQ(deleteSheetInLocation("Jan:Feb!B2", sheets, 1), "Jan!B2");
 }
 
+TEST(FormulaScanner, DeletesOnlyWholeSheetNamesFromALocation) {
+  const std::string gone[] = {"Data"};
+  const TextPair cases[] = {
+      {"Data!A1", "#REF!A1"},
+      {"#'data'!B2:C3", "##REF!B2:C3"},
+      {"Data:Other!A1", "#REF!A1"},
+      {"'Other:Data'!A1", "#REF!A1"},
+      {"DataX!A1", "DataX!A1"},
+      {"[1]Data!A1", "[1]Data!A1"},
+      {"Data", "Data"},
+  };
+  for (const auto& [location, expected] : cases) EXPECT_EQ(deleteSheetInLocation(location, gone, 0), expected);
+}
+
 TEST(SheetNames, AreQuotedWhenAFormulaWouldMisreadThem) {
   for (const char* bare : {"Sheet1", "Jan:Mar", "Данные", "a_b.c", "XFE1", "Rate"})
     EXPECT_EQ(StrUtil::quote(bare), bare);

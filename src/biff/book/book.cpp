@@ -63,27 +63,45 @@ void Book::insertSheet(int index, std::string name, std::unique_ptr<Sheet> sheet
   inserted.drawing().addPicRefs(msoDrawingGroup_);
 }
 
-void Book::renameSheet(int index, std::string_view name) {
-  const std::string oldName(sheets_.sheetName(index));
-  const std::string newName = sheets_.checkedName(name, index);
+/// What names sheets by text, worked out before a change of the sheets and put in place, without a failure, after it.
+struct Book::SheetTexts {
   std::vector<std::pair<Biff*, Bytes>> ranges;
+  std::vector<std::pair<Hyperlinks*, std::vector<std::pair<size_t, HLink>>>> links;
+
+  void apply() noexcept {
+    for (auto& [record, body] : ranges) record->data = std::move(body);
+    for (auto& [hyperlinks, changed] : links) hyperlinks->replace(changed);
+  }
+};
+
+Book::SheetTexts Book::sheetTexts(std::string_view from, std::optional<std::string_view> to) {
+  SheetTexts texts;
+  // A deleted sheet's name gives way to "#REF!", which a path to a sheet takes as it stands.
+  const std::string_view newName = to.value_or("#REF!");
   const auto collectRanges = [&](KeptRecords& kept) {
     kept.forEach([&](Biff& record) {
       if (record.id != RecordId::DConRef) return;
-      if (auto body = renamedDConRef(record.data, oldName, newName)) ranges.emplace_back(&record, std::move(*body));
+      if (auto body = renamedDConRef(record.data, from, newName)) texts.ranges.emplace_back(&record, std::move(*body));
     });
   };
   collectRanges(keptRecords_);
-  std::vector<std::pair<Hyperlinks*, std::vector<std::pair<size_t, HLink>>>> links;
   for (int each = 0; each < sheets_.loadedCount(); ++each) {
     Sheet& sheet = sheets_.sheet(each);
     collectRanges(sheet.rawRecords());
-    links.emplace_back(&sheet.hyperlinks(), sheet.hyperlinks().renamedSheet(oldName, newName));
+    Hyperlinks& links = sheet.hyperlinks();
+    texts.links.emplace_back(&links, to ? links.renamedSheet(from, *to) : links.deletedSheet(from));
   }
-  sheets_.rename(index, name);
-  for (auto& [record, body] : ranges) record->data = std::move(body);
-  for (auto& [hyperlinks, renamed] : links) hyperlinks->replace(renamed);
+  return texts;
 }
+
+void Book::renameSheet(int index, std::string_view name) {
+  const std::string oldName(sheets_.sheetName(index));
+  SheetTexts texts = sheetTexts(oldName, sheets_.checkedName(name, index));
+  sheets_.rename(index, name);
+  texts.apply();
+}
+
+void Book::sheetGone(std::string_view name) { sheetTexts(name, std::nullopt).apply(); }
 
 void Book::moveSheet(int srcIndex, int dstIndex) {
   const int count = sheets_.sheetCount();
@@ -98,6 +116,7 @@ void Book::delSheet(int index) {
   if (sheets_.loadedCount() == 1) throw cverror(messages::lastSheet);
   // Other readers show a hidden sheet of a book that has no visible one.
   if (sheets_.isLastVisible(index)) throw cverror(messages::lastVisibleSheet);
+  sheetTexts(sheets_.sheetName(index), std::nullopt).apply();
   names_.sheetRemoved(index);
   sheets_.remove(index);
 }

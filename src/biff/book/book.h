@@ -68,7 +68,13 @@ class Book {
 
   /// Moves a sheet before the one at `dstIndex`, or to the end.
   void moveSheet(int srcIndex, int dstIndex);
+
+  /// Formulas and defined names that refer to the sheet refer to no sheet from then on, and what names it by its text
+  /// names "#REF!" instead: no sheet that takes its name later takes up a reference.
   void delSheet(int index);
+
+  /// The same for the text of the loaded sheets, for a sheet that a load left out.
+  void sheetGone(std::string_view name);
   SheetType sheetType(int index) const;
 
   /// Each sheet stores these two; the last one speaks for the book.
@@ -91,6 +97,11 @@ class Book {
   void removeUnusedStrings();
 
  private:
+  struct SheetTexts;
+
+  /// The links into the book and the ranges of consolidations and pivot caches that name the sheet `from`, with `to`
+  /// for its name, or with "#REF!" for a sheet that is deleted.
+  SheetTexts sheetTexts(std::string_view from, std::optional<std::string_view> to);
   const Sheet* lastSheet() const;
 
   BookContext& context_;

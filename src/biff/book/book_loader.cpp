@@ -3,6 +3,7 @@
 #include "biff/book/book.h"
 #include "biff/sheet/sheet.h"
 #include "common/error.h"
+#include "common/unicode.h"
 
 namespace celvo::biff {
 namespace {
@@ -87,13 +88,18 @@ void skipSheet(XlsReader& xls) {
 void readOneSheet(Book& book, XlsReader& xls, const LoadOptions& options) {
   const int count = book.sheets().sheetCount();
   if (options.sheetIndex < 0 || options.sheetIndex >= count) throw cverror("sheetIndex is out of range");
+  const std::string kept(book.sheets().sheetName(options.sheetIndex));
+  std::vector<std::string> gone;
   for (int index = count - 1; index >= 0; --index) {
-    if (index != options.sheetIndex) book.names().sheetRemoved(index);
+    if (index == options.sheetIndex) continue;
+    book.names().sheetRemoved(index);
+    if (!sicmp(book.sheets().sheetName(index), kept)) gone.emplace_back(book.sheets().sheetName(index));
   }
   book.sheets().keepOnly(options.sheetIndex);
   for (int index = 0; index < count; ++index) {
     index == options.sheetIndex ? readSheet(book, xls, options) : skipSheet(xls);
   }
+  for (const std::string& name : gone) book.sheetGone(name);
   book.sheets().setActiveSheet(0);
 }
 

@@ -177,7 +177,17 @@ std::string HLink::url(BookContext& context) const {
 
 std::optional<HLink> HLink::renamedSheet(std::string_view from, std::string_view to) const {
   if (!ownLocationAt_) return std::nullopt;
-  std::string location = renameSheetInLocation(location_, from, to);
+  return withLocation(renameSheetInLocation(location_, from, to));
+}
+
+std::optional<HLink> HLink::deletedSheet(std::string_view name) const {
+  if (!ownLocationAt_) return std::nullopt;
+  // A link leads to one sheet, so a range of sheets with that end is no place either.
+  const std::string gone[] = {std::string(name)};
+  return withLocation(deleteSheetInLocation(location_, gone, 0));
+}
+
+std::optional<HLink> HLink::withLocation(std::string location) const {
   if (location == location_) return std::nullopt;
   // The old hyperlinkString: a count of 16-bit units, and the units.
   Cursor count(ByteView(body_).subspan(*ownLocationAt_), nullptr);

@@ -29,8 +29,12 @@ class HLink {
   /// The link with the sheet `from` called `to` in its location, when it leads to that sheet of this book; nothing
   /// when it does not. Throws "string is too long" when the new location does not fit.
   std::optional<HLink> renamedSheet(std::string_view from, std::string_view to) const;
+  /// The same with "#REF!" for a prefix that names the sheet `name`, which is being deleted.
+  std::optional<HLink> deletedSheet(std::string_view name) const;
 
  private:
+  /// The link with a new location of its own, or nothing when it is the old one.
+  std::optional<HLink> withLocation(std::string location) const;
   void readHyperlinkObj(Cursor& in);
 
   /// False for a class of moniker whose size is unknown, which hides whatever follows it.

@@ -18,11 +18,11 @@ class Hyperlinks {
 
   /// The links that lead to the sheet `from` of this book, each by its index and with the new name in its location.
   std::vector<std::pair<size_t, HLink>> renamedSheet(std::string_view from, std::string_view to) const {
-    std::vector<std::pair<size_t, HLink>> renamed;
-    for (size_t index = 0; index < links_.size(); ++index) {
-      if (auto link = links_[index].renamedSheet(from, to)) renamed.emplace_back(index, std::move(*link));
-    }
-    return renamed;
+    return changed([&](const HLink& link) { return link.renamedSheet(from, to); });
+  }
+  /// The same for a sheet that is being deleted, whose name gives way to "#REF!".
+  std::vector<std::pair<size_t, HLink>> deletedSheet(std::string_view name) const {
+    return changed([&](const HLink& link) { return link.deletedSheet(name); });
   }
   void replace(std::vector<std::pair<size_t, HLink>>& renamed) noexcept {
     for (auto& [index, link] : renamed) std::swap(links_[index], link);
@@ -34,6 +34,15 @@ class Hyperlinks {
   }
 
  private:
+  template <class Change>
+  std::vector<std::pair<size_t, HLink>> changed(Change change) const {
+    std::vector<std::pair<size_t, HLink>> links;
+    for (size_t index = 0; index < links_.size(); ++index) {
+      if (auto link = change(links_[index])) links.emplace_back(index, std::move(*link));
+    }
+    return links;
+  }
+
   std::deque<HLink> links_;  ///< So that deleting them one by one is cheap from either end.
 };
 

@@ -58,6 +58,32 @@ void rewriteConditions(Biff& record, const TokenRewrite& rewrite) {
   rewrite(std::span(data).subspan(data.size() - cce2, cce2));
 }
 
+/// The three formulas of a CF12 record ([MS-XLS] 2.4.43): cce1 and cce2 behind the future header, ct and cp; then a
+/// DXFN12 of cbdxf bytes behind its size, or of two reserved bytes when cbdxf is 0; rgce1, rgce2, and fmlaActive with
+/// its own cce.
+void rewriteConditions12(Biff& record, const TokenRewrite& rewrite) {
+  constexpr size_t cceOffset = 14;
+  constexpr size_t dxfOffset = cceOffset + 2 * sizeof(uint16_t);
+  constexpr size_t emptyDxfSize = sizeof(uint32_t) + sizeof(uint16_t);
+  Bytes& data = record.data;
+  if (data.size() < dxfOffset + sizeof(uint32_t)) return;
+  const size_t cce1 = loadLittleEndian<uint16_t>(&data[cceOffset]);
+  const size_t cce2 = loadLittleEndian<uint16_t>(&data[cceOffset + 2]);
+  const size_t cbdxf = loadLittleEndian<uint32_t>(&data[dxfOffset]);
+  const size_t dxfSize = cbdxf == 0 ? emptyDxfSize : sizeof(uint32_t) + cbdxf;
+  if (data.size() - dxfOffset < dxfSize) return;
+  size_t at = dxfOffset + dxfSize;
+  for (const size_t cce : {cce1, cce2}) {
+    if (data.size() - at < cce) return;
+    rewrite(std::span(data).subspan(at, cce));
+    at += cce;
+  }
+  if (data.size() - at < sizeof(uint16_t)) return;
+  const size_t cceActive = loadLittleEndian<uint16_t>(&data[at]);
+  at += sizeof(uint16_t);
+  if (data.size() - at >= cceActive) rewrite(std::span(data).subspan(at, cceActive));
+}
+
 /// The formula of a BRAI record of a chart ([MS-XLS] 2.4.29): a cce at offset 6, then the tokens.
 void rewriteChartSource(Biff& record, const TokenRewrite& rewrite) {
   constexpr size_t cceOffset = 6;
@@ -99,6 +125,7 @@ void RawRecords::read(const Record& record) {
 void rewriteTokens(Biff& record, const TokenRewrite& rewrite) {
   if (record.id == RecordId::Dv) rewriteValidation(record, rewrite);
   if (record.id == RecordId::CF) rewriteConditions(record, rewrite);
+  if (record.id == RecordId::CF12) rewriteConditions12(record, rewrite);
   if (record.id == RecordId::Brai) rewriteChartSource(record, rewrite);
 }
 

@@ -10,8 +10,8 @@ namespace celvo::biff {
 /// Changes operands of BIFF8 formula tokens where they lie, and returns whether it changed any; sizes stay.
 using TokenRewrite = std::function<bool(std::span<uint8_t>)>;
 
-/// Lets `rewrite` change the tokens of a kept record that holds formulas: a data validation, a conditional format or
-/// the source of a chart's data.
+/// Lets `rewrite` change the tokens of a kept record that holds formulas: a data validation, a conditional format of
+/// either kind or the source of a chart's data.
 void rewriteTokens(Biff& record, const TokenRewrite& rewrite);
 
 /// The records of a sheet that no class models.
