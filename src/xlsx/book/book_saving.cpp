@@ -6,6 +6,7 @@
 #include "xlsx/package/file_stream.h"
 #include "xlsx/package/package_errors.h"
 #include "xlsx/package/zip_writer.h"
+#include "xlsx/sheet/sheet_pictures.h"
 
 namespace celvo::xlsx {
 namespace {
@@ -53,6 +54,9 @@ void Book::prepareSave() {
   if (sheets_.count() == 0) throw cverror(messages::lastVisibleSheet);
   removeCalcChains();
   ensureCalcPr().set("fullCalcOnLoad", true);
+  for (int index = 0; index < sheets_.count(); ++index) {
+    if (Sheet* sheet = sheets_.findSheet(index)) SheetPictures(*sheet).placeAddedPictures();
+  }
 }
 
 /// The chain lists every formula cell, and a spreadsheet application calls the file damaged when it is out of date.
