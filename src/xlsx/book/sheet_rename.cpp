@@ -100,8 +100,8 @@ void SheetRename::collect(Sheet& sheet) {
     if (!link.has("r:id")) rewriteAttribute(link, "location", true, true);
   }
   for (const ooxml::Element control : root.descendants("controlPr")) {
-    rewriteAttribute(control, "linkedCell");
-    rewriteAttribute(control, "listFillRange");
+    rewriteAttribute(control, "linkedCell", false, true);
+    rewriteAttribute(control, "listFillRange", false, true);
   }
   for (const ooxml::Element source : root.child("dataConsolidate").descendants("dataRef")) {
     renameAttribute(source, "sheet");
@@ -159,7 +159,7 @@ void SheetRename::collect(const Package& package) {
     // The cells that a form control links to and lists (CT_FormControlPr of [MS-XLSX]).
     if (const auto* control = dynamic_cast<const XMLControlPr*>(part.get())) {
       collectModelled(*control, [&](ooxml::Element root) {
-        for (const std::string_view attribute : controlLinks) rewriteAttribute(root, attribute);
+        for (const std::string_view attribute : controlLinks) rewriteAttribute(root, attribute, false, true);
       });
     }
     // The cell whose text a shape shows (the textlink of xdr:sp).
