@@ -5,7 +5,9 @@
 #include <array>
 #include <climits>
 #include <filesystem>
+#include <regex>
 #include <set>
+#include <vector>
 
 #include "support/files.h"
 #include "support/packages.h"
@@ -117,6 +119,53 @@ TEST_F(XmlPictures, AScaleFollowsTheResolutionOrTheMergedRange) {
   sheet->setPicture(5, 2, 0, 0, 0, 0, POSITION_TWOCELL);
   EXPECT_EQ(placeOf(0), (Place{0, 0, 1, 0, 50, 25, 0, 0}));
   EXPECT_EQ(placeOf(1), (Place{4, 1, 6, 4, 192, 40, 0, 0}));
+}
+
+/// The place and size that each picture's transform gives, in pixels: x, y, width, height.
+std::vector<std::array<int64_t, 4>> transformsIn(const std::string& drawing) {
+  std::vector<std::array<int64_t, 4>> found;
+  const std::regex transform(R"re(<a:off x="(-?\d+)" y="(-?\d+)"/><a:ext cx="(\d+)" cy="(\d+)"/>)re");
+  for (auto match = std::sregex_iterator(drawing.begin(), drawing.end(), transform); match != std::sregex_iterator();
+       ++match) {
+    std::array<int64_t, 4> pixels{};
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = std::stoll((*match)[i + 1].str()) / 9525;
+    found.push_back(pixels);
+  }
+  return found;
+}
+
+TEST_F(XmlPictures, ATransformGivesThePlaceAndSizeOfItsAnchorWhenSaved) {
+  const std::string file = dir / "linked.png";
+  writeFile(file, png);
+  const int embedded = add(png);
+  const int linked = book->addPictureAsLink(file.c_str(), false);
+  sheet->setCol(3, 3, 20);  // 145 pixels
+  sheet->setRow(4, 40);     // 53 pixels
+  sheet->setMerge(6, 7, 0, 1);
+  sheet->setPicture2(0, 0, embedded, 100, 50, 0, 0, POSITION_TWOCELL);
+  sheet->setPicture(4, 3, embedded, 1, 0, 0, POSITION_ONECELL);
+  sheet->setPicture2(2, 10, embedded, 200, 30, 5, 7, POSITION_ABSOLUTE);
+  sheet->setPicture2(20, 6, linked, -1, -1, 0, 0, POSITION_TWOCELL);
+  sheet->setPicture(7, 1, embedded, 0, 0, 0, POSITION_TWOCELL);
+  ASSERT_EQ(message(), "ok");
+  using Boxes = std::vector<std::array<int64_t, 4>>;
+  EXPECT_EQ(transformsIn(savedParts(*book)[drawing1]),
+            (Boxes{{0, 0, 100, 50}, {192, 80, 50, 25}, {726, 47, 200, 30}, {465, 433, 100, 50}, {0, 153, 128, 40}}));
+
+  // The anchors stay in their cells, which grow.
+  sheet->setCol(0, 0, 30);  // 215 pixels
+  sheet->setRow(0, 30);     // 40 pixels
+  const Boxes moved{{0, 0, 251, 70}, {343, 100, 50, 25}, {877, 67, 200, 30}, {616, 453, 100, 50}, {0, 173, 279, 40}};
+  EXPECT_EQ(transformsIn(savedParts(*book)[drawing1]), moved);
+  for (int index = 0; index < sheet->pictureSize(); ++index) {
+    EXPECT_EQ((std::array<int64_t, 2>{placeOf(index)[4], placeOf(index)[5]}),
+              (std::array{moved[index][2], moved[index][3]}));
+  }
+
+  // A loaded picture keeps the transform that it came with.
+  reload();
+  sheet->setCol(0, 0, 10);
+  EXPECT_EQ(transformsIn(savedParts(*book)[drawing1]), moved);
 }
 
 TEST_F(XmlPictures, ARefusedPlacementLeavesNoDrawing) {

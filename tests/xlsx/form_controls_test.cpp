@@ -1,5 +1,10 @@
 #include <array>
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <vector>
 
+#include "common/unicode.h"
 #include "support/files.h"
 #include "support/packages.h"
 
@@ -103,6 +108,92 @@ TEST_F(XmlFormControls, AControlWithoutPropertiesReadsDefaultsAndOneWithoutARela
   EXPECT_EQ(message(), "ok");
   EXPECT_EQ(sheet->formControl(3), nullptr);
   EXPECT_EQ(message(), "index is out of range");
+}
+
+template <class Ch>
+std::basic_string<Ch> inForm(const std::string& text) {
+  if constexpr (std::is_same_v<Ch, char>) {
+    return text;
+  } else {
+    std::wstring wide;
+    assignWide(wide, text);
+    return wide;
+  }
+}
+
+/// The texts that the properties part holds come back as they were set, whatever characters they hold: a file holds
+/// those that XML cannot as _xHHHH_ (ECMA-376 22.9.2.19), and protects text that looks like such an escape.
+template <class Ch>
+void expectPropertyTextsToReadBackAsWritten() {
+  using Control = IFormControlT<Ch>;
+  struct TextCase {
+    std::string what;
+    std::function<void(Control&, const Ch*)> set;
+    std::function<std::string(Control&)> get;
+  };
+  const std::vector<TextCase> cases = {
+      {"fmlaLink", [](Control& c, const Ch* text) { c.setFmlaLink(text); },
+       [](Control& c) { return utf8(c.fmlaLink()); }},
+      {"fmlaRange", [](Control& c, const Ch* text) { c.setFmlaRange(text); },
+       [](Control& c) { return utf8(c.fmlaRange()); }},
+      {"fmlaGroup", [](Control& c, const Ch* text) { c.setFmlaGroup(text); },
+       [](Control& c) { return utf8(c.fmlaGroup()); }},
+      {"fmlaTxbx", [](Control& c, const Ch* text) { c.setFmlaTxbx(text); },
+       [](Control& c) { return utf8(c.fmlaTxbx()); }},
+      {"items",
+       [](Control& c, const Ch* text) {
+         c.addItem(text);
+         c.insertItem(0, text);
+       },
+       [](Control& c) { return utf8(c.item(0)) + "|" + utf8(c.item(1)); }},
+  };
+  const std::string texts[] = {"A\x01z", "_x0041_", "\x02_x0041_\x0B", "x_x00_y_", "$B$3_x005F_", "q\xEF\xBF\xBEr"};
+  for (const std::string& text : texts) {
+    BookPtr<Ch> book = loadedBook<Ch>(Family::xlsx, zipped(packageWithControls()));
+    Control* control = book->getSheet(0)->formControl(0);
+    ASSERT_NE(control, nullptr);
+    for (const TextCase& each : cases) each.set(*control, inForm<Ch>(text).c_str());
+    for (int round = 0; round < 2; ++round) {
+      book = reloaded(*book);
+      control = book->getSheet(0)->formControl(0);
+      for (const TextCase& each : cases) {
+        EXPECT_EQ(each.get(*control), each.what == "items" ? text + "|" + text : text) << each.what << " " << text;
+      }
+    }
+  }
+}
+
+TEST(XmlFormControlTexts, ReadBackAsWrittenInBothForms) {
+  expectPropertyTextsToReadBackAsWritten<char>();
+  expectPropertyTextsToReadBackAsWritten<wchar_t>();
+}
+
+TEST_F(XmlFormControls, TheSheetsTextsOfAControlUndoTheirEscapes) {
+  Parts parts = packageWithControls();
+  replaceFirst(
+      parts.at("xl/worksheets/sheet1.xml"), R"(macro="Run")",
+      R"(macro="Run_x0001_" altText="_x0041_lt" linkedCell="$C$1_x000B_" listFillRange="$D$1:$D$3_x005F_x0041_")");
+  replaceFirst(parts.at("xl/worksheets/sheet1.xml"), R"(name="Größe")", R"(name="G_x0041_")");
+  book = loadedParts(parts);
+  IFormControlT<char>* control = book->getSheet(0)->formControl(0);
+  ASSERT_NE(control, nullptr);
+  EXPECT_EQ((std::array{utf8(control->macro()), utf8(control->altText()), utf8(control->linkedCell()),
+                        utf8(control->listFillRange()), utf8(control->name())}),
+            (std::array<std::string, 5>{"Run\x01", "Alt", "$C$1\x0B", "$D$1:$D$3_x0041_", "G_x0041_"}));
+}
+
+TEST_F(XmlFormControls, ARenamedSheetKeepsTheEscapesOfTheCellsThatTheyLinkTo) {
+  Parts parts = packageWithControls();
+  replaceFirst(parts.at("xl/worksheets/sheet1.xml"), R"(macro="Run")", R"(linkedCell="Sheet1!$A$1")");
+  replaceFirst(parts.at(propertiesPart), R"(fmlaLink="$B$3")", R"(fmlaLink="Sheet1!$B$3")");
+  book = loadedParts(parts);
+  book->getSheet(0)->setName("S_x0041_");
+  ASSERT_EQ(message(), "ok");
+  reload();
+  IFormControlT<char>* control = sheet->formControl(0);
+  ASSERT_NE(control, nullptr);
+  EXPECT_EQ(utf8(control->linkedCell()), "S_x0041_!$A$1");
+  EXPECT_EQ(utf8(control->fmlaLink()), "S_x0041_!$B$3");
 }
 
 }  // namespace

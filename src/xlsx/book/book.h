@@ -93,6 +93,7 @@ class Book {
 
   class SaveChanges;
   void checkSavable() const;
+  void placeAddedPictures();
   void writeParts(ZipWriter& zip, const std::string* tempFilesBeside, SaveChanges& changes);
 
   BookContext& context_;

@@ -9,6 +9,7 @@
 #include "xlsx/package/file_stream.h"
 #include "xlsx/package/package_errors.h"
 #include "xlsx/package/zip_writer.h"
+#include "xlsx/sheet/sheet_pictures.h"
 
 namespace celvo::xlsx {
 namespace {
@@ -146,6 +147,7 @@ class Book::SaveChanges {
 
 void Book::save(const std::string& fileName, bool useTempFile) {
   checkSavable();
+  placeAddedPictures();
   SaveChanges changes(*this, mainContentType(fileName));
   ZipWriter zip = ZipWriter::toFile(fileName);
   writeParts(zip, useTempFile ? &fileName : nullptr, changes);
@@ -154,6 +156,7 @@ void Book::save(const std::string& fileName, bool useTempFile) {
 
 std::string Book::saveRaw() {
   checkSavable();
+  placeAddedPictures();
   SaveChanges changes(*this, {});
   std::string bytes;
   ZipWriter zip = ZipWriter::toMemory(bytes);
@@ -168,6 +171,14 @@ void Book::checkSavable() const {
   if (!isComplete() || (needsSheetToSave_ && sheets_.count() == 0)) throw cverror(messages::noWorkbookRelationships);
   // A workbook holds at least one sheet (ECMA-376 Part 1, 18.2.27).
   if (sheets_.count() == 0) throw cverror(messages::lastVisibleSheet);
+}
+
+/// Gives the pictures added since the load the transform of their anchors as the cells now stand. What it changes
+/// follows from the book alone, so a save that fails after it leaves nothing that the next save would not make.
+void Book::placeAddedPictures() {
+  for (int index = 0; index < sheets_.count(); ++index) {
+    if (Sheet* sheet = sheets_.findSheet(index)) SheetPictures(*sheet).placeAddedPictures();
+  }
 }
 
 void Book::writeParts(ZipWriter& zip, const std::string* tempFilesBeside, SaveChanges& changes) {

@@ -121,8 +121,8 @@ void SheetReferences::collect(Sheet& sheet) {
     if (!link.has("r:id")) rewriteAttribute(link, "location", Kind::location, true);
   }
   for (const ooxml::Element control : root.descendants("controlPr")) {
-    rewriteAttribute(control, "linkedCell");
-    rewriteAttribute(control, "listFillRange");
+    rewriteAttribute(control, "linkedCell", Kind::formula, true);
+    rewriteAttribute(control, "listFillRange", Kind::formula, true);
   }
   for (const ooxml::Element source : root.child("dataConsolidate").descendants("dataRef")) {
     renameAttribute(source, "sheet");
@@ -178,7 +178,7 @@ void SheetReferences::collect(const Package& package) {
     // The cells that a form control links to and lists (CT_FormControlPr of [MS-XLSX]).
     if (const auto* control = dynamic_cast<const XMLControlPr*>(part.get())) {
       collectModelled(*control, [&](ooxml::Element root) {
-        for (const std::string_view attribute : controlLinks) rewriteAttribute(root, attribute);
+        for (const std::string_view attribute : controlLinks) rewriteAttribute(root, attribute, Kind::formula, true);
       });
     }
     // The cell whose text a shape shows (the textlink of xdr:sp).

@@ -27,9 +27,9 @@ void XMLControlPr::setChecked(CheckedType state) {
   if (state == CHECKEDTYPE_CHECKED || state == CHECKEDTYPE_MIXED) root().set("checked", checkedStates[state]);
 }
 
-std::optional<std::string_view> XMLControlPr::item(int index) {
+std::optional<std::string> XMLControlPr::item(int index) {
   if (index < 0 || index >= itemSize()) return std::nullopt;
-  return items()[static_cast<size_t>(index)].get("val");
+  return items()[static_cast<size_t>(index)].getXstring("val");
 }
 
 void XMLControlPr::addItem(std::string_view text) { addItemAt(itemSize(), text); }
@@ -51,7 +51,7 @@ std::vector<Element>& XMLControlPr::items() {
 void XMLControlPr::addItemAt(int index, std::string_view text) {
   std::vector<Element>& list = items();
   ooxml::PendingElement added(root().ensure("itemLst").add("item"));
-  added->set("val", text);
+  added->setXstring("val", text);
   const auto next = list.insert(list.begin() + index, *added) + 1;
   if (next != list.end()) added->moveBefore(*next);
   added.keep();

@@ -3,6 +3,7 @@
 #include <celvo/enums.h>
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,7 +28,8 @@ class XMLControlPr final : public XmlFile {
   // The entries of a list.
 
   int itemSize() { return static_cast<int>(items().size()); }
-  std::optional<std::string_view> item(int index);
+  /// Items are escaped strings (ST_Xstring), as are the formulas of the root.
+  std::optional<std::string> item(int index);
   void addItem(std::string_view text);
   /// Does nothing unless there is an item at `index`.
   void insertItem(int index, std::string_view text);

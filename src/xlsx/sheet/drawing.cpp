@@ -17,12 +17,10 @@ using ooxml::Element;
 
 constexpr std::string_view rootName = "xdr:wsDr";
 
-/// Applications size a picture by its anchor, so the transform is the same for every one.
 constexpr std::string_view pictureMarkup =
     R"(<pic><nvPicPr><cNvPr/><cNvPicPr><a:picLocks noChangeAspect="1"/></cNvPicPr></nvPicPr>)"
     R"(<blipFill><a:blip/><a:srcRect/><a:stretch><a:fillRect/></a:stretch></blipFill>)"
-    R"(<spPr><a:xfrm><a:off x="685800" y="904875"/><a:ext cx="1219370" cy="1219370"/></a:xfrm>)"
-    R"(<a:prstGeom prst="rect"><a:avLst/></a:prstGeom></spPr></pic>)";
+    R"(<spPr><a:xfrm><a:off/><a:ext/></a:xfrm><a:prstGeom prst="rect"><a:avLst/></a:prstGeom></spPr></pic>)";
 
 /// A row or column beyond an int stays beyond every sheet.
 int lineOf(Element line) { return clampedToInt(line.textAs(int64_t{0})); }
@@ -50,6 +48,15 @@ void addPicture(Element anchor, uint32_t id, std::string_view digits, std::strin
   if (!linkId.empty()) blip.set("r:link", linkId);
 }
 
+void setTransform(Element anchor, const Transform& transform) {
+  const Element frame = anchor.child("pic").child("spPr").child("a:xfrm");
+  frame.child("a:off").set("x", transform.x).set("y", transform.y);
+  // An extent is never negative (ST_PositiveCoordinate).
+  frame.child("a:ext")
+      .set("cx", std::max(transform.width, int64_t{0}))
+      .set("cy", std::max(transform.height, int64_t{0}));
+}
+
 }  // namespace
 
 Drawing::Drawing(ooxml::Flavour flavour) : XmlFile(ooxml::Document(flavour, rootName)) {}
@@ -68,8 +75,8 @@ PictureAnchor Drawing::getPicture(int index) const {
           .linkId = blip.get("r:link")};
 }
 
-void Drawing::addAnchor(const Marker& from, const Marker& to, std::string_view embedId, std::string_view linkId,
-                        Position position) {
+void Drawing::addAnchor(const Marker& from, const Marker& to, const Transform& transform, std::string_view embedId,
+                        std::string_view linkId, Position position) {
   std::vector<Anchor>& pictures = anchors();
   const Element anchor = root().add("twoCellAnchor");
   Undo undo([&] { anchor.remove(); });
@@ -81,9 +88,10 @@ void Drawing::addAnchor(const Marker& from, const Marker& to, std::string_view e
   std::ranges::copy_if(embedId, std::back_inserter(digits), isAsciiDigit);
   const uint32_t id = freeShapeId(ooxml::parseValue<uint32_t>(digits).value_or(1) + 1);
   addPicture(anchor, id, digits, embedId, linkId);
+  setTransform(anchor, transform);
   anchor.add("clientData");
   shapeIds_->insert(id);
-  pictures.push_back({anchor, {from.row, from.col}});
+  pictures.push_back({anchor, {from.row, from.col}, true});
   undo.dismiss();
 }
 
@@ -110,6 +118,15 @@ std::vector<Drawing::Anchor>& Drawing::anchors() const {
     anchors_ = std::move(found);
   }
   return *anchors_;
+}
+
+void Drawing::placeAddedPictures(const std::function<Transform(const Marker& from, const Marker& to)>& place) {
+  for (const Anchor& anchor : anchors()) {
+    if (anchor.added) {
+      setTransform(anchor.element,
+                   place(readMarker(anchor.element.child("from")), readMarker(anchor.element.child("to"))));
+    }
+  }
 }
 
 uint32_t Drawing::freeShapeId(uint32_t preferred) {

@@ -3,6 +3,7 @@
 #include <celvo/enums.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -19,6 +20,14 @@ struct Marker {
   int col = 0;
   int64_t rowOffset = 0;
   int64_t colOffset = 0;
+};
+
+/// Where a shape lies on its sheet and how large it is, in English Metric Units (ECMA-376 20.1.7.6).
+struct Transform {
+  int64_t x = 0;
+  int64_t y = 0;
+  int64_t width = 0;
+  int64_t height = 0;
 };
 
 /// Where a picture lies and what it shows.
@@ -49,10 +58,16 @@ class Drawing final : public XmlFile {
   /// This and removePictureByIndex throw "picture index is out of range".
   PictureAnchor getPicture(int index) const;
 
-  /// Appends a picture between two markers. `position` only says how it follows its cells. The picture is numbered
-  /// after its image relationship, unless another shape of the part has that id (ECMA-376 20.1.2.2.8).
-  void addAnchor(const Marker& from, const Marker& to, std::string_view embedId, std::string_view linkId,
-                 Position position);
+  /// Appends a picture between two markers, whose place and size on the sheet `transform` gives. `position` only says
+  /// how it follows its cells. The picture is numbered after its image relationship, unless another shape of the part
+  /// has that id (ECMA-376 20.1.2.2.8).
+  void addAnchor(const Marker& from, const Marker& to, const Transform& transform, std::string_view embedId,
+                 std::string_view linkId, Position position);
+
+  /// Gives each picture added since the load the transform that `place` finds for its markers. Readers that draw a
+  /// picture by its transform, and not by its anchor, then draw it in its cells as they are now; a loaded picture
+  /// keeps the transform that it came with.
+  void placeAddedPictures(const std::function<Transform(const Marker& from, const Marker& to)>& place);
 
   /// The removals leave the picture's relationships where they are.
   void removePictureByIndex(int index);
@@ -63,6 +78,8 @@ class Drawing final : public XmlFile {
   struct Anchor {
     ooxml::Element element;
     CellPosition topLeft;
+    /// Whether the library placed the picture.
+    bool added = false;
   };
 
   std::vector<Anchor>& anchors() const;

@@ -27,14 +27,14 @@ class XMLFormControlT final : public IFormControlT<Ch> {
     context_.message().guard([&] { properties_.setChecked(state); });
   }
 
-  const Ch* fmlaGroup() override { return result(root_.get("fmlaGroup")); }
-  void setFmlaGroup(const Ch* text) override { setText("fmlaGroup", text); }
-  const Ch* fmlaLink() override { return result(root_.get("fmlaLink")); }
-  void setFmlaLink(const Ch* text) override { setText("fmlaLink", text); }
-  const Ch* fmlaRange() override { return result(root_.get("fmlaRange")); }
-  void setFmlaRange(const Ch* text) override { setText("fmlaRange", text); }
-  const Ch* fmlaTxbx() override { return result(root_.get("fmlaTxbx")); }
-  void setFmlaTxbx(const Ch* text) override { setText("fmlaTxbx", text); }
+  const Ch* fmlaGroup() override { return result(root_.getXstring("fmlaGroup")); }
+  void setFmlaGroup(const Ch* text) override { setFormula("fmlaGroup", text); }
+  const Ch* fmlaLink() override { return result(root_.getXstring("fmlaLink")); }
+  void setFmlaLink(const Ch* text) override { setFormula("fmlaLink", text); }
+  const Ch* fmlaRange() override { return result(root_.getXstring("fmlaRange")); }
+  void setFmlaRange(const Ch* text) override { setFormula("fmlaRange", text); }
+  const Ch* fmlaTxbx() override { return result(root_.getXstring("fmlaTxbx")); }
+  void setFmlaTxbx(const Ch* text) override { setFormula("fmlaTxbx", text); }
   const Ch* multiSel() const override { return result(root_.get("multiSel")); }
   void setMultiSel(const Ch* text) override { setText("multiSel", text); }
 
@@ -71,10 +71,10 @@ class XMLFormControlT final : public IFormControlT<Ch> {
   void clearItems() override { properties_.clearItems(); }
 
   const Ch* name() override { return result(control_.get("name")); }
-  const Ch* linkedCell() override { return result(controlPr().get("linkedCell")); }
-  const Ch* listFillRange() override { return result(controlPr().get("listFillRange")); }
-  const Ch* macro() override { return result(controlPr().get("macro")); }
-  const Ch* altText() override { return result(controlPr().get("altText")); }
+  const Ch* linkedCell() override { return result(controlPr().getXstring("linkedCell")); }
+  const Ch* listFillRange() override { return result(controlPr().getXstring("listFillRange")); }
+  const Ch* macro() override { return result(controlPr().getXstring("macro")); }
+  const Ch* altText() override { return result(controlPr().getXstring("altText")); }
   bool locked() const override { return controlPr().get("locked", true); }
   bool defaultSize() const override { return controlPr().get("defaultSize", true); }
   bool print() const override { return controlPr().get("print", true); }
@@ -127,6 +127,11 @@ class XMLFormControlT final : public IFormControlT<Ch> {
 
   void setText(std::string_view attribute, const Ch* given) {
     withText(given, [&](std::string_view text) { root_.set(attribute, text); });
+  }
+
+  /// A formula, a cell or a range is an escaped string (ST_Formula).
+  void setFormula(std::string_view attribute, const Ch* given) {
+    withText(given, [&](std::string_view text) { root_.setXstring(attribute, text); });
   }
 
   template <class Value>

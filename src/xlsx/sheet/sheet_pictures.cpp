@@ -53,8 +53,7 @@ SheetPictures::Placement SheetPictures::placement(int index) const {
   if (!anchor.to) return {box, from.row, from.col};
 
   const Marker& to = *anchor.to;
-  int64_t columns = 0;
-  for (int col = std::max(from.col, 0); col < std::min(to.col, xmlLimits.cols); ++col) columns += colWidthPx(col);
+  const int64_t columns = columnsPx(from.col, to.col);
   const int64_t rows = sheet_.rowLayout().heightPx(from.row, to.row);
   box.width = clamped(columns - box.offsetX + toPixels(to.colOffset));
   box.height = clamped(rows - box.offsetY + toPixels(to.rowOffset));
@@ -107,6 +106,27 @@ const char* SheetPictures::setPicture2(int pictureId, PictureBox box, Position p
   return offsetMessage(*this, box);
 }
 
+void SheetPictures::placeAddedPictures() {
+  if (Drawing* found = findDrawing()) {
+    found->placeAddedPictures([&](const Marker& from, const Marker& to) { return transformOf(from, to); });
+  }
+}
+
+int64_t SheetPictures::columnsPx(int first, int end) const {
+  int64_t width = 0;
+  for (int col = std::max(first, 0); col < std::min(end, xmlLimits.cols); ++col) width += colWidthPx(col);
+  return width;
+}
+
+Transform SheetPictures::transformOf(const Marker& from, const Marker& to) const {
+  const RowLayout rows = sheet_.rowLayout();
+  const int64_t left = columnsPx(0, from.col) * emuPerPixel + from.colOffset;
+  const int64_t top = rows.heightPx(0, from.row) * emuPerPixel + from.rowOffset;
+  const int64_t right = columnsPx(0, to.col) * emuPerPixel + to.colOffset;
+  const int64_t bottom = rows.heightPx(0, to.row) * emuPerPixel + to.rowOffset;
+  return {left, top, right - left, bottom - top};
+}
+
 int SheetPictures::colWidthPx(int col) const { return sheet_.columns().colWidthPx(col); }
 
 int SheetPictures::rowHeightPx(int row) const { return sheet_.rowLayout().rowHeightPx(row); }
@@ -157,7 +177,7 @@ void SheetPictures::addAnchor(Drawing& drawing, const PicInfo& picture, const Ma
   });
   if (picture.image) embedId = relationships.addRelation("image", picture.image->path());
   if (!picture.linkPath.empty()) linkId = relationships.addRelation("image", fileReference(picture.linkPath), true);
-  drawing.addAnchor(from, to, embedId, linkId, position);
+  drawing.addAnchor(from, to, transformOf(from, to), embedId, linkId, position);
   undo.dismiss();
 }
 

@@ -44,11 +44,20 @@ class SheetPictures final : private PixelGrid {
   const char* setPicture(int pictureId, CellPosition cell, double scale, int offsetX, int offsetY, Position position);
   const char* setPicture2(int pictureId, PictureBox box, Position position);
 
+  /// Brings the transforms of the pictures placed since the load in step with the cells of their anchors, which may
+  /// have changed size since.
+  void placeAddedPictures();
+
  private:
   SheetLimits limits() const override { return xmlLimits; }
   int colWidthPx(int col) const override;
   int rowHeightPx(int row) const override;
   std::optional<CellRange> mergedRangeAt(int row, int col) const override;
+
+  /// The width of the columns from `first` to before `end`.
+  int64_t columnsPx(int first, int end) const;
+  /// Where the anchor between two markers lies, from the sizes of its columns and rows.
+  Transform transformOf(const Marker& from, const Marker& to) const;
 
   ooxml::Element reference() const;
   Drawing* findDrawing() const;
