@@ -27,7 +27,8 @@ bool readsAsR1C1(std::string_view name) {
 
 /// Letters of any script, decimal digits of any script, underscores, periods, and the marks that join a letter in
 /// scripts such as Devanagari or Thai; neither a digit, a period nor a mark first. LibreOffice reads such a name
-/// without quotes, and no other: it fails on every kind of space, dash, symbol, punctuation, joiner and enclosing mark.
+/// without quotes. It fails on a bare space, dash, symbol, joiner or enclosing mark of any kind, and quotes cost no
+/// reader anything, so whatever else a name holds makes it quoted.
 bool isPlainWord(std::string_view name) {
   for (std::size_t position = 0; position < name.size();) {
     const bool isFirst = position == 0;
