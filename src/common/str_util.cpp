@@ -25,15 +25,49 @@ bool readsAsR1C1(std::string_view name) {
   return name.empty() && length > 0;
 }
 
+/// Letters of any script, decimal digits of any script, underscores, periods, and the marks that join a letter in
+/// scripts such as Devanagari or Thai; neither a digit, a period nor a mark first. LibreOffice reads such a name
+/// without quotes. It fails on a bare space, dash, symbol, joiner or enclosing mark of any kind, and quotes cost no
+/// reader anything, so whatever else a name holds makes it quoted.
+bool isPlainWord(std::string_view name) {
+  for (std::size_t position = 0; position < name.size();) {
+    const bool isFirst = position == 0;
+    const char32_t c = nextCodePoint(name, position);
+    switch (nameCharacterOf(c)) {
+      case NameCharacter::letter:
+        break;
+      case NameCharacter::mark:
+      case NameCharacter::digit:
+        if (isFirst) return false;
+        break;
+      case NameCharacter::other:
+        if (c != '_' && (c != '.' || isFirst)) return false;
+        break;
+    }
+  }
+  return true;
+}
+
+/// The full-width forms of ASCII (U+FF01 to U+FF5E) as the ASCII they stand for, as some applications read them.
+std::string fullWidthAsAscii(std::string_view name) {
+  constexpr char32_t firstFullWidth = 0xFF01;
+  constexpr char32_t lastFullWidth = 0xFF5E;
+  constexpr char32_t fullWidthOffset = firstFullWidth - '!';
+  if (isAscii(name)) return std::string(name);
+  std::string folded;
+  for (std::size_t position = 0; position < name.size();) {
+    const char32_t c = nextCodePoint(name, position);
+    appendCodePoint(folded, c >= firstFullWidth && c <= lastFullWidth ? c - fullWidthOffset : c);
+  }
+  return folded;
+}
+
 bool needsQuotes(std::string_view name) {
   if (name.empty()) return false;
-  const auto isPlain = [](char c) {
-    return !isAscii(c) || isAsciiLetter(c) || isAsciiDigit(c) || c == '_' || c == '.';
-  };
-  const auto holds = [&](std::string_view part) { return name.find(part) != std::string_view::npos; };
-  const std::optional<Address> address = ExcelUtil::parseAddress(name);
-  return !std::all_of(name.begin(), name.end(), isPlain) || holds("\uFF08") || holds("\uFF09") ||
-         isAsciiDigit(name.front()) || name.front() == '.' || (address && address->isCell()) || readsAsR1C1(name);
+  if (!isPlainWord(name)) return true;
+  const std::string word = fullWidthAsAscii(name);
+  const std::optional<Address> address = ExcelUtil::parseAddress(word);
+  return (address && address->isCell()) || readsAsR1C1(word) || sicmp(word, "TRUE") || sicmp(word, "FALSE");
 }
 
 /// The code of the _xHHHH_ escape that `text` begins with.

@@ -136,6 +136,25 @@ void assignWide(std::wstring& wide, std::string_view text) {
 
 std::string fromWide(std::wstring_view wide) { return fromUnits(wide); }
 
+NameCharacter nameCharacterOf(char32_t codePoint) {
+  using enum NameCharacter;
+  if (codePoint < 0x80) {
+    const char c = static_cast<char>(codePoint);
+    return isAsciiLetter(c) ? letter : isAsciiDigit(c) ? digit : other;
+  }
+  struct Run {
+    char32_t first;
+    char32_t last;
+    NameCharacter kind;
+  };
+  static constexpr Run runs[] = {
+#include "common/name_character_runs.inc"
+  };
+  const auto* run = std::partition_point(std::begin(runs), std::end(runs),
+                                         [&](const Run& candidate) { return candidate.last < codePoint; });
+  return run != std::end(runs) && codePoint >= run->first ? run->kind : other;
+}
+
 char32_t toLower(char32_t codePoint) {
   if (codePoint < 0x80) return codePoint >= 'A' && codePoint <= 'Z' ? codePoint - 'A' + 'a' : codePoint;
   const auto* run = std::partition_point(std::begin(capitalRuns), std::end(capitalRuns),

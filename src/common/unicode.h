@@ -66,6 +66,11 @@ std::string fromUtf16(std::u16string_view units);
 void assignWide(std::wstring& wide, std::string_view text);
 std::string fromWide(std::wstring_view wide);
 
+/// What a character can be in a name that a formula may write without quotes: a letter of any script (general
+/// categories L*), a mark that joins the character before it (Mn, Mc), a decimal digit of any script (Nd), or other.
+enum class NameCharacter : std::uint8_t { other, letter, mark, digit };
+NameCharacter nameCharacterOf(char32_t codePoint);
+
 /// The simple lower-case mapping of Unicode, whatever the locale.
 char32_t toLower(char32_t codePoint);
 

@@ -81,6 +81,25 @@ TEST_P(SheetRename, QuotesAreAddedAndDroppedAsAFormulaNeedsThem) {
   EXPECT_EQ(formulas(2), (Texts{"Input!A1*2", "SUM(Input:Other!A1)"}));
 }
 
+TEST_P(SheetRename, NamesInAnyScriptAreQuotedUnlessPlainAndReadBack) {
+  writeFormulas({"Data!A1*2", "SUM(Data:Other!A1)"});
+  other->addHyperlink("#Data!A2", 0, 0, 1, 1);
+  const std::string link = links().front();  // a binary book keeps no "#"
+  const std::pair<std::string, bool> cases[] = {
+      {"Plan\u00A0B", true}, {"a\u3000b", true}, {"x\u2011y", true}, {"€", true},    {"a–b", true},    {"TRUE", true},
+      {"RC", true},          {"x😀", true},       {"Данные", false},  {"डेटा", false}, {"数据1", false},
+  };
+  for (const auto& [name, isQuoted] : cases) {
+    sheet->setName(name.c_str());
+    ASSERT_EQ(message(), "ok");
+    const auto spelled = [quoted = isQuoted](const std::string& text) { return quoted ? '\'' + text + '\'' : text; };
+    const Texts expected{spelled(name) + "!A1*2", "SUM(" + spelled(name + ":Other") + "!A1)", spelled(name) + "!A2*3"};
+    ASSERT_TRUE(other->writeFormula(2, 0, expected[2].c_str())) << message();
+    EXPECT_EQ(formulas(3), expected) << name;
+    EXPECT_EQ(links(), Texts{std::string(link).replace(link.find("Data"), 4, spelled(name))}) << name;
+  }
+}
+
 TEST_P(SheetRename, LinksIntoTheBookFollowAndLinksElsewhereStay) {
   for (const char* link : {"#Data!A1", "Data!B2", "#'DataX'!A1", "other.xlsx#Data!A1", "http://example.com/#Data!A1"}) {
     other->addHyperlink(link, 0, 0, 0, 0);

@@ -82,13 +82,24 @@ TEST(FormulaScanner, DeletesOnlyWholeSheetNamesFromALocation) {
 }
 
 TEST(SheetNames, AreQuotedWhenAFormulaWouldMisreadThem) {
-  for (const char* bare : {"Sheet1", "Jan:Mar", "Данные", "a_b.c", "XFE1", "Rate"})
-    EXPECT_EQ(StrUtil::quote(bare), bare);
-  for (const std::string name : {"P&L", "2024", "q1", "rc", "R1C1", ".x", "My Sheet", "Jan:Q1", "a（b）"}) {
-    EXPECT_EQ(StrUtil::quote(name), '\'' + name + '\'');
-  }
+  // Letters of any script, with digits (of any script), marks that join a letter, underscores and periods after it.
+  const std::string bare[] = {"Sheet1",  "Jan:Mar", "Данные", "a_b.c", "XFE1",   "ABCD1", "Rate",    "_x",
+                              "シート1", "数据",    "डेटा",    "ข้อมูล",  "Straße", "é1",    "s\u0663", "\u02BCa"};
+  // What reads as a cell, a row or column in either style, or a truth value; what begins with a digit, a period or a
+  // mark; and every space, dash, symbol, punctuation or format character.
+  const std::string quoted[] = {"P&L",         "2024",     "q1",       "rc",         "R1C1",     ".x",       "My Sheet",
+                                "Jan:Q1",      "a（b）",   "A01",      "XFD1048576", "R",        "C",        "R1C",
+                                "C1",          "RC1",      "TRUE",     "false",      "1Q",       "\u0663x",  "\u0301a",
+                                "Plan\u00A0B", "a\u3000b", "a\u2009b", "x\u2010y",   "x\u2011y", "a\u202Fb", "€",
+                                "a–b",         "a×b",      "©",        "§",          "«a»",      "a·b",      "x²",
+                                "Ⅻ",           "a\u200Db", "a\u00ADb", "a\u0488",    "Ａ１",     "ＴＲＵＥ", "a-b",
+                                "a(b)",        "a,b",      "a;b",      "a!b",        "a#b",      "a@b"};
+  for (const std::string& name : bare) EXPECT_EQ(StrUtil::quote(name), name);
+  for (const std::string& name : quoted) EXPECT_EQ(StrUtil::quote(name), '\'' + name + '\'') << name;
   EXPECT_EQ(StrUtil::quote("Bob's"), "'Bob''s'");
-  EXPECT_EQ(StrUtil::unquote("'Bob''s'"), "Bob's");
+  for (const std::string name : {"Bob's", "It''s", "x", "Jan 1:Mar"}) {
+    EXPECT_EQ(StrUtil::unquote(StrUtil::quote(name)), name);
+  }
 }
 
 TEST(ReferenceStyles, ConvertBothWays) {
