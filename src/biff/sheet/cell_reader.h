@@ -13,7 +13,8 @@ struct LoadFilter {
 /// Puts the cell records of one substream into `Cells`. Of two records for one place the later counts.
 class CellReader {
  public:
-  CellReader(Cells& cells, const LoadFilter& filter, bool biff5) : cells_(cells), filter_(filter), biff5_(biff5) {
+  CellReader(Cells& cells, const LoadFilter& filter, const CodePage* biff5)
+      : cells_(cells), filter_(filter), biff5_(biff5) {
     cells_.beginLoad();
   }
 
@@ -109,7 +110,7 @@ class CellReader {
 
   Cells& cells_;
   LoadFilter filter_;
-  bool biff5_;
+  const CodePage* biff5_;
   std::map<CellPosition, FormulaGroup> groups_;
 };
 
