@@ -54,7 +54,8 @@ std::string longText(const char* stored) { return hexWord(fromHex(stored).size()
 constexpr uint16_t customFormat = 164;
 
 /// A BIFF5 book of one sheet, in the code page of `book` (none when 0), with each of its texts in the records that
-/// hold such a text. A1 holds the label, B1 a formula whose result and string token are `result`, C1 a comment.
+/// hold such a text. A1 holds the label, B1 a formula whose result and string token are `result`, C1 a comment, D1
+/// the label again with a run of fonts.
 std::string biff5File(const Biff5Book& book, bool withCodePage = true) {
   const std::string noFormat = "0000 0000 0000";  // the row, the column and the format of a cell
   Records globals = {hexRecord(Bof, "0005 0500 0000 0000")};
@@ -73,6 +74,7 @@ std::string biff5File(const Biff5Book& book, bool withCodePage = true) {
       hexRecord(Formula, "0000 0100 0000 000000000000FFFF 0000 00000000" + hexWord(token.size() / 2) + token),
       hexRecord(String, longText(book.result.stored)),
       hexRecord(Note, "0000 0200" + longText(book.comment.stored)),
+      hexRecord(RString, "0000 0300 0000" + longText(book.label.stored) + "01 0100"),
       {Eof, {}},
   };
   Records records = globals;
@@ -91,6 +93,7 @@ void expectTexts(const Biff5Book& expected) {
   EXPECT_EQ(book->format(0)->numFormat(), customFormat);
   ISheetT<Ch>* sheet = book->getSheet(0);
   EXPECT_EQ(utf8(sheet->readStr(0, 0)), expected.label.text);
+  EXPECT_EQ(utf8(sheet->readStr(0, 3)), expected.label.text);
   EXPECT_EQ(utf8(sheet->readStr(0, 1)), expected.result.text);
   EXPECT_EQ(utf8(sheet->readFormula(0, 1)), std::string("\"") + expected.result.text + "\"");
   EXPECT_EQ(utf8(sheet->readComment(0, 2)), expected.comment.text);

@@ -39,6 +39,10 @@ class CellReader {
       case RecordId::Label:
         readLabel(record);
         return true;
+      case RecordId::RString:  // Its runs of fonts follow the text; a BIFF8 book keeps the record as it came.
+        if (!biff5_) return false;
+        readLabel(record);
+        return true;
       case RecordId::Formula:
         readFormula(record);
         return true;
