@@ -23,7 +23,7 @@ class CodePage {
   /// Appends the UTF-8 form of `bytes`.
   void append(std::string& out, std::string_view bytes) const;
 
-  struct Table;
+  struct Table;  ///< Defined beside the tables.
 
  private:
   explicit CodePage(const Table* table) : table_(table) {}
