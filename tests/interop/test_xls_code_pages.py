@@ -13,6 +13,7 @@ from test_xls_corpus import celvo_values, xlrd_values
 
 BOF, EOF = 0x0809, 0x000A
 BIFF5 = 0x0500
+CODECS = {10000: "mac_roman"}
 
 
 def record(record_id, body):
@@ -22,8 +23,10 @@ def record(record_id, body):
 def biff5_stream(code_page, sheets, formats, fonts):
     """A BIFF5 workbook stream: `sheets` maps each sheet's name to its texts, one a row, each a label, a formula's
     string and result, and a label with a run of fonts."""
+    codec = CODECS.get(code_page, f"cp{code_page}")
+
     def stored(text, count):
-        data = text.encode(f"cp{code_page}")
+        data = text.encode(codec)
         return struct.pack(count, len(data)) + data
 
     def substream(kind, records):
@@ -47,7 +50,7 @@ def biff5_stream(code_page, sheets, formats, fonts):
             yield record(0x00D6, struct.pack("<3H", row, 2, 1) + stored(text, "<H") + b"\x01\x00\x00")
 
     bodies = [substream(0x0010, cells(texts)) for texts in sheets.values()]
-    directory_size = sum(4 + 7 + len(name.encode(f"cp{code_page}")) for name in sheets)
+    directory_size = sum(4 + 7 + len(name.encode(codec)) for name in sheets)
     offset = 4 + 8 + sum(map(len, head)) + directory_size + 4
     directory = []
     for name, body in zip(sheets, bodies):
@@ -90,6 +93,7 @@ BOOKS = {
            "formats": ['# ##0,00" р."', '0" шт."'], "fonts": ["Arial Cyr", "Шрифт"]},
     1257: {"sheets": {"Ūkis": ["Ąžuolas", "Šiauliai", "kaina €"]},
            "formats": ['#,##0.00 "€"', '0 "vnt."'], "fonts": ["Arial Baltic", "Šriftas"]},
+    10000: {"sheets": {"Café": ["Müller • 5 ƒ", "π ≈ 3,14"]}, "formats": ['0.00 "¢"'], "fonts": ["Genève"]},
 }
 
 
