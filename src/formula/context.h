@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/code_page.h"
+
 namespace celvo::formula {
 
 /// Positions of the first and the last sheet that a 3-D reference covers; equal for one sheet.
@@ -48,7 +50,8 @@ class Context {
 struct TextStyle {
   char listSeparator = ',';
   bool r1c1 = false;
-  bool biff5 = false;  ///< string tokens have no flags byte
+  /// For a BIFF5 book, whose string tokens have no flags byte, the code page of their bytes.
+  const CodePage* biff5 = nullptr;
 };
 
 }  // namespace celvo::formula

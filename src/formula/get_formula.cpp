@@ -34,7 +34,7 @@ std::string errorText(uint8_t code) {
   return std::string(text.empty() ? brokenText : text);
 }
 
-std::string stringText(Cursor& in, bool biff5) {
+std::string stringText(Cursor& in, const CodePage* biff5) {
   ShortXLUnicodeString stored;
   stored.read(in, biff5);
   std::string text = "\"";
@@ -170,10 +170,10 @@ class Printer {
 std::string getFormula(ByteView rgce, const Context& context, const TextStyle& style, CellPosition cell,
                        CellPosition origin) {
   // Bytes that are no tokens are reported ahead of any missing operand.
-  for (ByteView rest = rgce; !rest.empty();) takeToken(rest, style.biff5);
+  for (ByteView rest = rgce; !rest.empty();) takeToken(rest, style.biff5 != nullptr);
 
   Printer printer(context, style, cell, origin);
-  while (!rgce.empty()) printer.print(takeToken(rgce, style.biff5));
+  while (!rgce.empty()) printer.print(takeToken(rgce, style.biff5 != nullptr));
   return printer.finish();
 }
 

@@ -76,6 +76,7 @@ enum class RecordId : uint16_t {
   MulBlank = 0x00BE,
   Mms = 0x00C1,
   ObjProj = 0x00D3,
+  RString = 0x00D6,  ///< BIFF5: a label with the runs of its fonts
   DBCell = 0x00D7,
   BookBool = 0x00DA,
   ScenarioProtect = 0x00DD,

@@ -1,5 +1,6 @@
 #include "storage/record_string.h"
 
+#include <algorithm>
 #include <array>
 
 #include "common/error.h"
@@ -47,7 +48,7 @@ ByteView encodeChars(std::string_view text, size_t& position, bool highByte, std
 
 /// What the readers of characters differ in.
 struct CharRules {
-  bool flagsInContinue;
+  const CodePage* biff5;    ///< The code page of BIFF5's bytes, which have no flags byte in a CONTINUE record.
   const char* dataIsEmpty;  ///< The failure for a CONTINUE record without characters; null to pass over it.
 };
 
@@ -56,14 +57,15 @@ bool readCharChunks(Cursor& in, size_t cch, bool highByte, std::string& out, con
   while (cch > 0) {
     if (in.empty()) {
       if (!in.checkContinue()) in.fail("error in XLUnicodeString record #1");
-      if (rules.flagsInContinue) highByte = in.u8() & highByteFlag;
+      if (!rules.biff5) highByte = in.u8() & highByteFlag;
       if (in.empty() && rules.dataIsEmpty) throw cverror(rules.dataIsEmpty);
       anyHighByte |= highByte;
     }
     const size_t width = highByte ? 2 : 1;
     const size_t size = std::min(cch * width, in.left());
     if (size % width != 0) in.fail("error in XLUnicodeString record #2");
-    appendStoredChars(out, in.view(size), highByte);
+    const ByteView chars = in.view(size);
+    rules.biff5 ? rules.biff5->append(out, asChars(chars)) : appendStoredChars(out, chars, highByte);
     cch -= size / width;
   }
   return anyHighByte;
@@ -108,7 +110,7 @@ void appendStoredChars(std::string& out, ByteView chars, bool highByte) {
 }
 
 bool readChars(Cursor& in, size_t cch, bool highByte, std::string& out) {
-  return readCharChunks(in, cch, highByte, out, {.flagsInContinue = true, .dataIsEmpty = nullptr});
+  return readCharChunks(in, cch, highByte, out, {.biff5 = nullptr, .dataIsEmpty = nullptr});
 }
 
 void writeChars(XlsWriter& out, std::string_view text, bool highByte) {
@@ -131,46 +133,54 @@ void RecordString::assign(std::string_view text, size_t maxCch, const char* tooL
   text_ = text;
   cch_ = static_cast<uint32_t>(cch);
   flags_ = highByteFlag;
-  noFlags_ = false;
 }
 
-void RecordString::clear(bool noFlags) {
+void RecordString::clear() {
   text_.clear();
   cch_ = 0;
   flags_ = 0;
-  noFlags_ = noFlags;
 }
 
-void RecordString::readBody(Cursor& in, size_t cch, const char* dataIsEmpty) {
-  if (!noFlags_) flags_ = in.u8();
-  if (readCharChunks(in, cch, highByte(), text_, {!noFlags_, dataIsEmpty})) flags_ |= highByteFlag;
+void RecordString::readBody(Cursor& in, size_t cch, const CodePage* biff5, const char* dataIsEmpty) {
+  if (!biff5) flags_ = in.u8();
+  if (readCharChunks(in, cch, highByte(), text_, {biff5, dataIsEmpty})) flags_ |= highByteFlag;
   cch_ = static_cast<uint32_t>(cch);
+  if (biff5) takeBiff8Form();
 }
 
-void XLUnicodeString::setString(std::string_view text) {
-  assign(text, shortCount_ ? UINT8_MAX : UINT16_MAX, messages::stringTooLong);
+void RecordString::takeBiff8Form() {
+  // Each byte is one character of the first plane, so the count stays. In UTF-8 a character beyond Latin-1 begins
+  // with a byte above 0xC3.
+  constexpr uint8_t lastLatin1Lead = 0xC3;
+  const bool latin1 = std::ranges::none_of(text_, [](char c) { return static_cast<uint8_t>(c) > lastLatin1Lead; });
+  flags_ = latin1 ? 0 : highByteFlag;
 }
 
-void XLUnicodeString::read(Cursor& in, bool noFlags, bool shortCount) {
-  clear(noFlags);
-  shortCount_ = shortCount;
+void XLUnicodeString::setString(std::string_view text) { assign(text, UINT16_MAX, messages::stringTooLong); }
+
+void XLUnicodeString::read(Cursor& in, const CodePage* biff5, bool shortCount) {
+  clear();
   const size_t cch = shortCount ? in.u8() : in.u16();
-  if (cch > 0 || !in.empty()) readBody(in, cch, "XLUnicodeString::read(): data is empty");
+  if (cch > 0 || !in.empty()) readBody(in, cch, biff5, "XLUnicodeString::read(): data is empty");
 }
 
 void XLUnicodeStringNoCch::setString(std::string_view text) { assign(text, UINT32_MAX, messages::stringTooLong); }
 
-void XLUnicodeStringNoCch::read(Cursor& in, size_t cch, bool noFlags) {
-  clear(noFlags);
-  if (cch > 0) readBody(in, cch, "XLUnicodeStringNoCch::read(): data is empty");
+void XLUnicodeStringNoCch::read(Cursor& in, size_t cch, const CodePage* biff5) {
+  clear();
+  if (cch > 0) readBody(in, cch, biff5, "XLUnicodeStringNoCch::read(): data is empty");
 }
 
 void ShortXLUnicodeString::setString(std::string_view text) { assign(text, UINT8_MAX, tooLong); }
 
-void ShortXLUnicodeString::read(Cursor& in, bool noFlags) {
-  clear(noFlags);
+void ShortXLUnicodeString::read(Cursor& in, const CodePage* biff5) {
+  clear();
   cch_ = in.u8();
-  if (!noFlags) flags_ = in.u8();
+  if (biff5) {
+    biff5->append(text_, asChars(in.view(cch_)));
+    return takeBiff8Form();
+  }
+  flags_ = in.u8();
   appendStoredChars(text_, in.view(size_t{cch_} * (highByte() ? 2 : 1)), highByte());
 }
 

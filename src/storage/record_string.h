@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/code_page.h"
 #include "common/text_limits.h"
 #include "storage/cursor.h"
 #include "storage/xls_writer.h"
@@ -26,6 +27,10 @@ void writeChars(ByteWriter& out, std::string_view text, bool highByte);
 
 /// The text of a record string, in UTF-8, with the form it is stored in: what was read with one byte a character is
 /// written back so, and text set by the library always has 16-bit units.
+///
+/// The readers take the strings of BIFF5 books too, given the code page of their bytes (`biff5`, null for BIFF8): those
+/// have no flags byte and one byte a character. Such a string is written in BIFF8's form: with one byte a character
+/// where its text lies within Latin-1, else with 16-bit units.
 class RecordString {
  public:
   const std::string& text() const { return text_; }
@@ -41,22 +46,25 @@ class RecordString {
 
   void assign(std::string_view text, size_t maxCch, const char* tooLong);
 
-  void clear(bool noFlags);
+  void clear();
 
   /// Reads the flags byte, if this form has one, and `cch` characters.
-  void readBody(Cursor& in, size_t cch, const char* dataIsEmpty);
-  size_t bodySize() const { return (noFlags_ ? 0 : 1) + size_t{cch_} * (highByte() ? 2 : 1); }
+  void readBody(Cursor& in, size_t cch, const CodePage* biff5, const char* dataIsEmpty);
+
+  /// After a string of a BIFF5 book: takes the form in which BIFF8 holds its text.
+  void takeBiff8Form();
+
+  size_t bodySize() const { return 1 + size_t{cch_} * (highByte() ? 2 : 1); }
 
   template <class Out>
   void writeBody(Out& out) const {
-    if (!noFlags_) out.u8(flags_);
+    out.u8(flags_);
     writeChars(out, text_, highByte());
   }
 
   std::string text_;
   uint32_t cch_ = 0;
   uint8_t flags_ = 0;
-  bool noFlags_ = false;  ///< The BIFF5 form: no flags byte, and one byte a character.
 };
 
 /// A string with a count of its own, [MS-XLS] 2.5.294.
@@ -68,21 +76,18 @@ class XLUnicodeString : public RecordString {
   /// More than 65535 units fail with "string is too long".
   void setString(std::string_view text);
 
-  /// `noFlags` and `shortCount` (a count of one byte) select the forms of BIFF5.
-  void read(Cursor& in, bool noFlags = false, bool shortCount = false);
+  /// `shortCount` selects a count of one byte, which some records of BIFF5 have.
+  void read(Cursor& in, const CodePage* biff5 = nullptr, bool shortCount = false);
 
   /// `Out` is `XlsWriter` or `ByteWriter`, here and below.
   template <class Out>
   void write(Out& out) const {
-    shortCount_ ? out.u8(static_cast<uint8_t>(cch_)) : out.u16(static_cast<uint16_t>(cch_));
+    out.u16(static_cast<uint16_t>(cch_));
     writeBody(out);
   }
 
   /// The stored bytes when they lie in one record.
-  size_t size() const { return (shortCount_ ? 1 : 2) + bodySize(); }
-
- private:
-  bool shortCount_ = false;
+  size_t size() const { return 2 + bodySize(); }
 };
 
 /// A string whose count stands elsewhere in its record, [MS-XLS] 2.5.296.
@@ -94,7 +99,7 @@ class XLUnicodeStringNoCch : public RecordString {
   void setString(std::string_view text);
 
   /// With a `cch` of 0 nothing is read, not even the flags byte.
-  void read(Cursor& in, size_t cch, bool noFlags = false);
+  void read(Cursor& in, size_t cch, const CodePage* biff5 = nullptr);
 
   template <class Out>
   void write(Out& out) const {
@@ -116,7 +121,7 @@ class ShortXLUnicodeString : public RecordString {
   void setString(std::string_view text);
 
   /// The string must lie in the current record.
-  void read(Cursor& in, bool noFlags = false);
+  void read(Cursor& in, const CodePage* biff5 = nullptr);
 
   template <class Out>
   void write(Out& out) const {

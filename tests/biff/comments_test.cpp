@@ -121,7 +121,7 @@ TEST(XlsOldComments, TheirTextIsInTheNote) {
                                           hexRecord(Note, "0100 0200 0300 5AFC"),
                                           hexRecord(Continue, "72"),
                                           {Eof, {}}});
-  EXPECT_STREQ(loadedBook(Family::xls, file)->getSheet(0)->readComment(1, 2), "Z\xFCr");
+  EXPECT_STREQ(loadedBook(Family::xls, file)->getSheet(0)->readComment(1, 2), "Zür");
   EXPECT_STREQ(loadedBook<wchar_t>(Family::xls, file)->getSheet(0)->readComment(1, 2), L"Zür");
 }
 

@@ -48,7 +48,7 @@ class LoadedNames : public testing::Test, private SheetNames {
     test::readRecords(records, [&](XlsReader& xls) {
       while (!xls.eof()) {
         const Record record = xls.next();
-        record.id == RecordId::Lbl ? names.readLbl(record, false) : names.readSupBook(record);
+        record.id == RecordId::Lbl ? names.readLbl(record, nullptr) : names.readSupBook(record);
       }
     });
   }

@@ -304,7 +304,8 @@ TEST_F(Engine, PrintsTheTokensOfOtherWriters) {
                {"3A 0900 00000000", "#REF!$A$1"},
                {"3B 0900 0000050000000200", "#REF!$A:$C"},
                {"3A 7000 00000000", "?"}});
-  EXPECT_EQ(printed(fromHex("17 02 6162"), {.biff5 = true}), "\"ab\"");
+  const CodePage cyrillic = CodePage::of(1251);
+  EXPECT_EQ(printed(fromHex("17 02 F02E"), {.biff5 = &cyrillic}), "\"р.\"");
 }
 
 TEST_F(Engine, RefusesTokensThatMakeNoText) {

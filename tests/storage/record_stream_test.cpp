@@ -131,18 +131,16 @@ TEST(RecordStrings, AreWrittenBackInTheFormTheyWereRead) {
   const struct {
     const char* stored;
     const char* text;
-    bool biff5;
   } cases[] = {
-      {"0300 00 5AFC72", "Zür", false},
-      {"0300 01 4100 3DD8 00DE", "A😀", false},
-      {"0100 01 3DD8", "\xED\xA0\xBD", false},
-      {"02 41E9", "Aé", true},
+      {"0300 00 5AFC72", "Zür"},
+      {"0300 01 4100 3DD8 00DE", "A😀"},
+      {"0100 01 3DD8", "\xED\xA0\xBD"},
   };
-  for (const auto& [stored, text, biff5] : cases) {
+  for (const auto& [stored, text] : cases) {
     const std::string bytes = fromHex(stored);
     Cursor in(asBytes(bytes), "short");
     XLUnicodeString string;
-    string.read(in, biff5, biff5);
+    string.read(in);
     EXPECT_EQ(string.text(), text);
     EXPECT_EQ(string.size(), bytes.size());
     Bytes written;
@@ -150,6 +148,56 @@ TEST(RecordStrings, AreWrittenBackInTheFormTheyWereRead) {
     string.write(out);
     EXPECT_EQ(asChars(written), bytes);
   }
+}
+
+// A BIFF5 string has no flags byte, and its bytes are in the book's code page. A save writes BIFF8's form.
+TEST(RecordStrings, OfBiff5AreDecodedByTheirCodePageAndWrittenInTheFormOfBiff8) {
+  const struct {
+    uint16_t codePage;
+    const char* stored;  ///< with a count of one byte
+    const char* text;
+    const char* written;
+  } cases[] = {
+      {1252, "02 41E9", "Aé", "0200 00 41E9"},
+      {1251, "02 F02E", "р.", "0200 01 4004 2E00"},
+      {1257, "02 8030", "€0", "0200 01 AC20 3000"},
+      {1252, "01 81", "\uFFFD", "0100 01 FDFF"},  // undefined in the code page
+      {367, "02 41C0", "A\uFFFD", "0200 01 4100 FDFF"},
+      {864, "02 2531", "\u066A1", "0200 01 6A06 3100"},
+      {10000, "01 8A", "ä", "0100 00 E4"},
+      {32768, "01 A5", "•", "0100 01 2220"},
+      {32769, "01 80", "€", "0100 01 AC20"},
+      {932, "02 82A0", "\u0082\u00A0", "0200 00 82A0"},  // double-byte: each byte as its own character
+  };
+  for (const auto& [number, stored, text, written] : cases) {
+    const auto codePage = celvo::CodePage::of(number);
+    const std::string bytes = fromHex(stored);
+    Cursor in(asBytes(bytes), "short");
+    XLUnicodeString string;
+    string.read(in, &codePage, true);
+    EXPECT_EQ(string.text(), text) << number;
+    EXPECT_EQ(string.size(), fromHex(written).size()) << number;
+    Bytes out;
+    ByteWriter writer(out);
+    string.write(writer);
+    EXPECT_EQ(asChars(out), fromHex(written)) << number;
+
+    Cursor again(asBytes(bytes), "short");
+    ShortXLUnicodeString name;
+    name.read(again, &codePage);
+    EXPECT_EQ(name.text(), text) << number;
+    EXPECT_EQ(name.size(), fromHex(written).size() - 1) << number;
+  }
+}
+
+TEST(RecordStrings, OfBiff5GoOnInAContinueRecordWithoutAFlagsByte) {
+  const auto cyrillic = celvo::CodePage::of(1251);
+  XLUnicodeString string;
+  readRecords({hexRecord(Label, "0300 C0C1"), hexRecord(Continue, "C2")}, [&](XlsReader& xls) {
+    Cursor in = xls.next().continued();
+    string.read(in, &cyrillic);
+  });
+  EXPECT_EQ(string.text(), "АБВ");
 }
 
 TEST(RecordStrings, LimitsCountSixteenBitUnits) {

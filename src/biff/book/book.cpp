@@ -31,7 +31,7 @@ std::unique_ptr<Book> Book::create(BookContext& context) {
 }
 
 formula::TextStyle Book::formulaStyle() const {
-  return {.listSeparator = context_.listSep(), .r1c1 = refR1C1(), .biff5 = isBiff5()};
+  return {.listSeparator = context_.listSep(), .r1c1 = refR1C1(), .biff5 = biff5Text()};
 }
 
 std::unique_ptr<Sheet> Book::makeSheet(const Sheet* source) {

@@ -49,6 +49,9 @@ class Book {
   const AutoFit& autoFit() const { return autoFit_; }
 
   bool isBiff5() const { return globals_.bof.vers == Bof::biff5; }
+
+  /// The code page of the 8-bit texts of a BIFF5 book; null for BIFF8, whose texts are Unicode.
+  const CodePage* biff5Text() const { return isBiff5() ? &globals_.biff5CodePage : nullptr; }
   formula::TextStyle formulaStyle() const;
 
   /// Whether this is what a load left that broke off.

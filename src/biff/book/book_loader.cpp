@@ -35,7 +35,7 @@ void keepRaw(KeptRecords& kept, const Record& record) {
 }
 
 void readGlobalsRecord(Book& book, const Record& record) {
-  const bool biff5 = book.isBiff5();
+  const CodePage* biff5 = book.biff5Text();
   switch (record.id) {
     case RecordId::SST:
       book.sst().read(record);
@@ -48,7 +48,7 @@ void readGlobalsRecord(Book& book, const Record& record) {
       return book.names().readSupBook(record);
     case RecordId::ExternSheet:
       // BIFF5 has another record under this id.
-      return biff5 ? book.keptRecords().addOther(record) : book.names().readExternSheet(record);
+      return biff5 != nullptr ? book.keptRecords().addOther(record) : book.names().readExternSheet(record);
     case RecordId::Lbl:
       return book.names().readLbl(record, biff5);
     default:

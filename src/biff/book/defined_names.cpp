@@ -10,7 +10,7 @@ using formula::Ptg;
 using formula::SheetSpan;
 using formula::SheetTarget;
 
-void DefinedNames::readLbl(const Record& record, bool biff5) {
+void DefinedNames::readLbl(const Record& record, const CodePage* biff5) {
   Lbl name;
   name.read(record, biff5);
   lbls_.pin(lbls_.add(std::move(name)));

@@ -33,7 +33,8 @@ class DefinedNames final : public formula::Context {
   // Each reads its record and those that belong behind it.
   void readSupBook(const Record& record) { externalSheets_.readSupBook(record); }
   void readExternSheet(const Record& record) { externalSheets_.readExternSheet(record); }
-  void readLbl(const Record& record, bool biff5);
+  /// `biff5`: the code page of a BIFF5 book's texts, null for BIFF8, here and in the other readers.
+  void readLbl(const Record& record, const CodePage* biff5);
   /// Writes the SUPBOOK blocks, the EXTERNSHEET and the names.
   void write(XlsWriter& xls) const;
   void clear();

@@ -49,12 +49,16 @@ bool Globals::read(const Record& record) {
     case RecordId::BookExt:
       checkSize(record, "BookExt", {20, 21, 22});
       return true;
+    case RecordId::CodePage:
+      codePage.read(record);
+      biff5CodePage = CodePage::of(codePage.value);
+      return true;
     case RecordId::InterfaceHdr:
     case RecordId::Mms:
       return record.size() == 0 || readOneOf(record, {&interfaceHdr, &mms});
     default:
-      return readOneOf(record, {&codePage, &dsf, &builtInFnGroupCount, &winProtect, &prot4Rev, &prot4RevPass, &backup,
-                                &hideObj, &date1904, &calcPrecision, &refreshAll, &bookBool, &usesELFs});
+      return readOneOf(record, {&dsf, &builtInFnGroupCount, &winProtect, &prot4Rev, &prot4RevPass, &backup, &hideObj,
+                                &date1904, &calcPrecision, &refreshAll, &bookBool, &usesELFs});
   }
 }
 

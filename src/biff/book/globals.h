@@ -4,6 +4,7 @@
 #include "biff/records/globals_records.h"
 #include "biff/records/protection.h"
 #include "biff/records/word_record.h"
+#include "common/code_page.h"
 
 namespace celvo::biff {
 
@@ -16,6 +17,8 @@ struct Globals {
   WordRecord mms{RecordId::Mms, "Mms"};
   WriteAccess writeAccess;
   WordRecord codePage{RecordId::CodePage, "CodePage", utf16CodePage};
+  /// The code page of a BIFF5 book's 8-bit texts: that of its CODEPAGE record, Windows Latin-1 without one.
+  CodePage biff5CodePage = CodePage::of(CodePage::windowsLatin1);
   WordRecord dsf{RecordId::DSF, "DSF"};
   WordRecord builtInFnGroupCount{RecordId::BuiltInFnGroupCount, "BuiltInFnGroupCount", 14};
   WordRecord winProtect{RecordId::WinProtect, "WinProtect"};

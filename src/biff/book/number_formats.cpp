@@ -50,15 +50,15 @@ int NumberFormats::append(Format format) {
   return formats_.emplace_back(std::move(format)).ifmt;
 }
 
-void NumberFormats::read(const Record& record, bool biff5) {
+void NumberFormats::read(const Record& record, const CodePage* biff5) {
   record.body("Format").require(record.size() > sizeof(uint16_t));
   Cursor in = record.continued();
   Format format{in.u16(), {}};
   const bool continues = record.reader->peekId() == RecordId::Continue;
-  if (const auto code = biff5 || continues ? std::nullopt : shortenedCode(in)) {
+  if (const auto code = biff5 != nullptr || continues ? std::nullopt : shortenedCode(in)) {
     format.stFormat.setString(*code);
   } else {
-    format.stFormat.read(in, biff5, biff5);
+    format.stFormat.read(in, biff5, biff5 != nullptr);
   }
   append(std::move(format));
 }

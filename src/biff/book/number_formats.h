@@ -25,7 +25,7 @@ class NumberFormats {
   /// The id of `code`, which gets the lowest free one unless it has one already.
   int add(std::string_view code);
 
-  void read(const Record& record, bool biff5);
+  void read(const Record& record, const CodePage* biff5);
   void write(XlsWriter& xls) const;
 
  private:

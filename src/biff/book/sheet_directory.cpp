@@ -181,7 +181,7 @@ void SheetDirectory::renumberFrom(int index) noexcept {
   for (; index < sheetCount(); ++index) entry(index).index = index;
 }
 
-bool SheetDirectory::read(const Record& record, bool biff5) {
+bool SheetDirectory::read(const Record& record, const CodePage* biff5) {
   switch (record.id) {
     case RecordId::BoundSheet8: {
       BoundSheet8 boundSheet;

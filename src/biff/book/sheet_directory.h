@@ -70,7 +70,7 @@ class SheetDirectory final : public SheetNames {
   void remove(int index) noexcept;
 
   /// Takes a record of the globals if it is one of this class's.
-  bool read(const Record& record, bool biff5);
+  bool read(const Record& record, const CodePage* biff5);
 
   /// Drops all entries but one, which is shown, since a book needs a visible sheet; none may have its sheet yet.
   void keepOnly(int index);

@@ -24,8 +24,8 @@ constexpr NumberStyle percent{5, 9, 0xF8000020};
 constexpr NumberStyle comma{3, 43, 0xF8000020};
 constexpr NumberStyle wholeComma{6, 41, 0};
 
-template <class Item>
-void readInto(std::vector<Item>& list, const Record& record, bool biff5) {
+template <class Item, class Form>
+void readInto(std::vector<Item>& list, const Record& record, Form biff5) {
   Item item;
   item.read(record, biff5);
   list.push_back(std::move(item));
@@ -117,7 +117,7 @@ Palette::Entries Styles::colorsInUse() const {
   return inUse;
 }
 
-bool Styles::read(const Record& record, bool biff5) {
+bool Styles::read(const Record& record, const CodePage* biff5) {
   switch (record.id) {
     case RecordId::Font:
       readInto(fonts_, record, biff5);
@@ -126,7 +126,7 @@ bool Styles::read(const Record& record, bool biff5) {
       numFormats_.read(record, biff5);
       return true;
     case RecordId::XF:
-      readInto(xfs_, record, biff5);
+      readInto(xfs_, record, biff5 != nullptr);
       return true;
     case RecordId::Style:
       readInto(styleBlocks_, record, biff5);

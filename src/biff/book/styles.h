@@ -57,7 +57,7 @@ class Styles {
   int addColor(int red, int green, int blue);
 
   /// Takes a record of the globals if it is one of this class's.
-  bool read(const Record& record, bool biff5);
+  bool read(const Record& record, const CodePage* biff5);
 
   /// Writes the records from the fonts to the palette, with the `kept` ones that stand among them.
   void write(XlsWriter& xls, const KeptRecords& kept) const;

@@ -11,7 +11,7 @@ void Font::setPoints(double points) {
   dyHeight = static_cast<uint16_t>(fits ? height : maxHeight);
 }
 
-void Font::read(const Record& record, bool biff5) {
+void Font::read(const Record& record, const CodePage* biff5) {
   Cursor in = record.body("Font");
   for (uint16_t* field : {&dyHeight, &grbit, &icv, &bls, &sss}) *field = in.u16();
   for (uint8_t* field : {&uls, &bFamily, &bCharSet, &reserved}) *field = in.u8();

@@ -41,7 +41,7 @@ struct Font {
   bool has(uint16_t flag) const { return grbit & flag; }
   void set(uint16_t flag, bool on) { setFlag(grbit, flag, on); }
 
-  void read(const Record& record, bool biff5);
+  void read(const Record& record, const CodePage* biff5);
   void write(XlsWriter& xls) const;
 };
 

@@ -99,7 +99,7 @@ void FormulaBlock::writeString(XlsWriter& xls) const {
   if (stringValue) stringValue->write(xls.record(RecordId::String));
 }
 
-LoadedFormula::LoadedFormula(const Record& record, bool biff5) {
+LoadedFormula::LoadedFormula(const Record& record, const CodePage* biff5) {
   XlsReader& xls = *record.reader;
   if (record.size() == sizeof(uint16_t)) {
     block.uncalced = record.body("Uncalced").u16();
@@ -125,7 +125,7 @@ void LoadedFormula::readFormula(const Record& record) {
   block.formula.read(in);
 }
 
-bool LoadedFormula::readString(XlsReader& xls, bool biff5) {
+bool LoadedFormula::readString(XlsReader& xls, const CodePage* biff5) {
   const std::optional<Record> record = xls.nextIf(RecordId::String);
   if (!record) return false;
   Cursor in = record->continued("String");

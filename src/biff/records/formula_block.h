@@ -103,11 +103,11 @@ struct LoadedFormula {
   FormulaBlock block;
   std::optional<FormulaGroup> group;
 
-  LoadedFormula(const Record& record, bool biff5);
+  LoadedFormula(const Record& record, const CodePage* biff5);
 
  private:
   void readFormula(const Record& record);
-  bool readString(XlsReader& xls, bool biff5);
+  bool readString(XlsReader& xls, const CodePage* biff5);
 };
 
 }  // namespace celvo::biff

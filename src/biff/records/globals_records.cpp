@@ -59,7 +59,7 @@ void RecalcId::read(const Record& record) {
   dwBuild = in.u32();
 }
 
-void BoundSheet8::read(const Record& record, bool biff5) {
+void BoundSheet8::read(const Record& record, const CodePage* biff5) {
   constexpr size_t minSize = 8;
   Cursor in = record.body("BoundSheet8");
   in.require(record.size() >= minSize);

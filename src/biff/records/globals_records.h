@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/code_page.h"
 #include "storage/xls_reader.h"
 #include "storage/xls_writer.h"
 
@@ -81,7 +82,7 @@ struct BoundSheet8 {
   uint8_t dt = 0;
   std::string stName;
 
-  void read(const Record& record, bool biff5);
+  void read(const Record& record, const CodePage* biff5);
 
   /// Returns the stream position of the sheet's offset, which is known only when the sheet is written.
   uint32_t write(XlsWriter& xls) const;

@@ -30,7 +30,7 @@ void Lbl::setBuiltin(BuiltInName code) {
 
 bool Lbl::isContains(std::string_view other) const { return !name.empty() && sicmp(text(), other); }
 
-void Lbl::read(const Record& record, bool biff5) {
+void Lbl::read(const Record& record, const CodePage* biff5) {
   Cursor in = record.body("Lbl");
   flags = in.u16();
   chKey = in.u8();

@@ -44,7 +44,7 @@ struct Lbl {
   /// Whether this is the name `other`, without regard to case.
   bool isContains(std::string_view other) const;
 
-  void read(const Record& record, bool biff5);
+  void read(const Record& record, const CodePage* biff5);
   void write(XlsWriter& xls) const;
 
  private:

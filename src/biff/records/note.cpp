@@ -10,7 +10,7 @@ void NoteSh::setAuthor(std::string_view name) {
   author.setString(name);
 }
 
-void NoteSh::read(const Record& record, bool biff5) {
+void NoteSh::read(const Record& record, const CodePage* biff5) {
   Cursor in = record.continued();
   rw = in.u16();
   col = in.u16();
@@ -18,7 +18,11 @@ void NoteSh::read(const Record& record, bool biff5) {
     // The count is that of the whole text, of which a long one has only the first piece here.
     const size_t cch = in.u16();
     std::string& text = biff5Text.emplace();
-    while (text.size() < cch && in.checkContinue()) text += asChars(in.view(std::min(cch - text.size(), in.left())));
+    for (size_t done = 0; done < cch && in.checkContinue();) {
+      const ByteView chars = in.view(std::min(cch - done, in.left()));
+      biff5->append(text, asChars(chars));
+      done += chars.size();
+    }
     return;
   }
   grbit = in.u16();

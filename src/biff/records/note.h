@@ -14,13 +14,13 @@ struct NoteSh {
   XLUnicodeString author;
   uint8_t unused = 0;
 
-  /// BIFF5 has no box: the text is here, as bytes in the file's code page.
+  /// BIFF5 has no box: the text is here, in UTF-8.
   std::optional<std::string> biff5Text;
 
   /// Fails with "string is too long" beyond 4,106 UTF-16 units, which the record would not hold.
   void setAuthor(std::string_view name);
 
-  void read(const Record& record, bool biff5);
+  void read(const Record& record, const CodePage* biff5);
   void write(XlsWriter& xls) const;
 };
 

@@ -2,14 +2,14 @@
 
 namespace celvo::biff {
 
-void Style::read(const Record& record, bool biff5) {
+void Style::read(const Record& record, const CodePage* biff5) {
   Cursor in = record.continued();
   ixfe = in.u16();
   if (builtIn()) {
     istyBuiltIn = in.u8();
     iLevel = in.u8();
   } else {
-    name.read(in, biff5, biff5);
+    name.read(in, biff5, biff5 != nullptr);
   }
   // Some writers pad the record with one byte.
   if (in.left() > 1) record.body("Style").fail();
@@ -29,7 +29,7 @@ StyleBlock::StyleBlock(uint16_t format, uint8_t builtIn) {
   style.istyBuiltIn = builtIn;
 }
 
-void StyleBlock::read(const Record& record, bool biff5) {
+void StyleBlock::read(const Record& record, const CodePage* biff5) {
   style.read(record, biff5);
   if (const auto extension = record.reader->nextIf(RecordId::StyleExt)) styleExt.emplace(*extension);
 }

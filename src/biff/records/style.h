@@ -16,7 +16,7 @@ struct Style {
 
   bool builtIn() const { return ixfe & fBuiltIn; }
 
-  void read(const Record& record, bool biff5);
+  void read(const Record& record, const CodePage* biff5);
   void write(XlsWriter& xls) const;
 };
 
@@ -30,7 +30,7 @@ struct StyleBlock {
   /// The built-in style of that number, formatted by the XF at `format`.
   StyleBlock(uint16_t format, uint8_t builtIn);
 
-  void read(const Record& record, bool biff5);
+  void read(const Record& record, const CodePage* biff5);
   void write(XlsWriter& xls) const;
 };
 

@@ -13,7 +13,8 @@ struct LoadFilter {
 /// Puts the cell records of one substream into `Cells`. Of two records for one place the later counts.
 class CellReader {
  public:
-  CellReader(Cells& cells, const LoadFilter& filter, bool biff5) : cells_(cells), filter_(filter), biff5_(biff5) {
+  CellReader(Cells& cells, const LoadFilter& filter, const CodePage* biff5)
+      : cells_(cells), filter_(filter), biff5_(biff5) {
     cells_.beginLoad();
   }
 
@@ -36,6 +37,10 @@ class CellReader {
         readBoolErr(record);
         return true;
       case RecordId::Label:
+        readLabel(record);
+        return true;
+      case RecordId::RString:  // Its runs of fonts follow the text; a BIFF8 book keeps the record as it came.
+        if (!biff5_) return false;
         readLabel(record);
         return true;
       case RecordId::Formula:
@@ -109,7 +114,7 @@ class CellReader {
 
   Cells& cells_;
   LoadFilter filter_;
-  bool biff5_;
+  const CodePage* biff5_;
   std::map<CellPosition, FormulaGroup> groups_;
 };
 

@@ -51,7 +51,7 @@ void Drawing::addPicRefs(MsoDrawingGroup& group) const noexcept {
   for (const auto& picture : objects_.pictures()) group.blipStore().addPicRef(picture.pib);
 }
 
-bool Drawing::read(const Record& record, bool biff5) {
+bool Drawing::read(const Record& record, const CodePage* biff5) {
   if (record.id == RecordId::MsoDrawing) {
     objects_.read(record);
     return true;

@@ -30,7 +30,7 @@ class Drawing {
   void addPicRefs(drawing::MsoDrawingGroup& group) const noexcept;
 
   /// Takes an MSODRAWING record with those that belong to it, or a NOTE; false for any other.
-  bool read(const Record& record, bool biff5);
+  bool read(const Record& record, const CodePage* biff5);
   void write(XlsWriter& xls) const;
 
  private:

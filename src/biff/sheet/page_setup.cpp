@@ -28,11 +28,11 @@ void setText(std::optional<XLUnicodeString>& target, std::string_view text) {
   target.emplace(text);
 }
 
-void readText(std::optional<XLUnicodeString>& target, const Record& record, bool biff5Layout) {
+void readText(std::optional<XLUnicodeString>& target, const Record& record, const CodePage* biff5) {
   target.reset();
   if (record.size() == 0) return;
   Cursor in = record.continued();
-  target.emplace().read(in, biff5Layout, biff5Layout);
+  target.emplace().read(in, biff5, biff5 != nullptr);
 }
 
 void writeText(XlsWriter& xls, RecordId id, const std::optional<XLUnicodeString>& text) {
@@ -61,13 +61,13 @@ double PageSetup::margin(Margin side) const {
   return margins_[static_cast<size_t>(side)].value_or(atSide ? defaultSideMargin : defaultEndMargin);
 }
 
-bool PageSetup::read(const Record& record, bool biff5Layout) {
+bool PageSetup::read(const Record& record, const CodePage* biff5) {
   switch (record.id) {
     case RecordId::Header:
-      readText(header_, record, biff5Layout);
+      readText(header_, record, biff5);
       return true;
     case RecordId::Footer:
-      readText(footer_, record, biff5Layout);
+      readText(footer_, record, biff5);
       return true;
     case RecordId::HCenter:
       hCenter_ = record.body("HCenter", 2).u16();

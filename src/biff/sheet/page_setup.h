@@ -36,7 +36,7 @@ class PageSetup {
   void setMargin(Margin side, double inches);
 
   /// Takes a record of the group, wherever it stands in the sheet; false for any other.
-  bool read(const Record& record, bool biff5Layout);
+  bool read(const Record& record, const CodePage* biff5);
   void write(XlsWriter& xls) const;
 
  private:

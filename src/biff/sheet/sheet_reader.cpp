@@ -11,7 +11,7 @@ void skipDBCell(const Record& record) { record.body("DBCell").require(record.siz
 
 void Sheet::read(XlsReader& xls, const LoadFilter& filter) {
   if (!readBof(xls)) return;
-  CellReader cellReader(cells_, filter, book_.isBiff5());
+  CellReader cellReader(cells_, filter, book_.biff5Text());
   while (!xls.eof()) {
     const Record record = xls.next();
     if (record.id == RecordId::Eof) break;
@@ -28,7 +28,8 @@ bool Sheet::readBof(XlsReader& xls) {
 }
 
 void Sheet::readRecord(const Record& record, const RowWindow& window) {
-  const bool biff5 = book_.isBiff5();
+  const CodePage* biff5Text = book_.biff5Text();
+  const bool biff5 = biff5Text != nullptr;
   switch (record.id) {
     case RecordId::Row:
       return rows_.readRow(record, window);
@@ -53,11 +54,11 @@ void Sheet::readRecord(const Record& record, const RowWindow& window) {
     case RecordId::FeatHdr:
       return sharedFeatures_.read(record);
     case RecordId::FeatHdr11:
-      return tables_.read(record, biff5);
+      return tables_.read(record, biff5Text);
     default:
       const bool taken = calc_.read(record, biff5) || options_.read(record) || columns_.read(record) ||
-                         pageSetup_.read(record, biff5) || protection_.read(record) ||
-                         view_.read(record, biff5, book_.sheets().windowCount()) || drawing_.read(record, biff5);
+                         pageSetup_.read(record, biff5Text) || protection_.read(record) ||
+                         view_.read(record, biff5, book_.sheets().windowCount()) || drawing_.read(record, biff5Text);
       if (!taken) rawRecords_.read(record);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/code_page.h"
 #include "common/table_info.h"
 #include "storage/biff.h"
 
@@ -16,11 +17,11 @@ class Tables {
   const TableInfo& at(int index) const { return tables_[checkedIndex(index, tables_.size())]; }
 
   /// Reads a FEATHDR11 and the tables behind it, each with its list, filter and sort records.
-  void read(const Record& record, bool biff5Layout);
+  void read(const Record& record, const CodePage* biff5);
   void write(XlsWriter& xls) const { writeAll(xls, records_); }
 
  private:
-  void readFeature(ByteView body, bool biff5Layout);
+  void readFeature(ByteView body, const CodePage* biff5);
 
   std::vector<Biff> records_;
   std::vector<TableInfo> tables_;

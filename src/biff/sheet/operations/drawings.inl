@@ -17,13 +17,7 @@ const Ch* SheetImplT<Ch>::readComment(int row, int col) const {
       message().setOk();
       return nullptr;
     }
-    if (note->biff5Text) {
-      if constexpr (std::is_same_v<Ch, char>) return note->biff5Text->c_str();
-      std::string latin1;
-      appendStoredChars(latin1, asBytes(*note->biff5Text), false);
-      return textBuffer_.template assign<Ch>(latin1);
-    }
-    const std::string* text = sheet_.drawing().objects().commentText(note->idObj);
+    const std::string* text = note->biff5Text ? &*note->biff5Text : sheet_.drawing().objects().commentText(note->idObj);
     return text ? stringKeeper_.template assignInMode<Ch>(*text, context_.utf8()) : nullptr;
   });
 }

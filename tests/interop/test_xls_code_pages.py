@@ -1,0 +1,137 @@
+"""The 8-bit texts of BIFF5 books read as xlrd reads them, in the code page that their CODEPAGE record names."""
+import os
+import struct
+from pathlib import Path
+
+import olefile
+import pytest
+
+import celvo
+import corpus
+import readers
+from test_xls_corpus import celvo_values, xlrd_values
+
+BOF, EOF = 0x0809, 0x000A
+BIFF5 = 0x0500
+CODECS = {10000: "mac_roman"}
+
+
+def record(record_id, body):
+    return struct.pack("<HH", record_id, len(body)) + body
+
+
+def biff5_stream(code_page, sheets, formats, fonts):
+    """A BIFF5 workbook stream: `sheets` maps each sheet's name to its texts, one a row, each a label, a formula's
+    string and result, and a label with a run of fonts."""
+    codec = CODECS.get(code_page, f"cp{code_page}")
+
+    def stored(text, count):
+        data = text.encode(codec)
+        return struct.pack(count, len(data)) + data
+
+    def substream(kind, records):
+        return record(BOF, struct.pack("<4H", BIFF5, kind, 0, 0)) + b"".join(records) + record(EOF, b"")
+
+    font_records = [record(0x0031, struct.pack("<5H4B", 200, 0, 0x7FFF, 400, 0, 0, 0, 0, 0) + stored(name, "<B"))
+                    for name in fonts]
+    format_records = [record(0x041E, struct.pack("<H", 164 + index) + stored(code, "<B"))
+                      for index, code in enumerate(formats)]
+    # A style and a cell format, [MS-XLS] 2.4.353 in the layout of BIFF5.
+    xf_records = [record(0x00E0, struct.pack("<3H2BIi", 0, 0, 0xFFF5, 0x20, 0, 0, 0)),
+                  record(0x00E0, struct.pack("<3H2BIi", 0, 164, 0x0001, 0x20, 0, 0, 0))]
+    head = [record(0x0042, struct.pack("<H", code_page)), *font_records, *format_records, *xf_records]
+
+    def cells(texts):
+        for row, text in enumerate(texts):
+            yield record(0x0204, struct.pack("<3H", row, 0, 1) + stored(text, "<H"))
+            token = b"\x17" + stored(text, "<B")
+            yield record(0x0006, struct.pack("<3H6x2sHIH", row, 1, 1, b"\xFF\xFF", 0, 0, len(token)) + token)
+            yield record(0x0207, stored(text, "<H"))
+            yield record(0x00D6, struct.pack("<3H", row, 2, 1) + stored(text, "<H") + b"\x01\x00\x00")
+
+    bodies = [substream(0x0010, cells(texts)) for texts in sheets.values()]
+    directory_size = sum(4 + 7 + len(name.encode(codec)) for name in sheets)
+    offset = 4 + 8 + sum(map(len, head)) + directory_size + 4
+    directory = []
+    for name, body in zip(sheets, bodies):
+        directory.append(record(0x0085, struct.pack("<IBB", offset, 0, 0) + stored(name, "<B")))
+        offset += len(body)
+    return substream(0x0005, head + directory) + b"".join(bodies)
+
+
+def compound_file(stream, path):
+    """A compound file whose Workbook stream is `stream`, followed by zeros."""
+    book = celvo.new_book("xls")
+    sheet = book.addSheet("Room")
+    for row in range(200):
+        sheet.writeNum(row, 0, row)
+    book.save_as(path)
+    with olefile.OleFileIO(str(path)) as container:
+        size = container.get_size("Workbook")
+    assert len(stream) <= size
+    with olefile.OleFileIO(str(path), write_mode=True) as container:
+        container.write_stream("Workbook", stream + bytes(size - len(stream)))
+    return path
+
+
+def xlrd_texts(path):
+    """The sheets with their cells, the custom number formats and the font names, as xlrd reads them."""
+    book = readers.open_xls(path, formatting_info=True)
+    formats = {key: value.format_str for key, value in book.format_map.items() if key >= 164}
+    fonts = [font.name for font in book.font_list if font.name != "Dummy Font"]
+    return xlrd_values(path), formats, fonts
+
+
+def celvo_texts(book, format_keys):
+    formats = {key: book.customNumFormat(key) for key in format_keys}
+    fonts = [book.font(index).name() for index in range(book.fontSize())]
+    return celvo_values(book), formats, fonts
+
+
+BOOKS = {
+    1251: {"sheets": {"Лист1": ["р.", "Итого: 1 234 руб.", "Ёлка"], "Ведомость": ["Январь"]},
+           "formats": ['# ##0,00" р."', '0" шт."'], "fonts": ["Arial Cyr", "Шрифт"]},
+    1257: {"sheets": {"Ūkis": ["Ąžuolas", "Šiauliai", "kaina €"]},
+           "formats": ['#,##0.00 "€"', '0 "vnt."'], "fonts": ["Arial Baltic", "Šriftas"]},
+    10000: {"sheets": {"Café": ["Müller • 5 ƒ", "π ≈ 3,14"]}, "formats": ['0.00 "¢"'], "fonts": ["Genève"]},
+}
+
+
+@pytest.mark.parametrize("form", ["A", "W"])
+@pytest.mark.parametrize("code_page", BOOKS)
+def test_the_texts_of_a_biff5_book_are_those_that_xlrd_reads(code_page, form, tmp_path):
+    path = compound_file(biff5_stream(code_page, **BOOKS[code_page]), tmp_path / f"{code_page}.xls")
+    expected = xlrd_texts(path)
+    sheets, formats, fonts = expected
+    assert [name for name, _ in sheets] == list(BOOKS[code_page]["sheets"])
+    assert list(formats.values()) == BOOKS[code_page]["formats"]
+    assert fonts == BOOKS[code_page]["fonts"]
+    assert celvo_texts(celvo.load(path, form), formats) == expected
+
+
+def is_biff5(path):
+    try:
+        _, body = next(readers.records_of(path))
+        return struct.unpack_from("<H", body)[0] == BIFF5
+    except Exception:  # not a compound file, or no workbook in it
+        return False
+
+
+def biff5_files():
+    """The real books, also the damaged ones, whose globals are BIFF5's."""
+    if not os.environ.get("CELVO_CORPUS"):
+        return []
+    root = Path(os.environ["CELVO_CORPUS"])
+    return [path for folder in ("xls", "hostile") for path in sorted((root / folder).iterdir()) if is_biff5(path)]
+
+
+@pytest.mark.parametrize("path", biff5_files(), ids=lambda path: path.name)
+def test_the_texts_of_real_biff5_books_are_those_that_xlrd_reads(path):
+    try:
+        expected = xlrd_texts(path)
+    except Exception as failure:  # xlrd refuses some of the hostile books
+        pytest.skip(f"xlrd: {failure}")
+    book = celvo.new_book("xls")
+    if not book.load(str(path)):
+        pytest.skip(f"refused: {book.errorMessage()}")
+    assert celvo_texts(book, expected[1]) == expected
