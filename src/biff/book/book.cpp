@@ -56,7 +56,8 @@ void Book::insertSheet(int index, std::string name, std::unique_ptr<Sheet> sheet
     }
     inserted.drawing().objects().takeNewIds(msoDrawingGroup_);
   } catch (...) {
-    delSheet(index);
+    // Nothing can have named the new sheet yet, so it goes as it came, with nothing to work out that could fail.
+    removeSheet(index);
     sheets_.setActiveSheet(std::min(active, sheets_.sheetCount() - 1));
     throw;
   }
@@ -117,6 +118,10 @@ void Book::delSheet(int index) {
   // Other readers show a hidden sheet of a book that has no visible one.
   if (sheets_.isLastVisible(index)) throw cverror(messages::lastVisibleSheet);
   sheetTexts(sheets_.sheetName(index), std::nullopt).apply();
+  removeSheet(index);
+}
+
+void Book::removeSheet(int index) {
   names_.sheetRemoved(index);
   sheets_.remove(index);
 }

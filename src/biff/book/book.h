@@ -106,6 +106,8 @@ class Book {
   /// for its name, or with "#REF!" for a sheet that is deleted.
   SheetTexts sheetTexts(std::string_view from, std::optional<std::string_view> to);
   const Sheet* lastSheet() const;
+  /// Takes the sheet and its own names out of the book, and its place out of the other names.
+  void removeSheet(int index);
 
   BookContext& context_;
   Settings settings_;
