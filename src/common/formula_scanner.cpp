@@ -233,18 +233,4 @@ std::string deleteSheetInLocation(std::string_view location, std::span<const std
                       [&](std::string_view formula) { return deleteSheetInFormula(formula, sheets, deleted); });
 }
 
-std::string deleteSheetInLocation(std::string_view location, std::string_view deleted) {
-  const std::string_view mark = location.starts_with('#') ? "#" : "";
-  std::string result(mark);
-  for (const FormulaToken& token : scanFormula(location.substr(mark.size()))) {
-    const std::string name = token.kind == FormulaToken::sheet ? token.sheetName() : std::string();
-    const std::size_t colon = name.find(':');
-    const bool named =
-        !name.starts_with('[') && (sicmp(name.substr(0, colon), deleted) ||
-                                   (colon != std::string::npos && sicmp(name.substr(colon + 1), deleted)));
-    result += named ? std::string_view("#REF!") : token.text;
-  }
-  return result;
-}
-
 }  // namespace celvo
