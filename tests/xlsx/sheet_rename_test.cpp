@@ -181,15 +181,17 @@ Parts packageThatNamesData() {
   return parts;
 }
 
-/// What a book of those parts saves once Data is gone, with its local name "mine", after each place is checked.
-Parts savedWithoutData(IBookT<char>& book) {
+/// What a book of those parts saves once Data is gone, with its local name "mine", after each place is checked. A
+/// book that loads one sheet of a file drops the names that begin with another sheet, as "g" does.
+Parts savedWithoutData(IBookT<char>& book, bool keepsG = true) {
   EXPECT_EQ(cellReferences(*book.getSheet(0)),
             (std::vector<std::string>{"#REF!B1*2", "#REF!B3*2", "#REF!B1:B2", "#REF!B2"}));
   Parts saved = savedParts(book);
+  const std::string g = keepsG ? R"(<definedName name="g">#REF!$B$1:$B$2</definedName>)" : "";
   EXPECT_TRUE(contains(saved.at("xl/workbook.xml"),
-                       R"(<definedNames><definedName name="g">#REF!$B$1:$B$2</definedName>)"
-                       R"(<definedName name="near" localSheetId="0">SUM(#REF!A1,#REF!A2,Sheet1!A3)</definedName>)"
-                       R"(</definedNames>)"));
+                       "<definedNames>" + g +
+                           R"(<definedName name="near" localSheetId="0">SUM(#REF!A1,#REF!A2,Sheet1!A3)</definedName>)"
+                           R"(</definedNames>)"));
   for (const auto& place : places) EXPECT_TRUE(contains(saved.at(place.part), place.deleted));
   return saved;
 }
@@ -226,7 +228,7 @@ TEST(XmlPartialLoad, EveryPlaceThatNamedALeftOutSheetNamesNone) {
   BookPtr<> book = newBook(Family::xlsx);
   ASSERT_TRUE(book->loadRaw(bytes.data(), static_cast<unsigned>(bytes.size()), 0)) << book->errorMessage();
   ASSERT_EQ(book->sheetCount(), 1);
-  savedWithoutData(*book);
+  savedWithoutData(*book, false);
 
   // A load of every sheet, whole or in a window of rows that holds them all, keeps every reference.
   const Parts whole = savedParts(*loadedParts(parts));

@@ -166,4 +166,11 @@ void DefinedNames::sheetDeleted(int index) {
   }
 }
 
+void DefinedNames::removeBeginningWith(std::string_view sheetName) {
+  index_.reset();
+  for (const Element name : all()) {
+    if (beginsWithSheet(name, sheetName)) name.remove();
+  }
+}
+
 }  // namespace celvo::xlsx

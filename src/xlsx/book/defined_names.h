@@ -64,6 +64,9 @@ class DefinedNames {
   void sheetMoved(int from, int to) const;
   /// Removes the names that are local to the sheet at `index`; those of the later sheets follow their sheets.
   void sheetDeleted(int index);
+  /// Removes the names whose text begins with a reference to the sheet `sheetName`, as a book that keeps one sheet of
+  /// a file does.
+  void removeBeginningWith(std::string_view sheetName);
 
  private:
   /// The names whose text `rewrite` changes.

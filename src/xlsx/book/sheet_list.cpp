@@ -193,6 +193,10 @@ void SheetList::keepOnly(int index) {
     leftOut.push_back(!sicmp(entry.name, name(index)));
   }
   DefinedNames& names = book_.definedNames();
+  for (int other = 0; other < count(); ++other) {
+    if (other != index) names.removeBeginningWith(name(other));
+  }
+  // What the names left say of the other sheets names no sheet, as after a deletion.
   names.apply(names.deleteSheets(order, leftOut));
   for (int other = count() - 1; other >= 0; --other) {
     if (other == index) continue;
