@@ -169,15 +169,23 @@ namespace {
 template <class Rewrite>
 std::string rewriteSheetPrefixes(std::string_view formula, Rewrite rewrite) {
   if (formula.find('!') == std::string_view::npos) return std::string(formula);
+  // Large sheets come through here formula by formula, so the tokens are not gathered, and a name is copied only when
+  // it has apostrophes to lose.
+  const Scanner scanner(formula, ReferenceStyle::a1);
   std::string result;
-  for (const FormulaToken& token : scanFormula(formula)) {
+  result.reserve(formula.size());
+  std::string unquoted;
+  for (std::size_t position = 0; position < formula.size();) {
+    const FormulaToken token = scanner.tokenAt(position);
+    position += token.text.size();
     std::optional<std::string> prefix;
     if (token.kind == FormulaToken::sheet) {
-      const std::string name = token.sheetName();
+      std::string_view name = token.text.substr(0, token.text.size() - 1);
+      if (name.starts_with('\'')) name = unquoted = token.sheetName();
       if (!name.starts_with('[')) {
         const std::size_t colon = name.find(':');
-        const std::string_view first = std::string_view(name).substr(0, colon);
-        prefix = rewrite(name, first, colon == std::string::npos ? first : std::string_view(name).substr(colon + 1));
+        const std::string_view first = name.substr(0, colon);
+        prefix = rewrite(name, first, colon == std::string::npos ? first : name.substr(colon + 1));
       }
     }
     result += prefix ? *prefix : token.text;
@@ -205,32 +213,56 @@ std::string renameSheetInLocation(std::string_view location, std::string_view fr
   return locationWith(location, [&](std::string_view formula) { return renameSheetInFormula(formula, from, to); });
 }
 
-std::string deleteSheetInFormula(std::string_view formula, std::span<const std::string> sheets, size_t deleted) {
-  const std::string_view gone = sheets[deleted];
+namespace {
+
+/// What the deletions of `deleteSheetInFormula` and `deleteSheetsInFormula` share: `goes` tells of a position of
+/// `sheets` whether that sheet goes.
+template <class Goes>
+std::string deletedSheets(std::string_view formula, std::span<const std::string> sheets, Goes goes) {
   const auto positionOf = [&](std::string_view name) -> std::optional<size_t> {
     const auto found = std::ranges::find_if(sheets, [&](const std::string& sheet) { return sicmp(sheet, name); });
     return found == sheets.end() ? std::nullopt : std::optional(static_cast<size_t>(found - sheets.begin()));
   };
   return rewriteSheetPrefixes(
       formula, [&](std::string_view, std::string_view first, std::string_view last) -> std::optional<std::string> {
-        const bool firstGoes = sicmp(first, gone);
-        const bool lastGoes = sicmp(last, gone);
-        if (!firstGoes && !lastGoes) return std::nullopt;
         std::optional<size_t> from = positionOf(first);
-        std::optional<size_t> to = positionOf(last);
-        if (!from || !to || *from == *to) return "#REF!";
-        // The end that goes moves one sheet towards the other.
-        if (firstGoes) from = *from < *to ? *from + 1 : *from - 1;
-        if (lastGoes) to = *to < *from ? *to + 1 : *to - 1;
-        const std::string newFirst = firstGoes ? sheets[*from] : std::string(first);
-        const std::string newLast = lastGoes ? sheets[*to] : std::string(last);
-        return StrUtil::quote(*from == *to ? (firstGoes ? newLast : newFirst) : newFirst + ':' + newLast) + '!';
+        std::optional<size_t> to = last.data() == first.data() ? from : positionOf(last);
+        const bool firstGoes = from && goes(*from);
+        const bool lastGoes = to && goes(*to);
+        if (!firstGoes && !lastGoes) return std::nullopt;
+        if (!from || !to) return "#REF!";
+        // An end that goes moves towards the other, past every sheet that goes too.
+        const size_t oldFrom = *from;
+        const size_t oldTo = *to;
+        while (*from != *to && goes(*from)) *from = *from < *to ? *from + 1 : *from - 1;
+        while (*to != *from && goes(*to)) *to = *to < *from ? *to + 1 : *to - 1;
+        if (goes(*from)) return "#REF!";
+        const std::string newFirst = *from != oldFrom ? sheets[*from] : std::string(first);
+        const std::string newLast = *to != oldTo ? sheets[*to] : std::string(last);
+        return StrUtil::quote(*from == *to ? (*from != oldFrom ? newLast : newFirst) : newFirst + ':' + newLast) + '!';
       });
+}
+
+}  // namespace
+
+std::string deleteSheetInFormula(std::string_view formula, std::span<const std::string> sheets, size_t deleted) {
+  return deletedSheets(formula, sheets, [&](size_t position) { return position == deleted; });
+}
+
+std::string deleteSheetsInFormula(std::string_view formula, std::span<const std::string> sheets,
+                                  const std::vector<bool>& deleted) {
+  return deletedSheets(formula, sheets, [&](size_t position) { return deleted.at(position); });
 }
 
 std::string deleteSheetInLocation(std::string_view location, std::span<const std::string> sheets, size_t deleted) {
   return locationWith(location,
                       [&](std::string_view formula) { return deleteSheetInFormula(formula, sheets, deleted); });
+}
+
+std::string deleteSheetsInLocation(std::string_view location, std::span<const std::string> sheets,
+                                   const std::vector<bool>& deleted) {
+  return locationWith(location,
+                      [&](std::string_view formula) { return deleteSheetsInFormula(formula, sheets, deleted); });
 }
 
 }  // namespace celvo

@@ -53,4 +53,12 @@ std::string deleteSheetInFormula(std::string_view formula, std::span<const std::
 /// The same for the place that a link leads to.
 std::string deleteSheetInLocation(std::string_view location, std::span<const std::string> sheets, size_t deleted);
 
+/// The same for every sheet whose flag in `deleted`, which has one for each of `sheets`, is set, as if they went one
+/// after the other: a range of sheets shrinks to the sheets left between its ends, or becomes #REF!. A book that keeps
+/// some sheets of a file gives this what it leaves out.
+std::string deleteSheetsInFormula(std::string_view formula, std::span<const std::string> sheets,
+                                  const std::vector<bool>& deleted);
+std::string deleteSheetsInLocation(std::string_view location, std::span<const std::string> sheets,
+                                   const std::vector<bool>& deleted);
+
 }  // namespace celvo

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/books.h"
+#include "support/files.h"
 
 namespace celvo::test {
 namespace {
@@ -50,13 +51,9 @@ class SheetDelete : public FamilyTest {
 
   /// The names that any sheet finds, and whether `data` has a print area or titles.
   Texts namesFound(ISheetT<char>* data) const {
-    Texts found;
+    Texts found = test::namesFound(*book, {"Whole", "Near", "Mine"});
     for (int index = 0; index < book->sheetCount(); ++index) {
       ISheetT<char>* each = book->getSheet(index);
-      for (const char* name : {"Whole", "Near", "Mine"}) {
-        int first = 0, last = 0;
-        if (each->getNamedRange(name, &first, &last, &first, &last)) found.push_back(utf8(each->name()) + "!" + name);
-      }
       // The families list the print area and titles in forms of their own, which the last two lines check.
       for (int listed = 0; listed < each->namedRangeSize(); ++listed) {
         const std::string name = utf8(each->namedRange(listed, nullptr, nullptr, nullptr, nullptr));
@@ -158,8 +155,18 @@ TEST_P(SheetDelete, WideBooksReadTheSameFormulas) {
   ISheetT<wchar_t>* other = wide->addSheet(L"Other");
   data->writeNum(0, 0, 100);
   ASSERT_TRUE(other->writeFormula(0, 0, L"Daten\u00e9!A1*2+SUM(Daten\u00e9:Other!B1)"));
+  const TempDir folder;
+  const std::string file = folder / ("wide." + extensionOf(family()));
+  writeFile(file, savedBytes(*wide));
   ASSERT_TRUE(wide->delSheet(0));
   EXPECT_EQ(std::wstring(other->readFormula(0, 0)), L"#REF!A1*2+SUM(Other!B1)");
+  EXPECT_EQ(std::wstring(reloaded(*wide)->getSheet(0)->readFormula(0, 0)), L"#REF!A1*2+SUM(Other!B1)");
+
+  // A load that leaves the sheet out reads the same, also once the name comes back.
+  ASSERT_TRUE(wide->loadSheet(std::wstring(file.begin(), file.end()).c_str(), 1, nullptr))
+      << utf8(wide->errorMessage());
+  EXPECT_EQ(std::wstring(wide->getSheet(0)->readFormula(0, 0)), L"#REF!A1*2+SUM(Other!B1)");
+  ASSERT_TRUE(wide->addSheet(L"Daten\u00e9"));
   EXPECT_EQ(std::wstring(reloaded(*wide)->getSheet(0)->readFormula(0, 0)), L"#REF!A1*2+SUM(Other!B1)");
 }
 

@@ -67,6 +67,29 @@ TEST(FormulaScanner, TurnsADeletedSheetIntoRefErrorsAndShrinksRangesOfSheets) {
   EXPECT_EQ(deleteSheetInLocation("Jan:Feb!B2", sheets, 1), "Jan!B2");
 }
 
+TEST(FormulaScanner, ShrinksRangesOfSheetsPastEverySheetThatGoes) {
+  const std::vector<std::string> sheets = {"Jan", "Feb", "Mar", "Apr", "My Data"};
+  const std::tuple<std::vector<bool>, std::string_view, std::string_view> cases[] = {
+      {{true, false, true, false, false},
+       "SUM(Jan:Mar!A1)+SUM(Jan:Apr!A1)+Jan!A1+Feb!A1",
+       "SUM(Feb!A1)+SUM(Feb:Apr!A1)+#REF!A1+Feb!A1"},
+      {{true, true, true, false, false},
+       "SUM(Jan:Mar!A1)+SUM(Mar:Jan!A1)+SUM(Feb:Apr!A1)+SUM(Apr:Feb!A1)",
+       "SUM(#REF!A1)+SUM(#REF!A1)+SUM(Apr!A1)+SUM(Apr!A1)"},
+      {{false, true, true, false, false},
+       "SUM(Jan:Apr!A1)+SUM(Jan:Mar!A1)+Gone!A1",
+       "SUM(Jan:Apr!A1)+SUM(Jan!A1)+Gone!A1"},
+      {{true, true, true, true, false},
+       "SUM('Jan:My Data'!A1)+'My Data'!A1+SUM(Feb:Apr!A1)",
+       "SUM('My Data'!A1)+'My Data'!A1+SUM(#REF!A1)"},
+  };
+  for (const auto& [deleted, formula, expected] : cases) {
+    EXPECT_EQ(deleteSheetsInFormula(formula, sheets, deleted), expected) << formula;
+  }
+  EXPECT_EQ(deleteSheetsInLocation("#Feb!B2", sheets, {true, false, true, true, true}), "#Feb!B2");
+  EXPECT_EQ(deleteSheetsInLocation("#Feb!B2", sheets, {true, true, false, false, false}), "##REF!B2");
+}
+
 TEST(FormulaScanner, DeletesOnlyWholeSheetNamesFromALocation) {
   const std::string gone[] = {"Data"};
   const TextPair cases[] = {

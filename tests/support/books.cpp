@@ -48,6 +48,18 @@ template BookPtr<wchar_t> loadedBook(Family, std::string_view);
 template BookPtr<char> reloaded(IBookT<char>&);
 template BookPtr<wchar_t> reloaded(IBookT<wchar_t>&);
 
+std::vector<std::string> namesFound(IBookT<char>& book, std::initializer_list<const char*> names) {
+  std::vector<std::string> found;
+  for (int index = 0; index < book.sheetCount(); ++index) {
+    ISheetT<char>* sheet = book.getSheet(index);
+    for (const char* name : names) {
+      int first = 0, last = 0;
+      if (sheet->getNamedRange(name, &first, &last, &first, &last)) found.push_back(utf8(sheet->name()) + "!" + name);
+    }
+  }
+  return found;
+}
+
 std::string utf8(const char* text) { return text ? text : "(null)"; }
 
 std::string utf8(const wchar_t* text) { return text ? fromWide(text) : "(null)"; }

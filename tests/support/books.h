@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <celvo/celvo.hpp>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace celvo::test {
 
@@ -37,6 +39,9 @@ BookPtr<Ch> loadedBook(Family family, std::string_view bytes);
 /// A new book loaded from what `book` saves.
 template <class Ch>
 BookPtr<Ch> reloaded(IBookT<Ch>& book);
+
+/// "sheet!name" for each of `names` that a sheet of `book` finds by `getNamedRange`, sheet by sheet.
+std::vector<std::string> namesFound(IBookT<char>& book, std::initializer_list<const char*> names);
 
 /// A returned text as UTF-8; "(null)" for null.
 std::string utf8(const char* text);

@@ -6,6 +6,7 @@
 
 #include "common/str_util.h"
 #include "support/packages.h"
+#include "xlsx/package/content_types.h"
 
 namespace celvo::test {
 namespace {
@@ -180,20 +181,27 @@ Parts packageThatNamesData() {
   return parts;
 }
 
+/// What a book of those parts saves once Data is gone, with its local name "mine", after each place is checked. A
+/// book that loads one sheet of a file drops the names that begin with another sheet, as "g" does.
+Parts savedWithoutData(IBookT<char>& book, bool keepsG = true) {
+  EXPECT_EQ(cellReferences(*book.getSheet(0)),
+            (std::vector<std::string>{"#REF!B1*2", "#REF!B3*2", "#REF!B1:B2", "#REF!B2"}));
+  Parts saved = savedParts(book);
+  const std::string g = keepsG ? R"(<definedName name="g">#REF!$B$1:$B$2</definedName>)" : "";
+  EXPECT_TRUE(contains(saved.at("xl/workbook.xml"),
+                       "<definedNames>" + g +
+                           R"(<definedName name="near" localSheetId="0">SUM(#REF!A1,#REF!A2,Sheet1!A3)</definedName>)"
+                           R"(</definedNames>)"));
+  for (const auto& place : places) EXPECT_TRUE(contains(saved.at(place.part), place.deleted));
+  return saved;
+}
+
 TEST(XmlSheetDelete, EveryPlaceThatNamedTheSheetNamesNone) {
   BookPtr<> book = loadedParts(packageThatNamesData());
   ISheetT<char>* data = book->addSheet("Data");
   ASSERT_TRUE(data && data->setNamedRange("mine", 0, 0, 0, 0, 1));
   ASSERT_TRUE(book->delSheet(1)) << book->errorMessage();
-  EXPECT_EQ(cellReferences(*book->getSheet(0)),
-            (std::vector<std::string>{"#REF!B1*2", "#REF!B3*2", "#REF!B1:B2", "#REF!B2"}));
-
-  const Parts saved = savedParts(*book);
-  EXPECT_TRUE(contains(saved.at("xl/workbook.xml"),
-                       R"(<definedNames><definedName name="g">#REF!$B$1:$B$2</definedName>)"
-                       R"(<definedName name="near" localSheetId="0">SUM(#REF!A1,#REF!A2,Sheet1!A3)</definedName>)"
-                       R"(</definedNames>)"));
-  for (const auto& place : places) EXPECT_TRUE(contains(saved.at(place.part), place.deleted));
+  const Parts saved = savedWithoutData(*book);
 
   // Nothing that a sheet of that name brings back takes any of it up.
   ASSERT_TRUE(book->insertSheet(0, "Data"));
@@ -206,6 +214,27 @@ TEST(XmlSheetDelete, EveryPlaceThatNamedTheSheetNamesNone) {
     }
   }
   EXPECT_TRUE(contains(again.at("xl/worksheets/sheet1.xml"), R"(<f t="shared" ref="A1:A3" si="0">#REF!B1*2</f>)"));
+}
+
+TEST(XmlPartialLoad, EveryPlaceThatNamedALeftOutSheetNamesNone) {
+  Parts parts = packageThatNamesData();
+  replaceFirst(parts.at("xl/workbook.xml"), "</sheets>", R"(<sheet name="Data" sheetId="2" r:id="rId2"/></sheets>)");
+  replaceFirst(parts.at("xl/workbook.xml"), "</definedNames>",
+               R"(<definedName name="mine" localSheetId="1">Data!$A$1</definedName></definedNames>)");
+  addPart(parts, "xl/worksheets/sheet2.xml", xlsx::content_type::worksheet,
+          packageWithSheet().at("xl/worksheets/sheet1.xml"));
+  addRelationship(parts, "xl/workbook.xml", "rId2", "worksheet", "worksheets/sheet2.xml");
+  const std::string bytes = zipped(parts);
+  BookPtr<> book = newBook(Family::xlsx);
+  ASSERT_TRUE(book->loadRaw(bytes.data(), static_cast<unsigned>(bytes.size()), 0)) << book->errorMessage();
+  ASSERT_EQ(book->sheetCount(), 1);
+  savedWithoutData(*book, false);
+
+  // A load of every sheet, whole or in a window of rows that holds them all, keeps every reference.
+  const Parts whole = savedParts(*loadedParts(parts));
+  EXPECT_TRUE(contains(whole.at("xl/charts/chart1.xml"), "<c:f>Data!$B$1:$B$2</c:f>"));
+  ASSERT_TRUE(book->loadRaw(bytes.data(), static_cast<unsigned>(bytes.size()), -1, 0, 2)) << book->errorMessage();
+  EXPECT_EQ(changedEntries(whole, savedParts(*book)), std::vector<std::string>{});
 }
 
 }  // namespace

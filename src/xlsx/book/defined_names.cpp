@@ -103,10 +103,13 @@ DefinedNames::Changes DefinedNames::renameSheet(std::string_view oldName, std::s
   return rewriteAll([&](std::string_view text) { return renameSheetInFormula(text, oldName, newName); });
 }
 
-DefinedNames::Changes DefinedNames::deleteSheet(std::span<const std::string> sheets, int deleted) const {
-  Changes changes = rewriteAll(
-      [&](std::string_view text) { return deleteSheetInFormula(text, sheets, static_cast<size_t>(deleted)); });
-  std::erase_if(changes, [&](const auto& change) { return localSheet(change.first) == deleted; });
+DefinedNames::Changes DefinedNames::deleteSheets(std::span<const std::string> sheets,
+                                                 const std::vector<bool>& deleted) const {
+  Changes changes = rewriteAll([&](std::string_view text) { return deleteSheetsInFormula(text, sheets, deleted); });
+  std::erase_if(changes, [&](const auto& change) {
+    const auto sheet = localSheet(change.first);
+    return sheet && *sheet < std::ssize(deleted) && deleted[static_cast<size_t>(*sheet)];
+  });
   return changes;
 }
 
@@ -163,12 +166,11 @@ void DefinedNames::sheetDeleted(int index) {
   }
 }
 
-void DefinedNames::delSheetFromNamedRanges(int index, std::string_view sheetName) {
+void DefinedNames::removeBeginningWith(std::string_view sheetName) {
   index_.reset();
   for (const Element name : all()) {
     if (beginsWithSheet(name, sheetName)) name.remove();
   }
-  sheetDeleted(index);
 }
 
 }  // namespace celvo::xlsx

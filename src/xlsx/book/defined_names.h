@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/line_shift.h"
 #include "xlsx/book/name_index.h"
@@ -46,9 +47,9 @@ class DefinedNames {
   /// What lets the names follow the rows or columns of a sheet. One that loses all its cells is removed.
   Changes updateNamedRange(std::string_view sheetName, const LineShift& shift) const;
   Changes renameSheet(std::string_view oldName, std::string_view newName) const;
-  /// What the names other than those local to it read once the sheet at `deleted` of `sheets`, the book's sheets in
-  /// their order, is gone: each reference to it is a #REF! one.
-  Changes deleteSheet(std::span<const std::string> sheets, int deleted) const;
+  /// What the names other than those local to them read once the sheets of `sheets`, the book's sheets in their order,
+  /// whose flags in `deleted` are set are gone: each reference to them is a #REF! one.
+  Changes deleteSheets(std::span<const std::string> sheets, const std::vector<bool>& deleted) const;
   /// The names that are local to the sheet at `source`, each with its text for a copy of that sheet.
   Changes copySheet(int source, std::string_view sourceName, std::string_view copyName) const;
 
@@ -63,9 +64,9 @@ class DefinedNames {
   void sheetMoved(int from, int to) const;
   /// Removes the names that are local to the sheet at `index`; those of the later sheets follow their sheets.
   void sheetDeleted(int index);
-  /// The same, and removes the names that begin with a reference to that sheet too, as a book that keeps one sheet of a
-  /// file does.
-  void delSheetFromNamedRanges(int index, std::string_view sheetName);
+  /// Removes the names whose text begins with a reference to the sheet `sheetName`, as a book that keeps one sheet of
+  /// a file does.
+  void removeBeginningWith(std::string_view sheetName);
 
  private:
   /// The names whose text `rewrite` changes.

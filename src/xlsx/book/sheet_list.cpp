@@ -36,6 +36,10 @@ void eraseOne(Multiset& values, const Key& key) {
 
 }  // namespace
 
+SheetList::SheetList(Book& book) : book_(book) {}
+
+SheetList::~SheetList() = default;
+
 Sheet& SheetList::sheet(int index) const {
   Sheet* found = book_.isComplete() ? findSheet(index) : nullptr;
   if (!found) throw cverror(messages::noSheetPart);
@@ -66,10 +70,7 @@ void SheetList::rename(int index, std::string_view name) {
   Undo undo([&] { names_.erase(added); });
   const DefinedNames::Changes changes = book_.definedNames().renameSheet(oldName, newName);
   SheetReferences references = SheetReferences::renaming(oldName, newName);
-  for (const Entry& entry : entries_) {
-    if (entry.sheet) references.collect(*entry.sheet);
-  }
-  references.collect(book_.package());
+  collectReferences(references);
   Entry& renamed = entries_[static_cast<size_t>(index)];
   std::string newText(newName);
   renamed.element.setXstring("name", newText);
@@ -145,13 +146,12 @@ void SheetList::delSheet(int index) {
   const std::string id(entry.element.get("r:id"));
   std::vector<std::string> order;
   for (const Entry& each : entries_) order.push_back(each.name);
+  std::vector<bool> deleted(order.size());
+  deleted[static_cast<size_t>(index)] = true;
   DefinedNames& names = book_.definedNames();
-  const DefinedNames::Changes changes = names.deleteSheet(order, index);
-  SheetReferences references = SheetReferences::deleting(std::move(order), static_cast<size_t>(index));
-  for (const Entry& each : entries_) {
-    if (each.sheet && &each != &entry) references.collect(*each.sheet);
-  }
-  references.collect(book_.package());
+  const DefinedNames::Changes changes = names.deleteSheets(order, deleted);
+  SheetReferences references = SheetReferences::deleting(std::move(order), std::move(deleted));
+  collectReferences(references, entry.sheet);
 
   removeEntry(index);
   names.apply(changes);
@@ -168,6 +168,7 @@ void SheetList::delSheet(int index) {
 }
 
 void SheetList::clear() noexcept {
+  leftOut_.reset();
   entries_.clear();
   names_.clear();
   sheetIds_.clear();
@@ -184,11 +185,25 @@ void SheetList::readEntries() {
 
 void SheetList::keepOnly(int index) {
   checkedIndex(index, entries_.size());
+  std::vector<std::string> order;
+  std::vector<bool> leftOut;
+  for (const Entry& entry : entries_) {
+    order.push_back(entry.name);
+    // A damaged file may give the kept sheet's name twice: what names it still names the sheet kept.
+    leftOut.push_back(!sicmp(entry.name, name(index)));
+  }
+  DefinedNames& names = book_.definedNames();
+  for (int other = 0; other < count(); ++other) {
+    if (other != index) names.removeBeginningWith(name(other));
+  }
+  // What the names left say of the other sheets names no sheet, as after a deletion.
+  names.apply(names.deleteSheets(order, leftOut));
   for (int other = count() - 1; other >= 0; --other) {
     if (other == index) continue;
-    book_.definedNames().delSheetFromNamedRanges(other, name(other));
+    names.sheetDeleted(other);
     removeEntry(other);
   }
+  leftOut_ = std::make_unique<SheetReferences>(SheetReferences::deleting(std::move(order), std::move(leftOut)));
   at(0).element.unset("state");
   for (const ooxml::Element view : book_.workbook().child("bookViews").children("workbookView")) {
     view.set("activeTab", 0);
@@ -208,6 +223,18 @@ void SheetList::attachParts() {
     partNumbers_.insert(numSuffix(relationship.target()));
   }
   updateSheetIndexes(0);
+  if (leftOut_) {
+    collectReferences(*leftOut_);
+    leftOut_->apply();
+    leftOut_.reset();
+  }
+}
+
+void SheetList::collectReferences(SheetReferences& references, const Sheet* except) const {
+  for (const Entry& entry : entries_) {
+    if (entry.sheet && entry.sheet != except) references.collect(*entry.sheet);
+  }
+  references.collect(book_.package());
 }
 
 const SheetList::Entry& SheetList::at(int index) const { return entries_[checkedIndex(index, entries_.size())]; }

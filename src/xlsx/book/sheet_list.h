@@ -17,6 +17,7 @@ namespace celvo::xlsx {
 
 class Book;
 class Sheet;
+class SheetReferences;
 class XFile;
 
 /// The sheets of a book in tab order. It keeps in step the workbook's `sheets` element, the sheet parts with their
@@ -26,7 +27,8 @@ class XFile;
 /// Unless stated otherwise, an index that names no sheet throws "index is out of range".
 class SheetList {
  public:
-  explicit SheetList(Book& book) : book_(book) {}
+  explicit SheetList(Book& book);
+  ~SheetList();
   SheetList(const SheetList&) = delete;
   SheetList& operator=(const SheetList&) = delete;
 
@@ -108,10 +110,11 @@ class SheetList {
   void clear() noexcept;
   /// Takes the entries from the workbook part.
   void readEntries();
-  /// Drops every other entry, with its names, and shows the one left, since a book needs a visible sheet. Their
-  /// relationships stay.
+  /// Drops every other entry as a deletion does, with the names local to it, and shows the one left, since a book
+  /// needs a visible sheet. Their relationships stay.
   void keepOnly(int index);
-  /// Finds each entry's part, once the package holds them.
+  /// Finds each entry's part, once the package holds them. After `keepOnly`, what the parts say of the dropped sheets
+  /// then names no sheet, as after a deletion.
   void attachParts();
 
  private:
@@ -140,6 +143,8 @@ class SheetList {
   void removeEntry(int index);
   void updateSheetIndexes(int from) const;
   void clampViews() const;
+  /// Lets `references` look into every worksheet but `except`, and into the other parts.
+  void collectReferences(SheetReferences& references, const Sheet* except = nullptr) const;
 
   Book& book_;
   std::vector<Entry> entries_;
@@ -147,6 +152,8 @@ class SheetList {
   std::multiset<std::string, CaseInsensitiveLess> names_;
   std::multiset<uint32_t> sheetIds_;
   std::multiset<uint32_t> partNumbers_;
+  /// Between `keepOnly` and `attachParts`.
+  std::unique_ptr<SheetReferences> leftOut_;
 };
 
 }  // namespace celvo::xlsx

@@ -70,16 +70,22 @@ SheetReferences SheetReferences::renaming(std::string_view oldName, std::string_
   const std::string from(oldName);
   const std::string to(newName);
   return SheetReferences([=](std::string_view formula) { return renameSheetInFormula(formula, from, to); },
-                         [=](std::string_view location) { return renameSheetInLocation(location, from, to); }, oldName,
-                         newName);
+                         [=](std::string_view location) { return renameSheetInLocation(location, from, to); },
+                         [=](std::string_view name) { return sicmp(name, from) ? std::optional(to) : std::nullopt; });
 }
 
-SheetReferences SheetReferences::deleting(std::vector<std::string> sheets, size_t deleted) {
-  const std::string name = sheets.at(deleted);
+SheetReferences SheetReferences::deleting(std::vector<std::string> sheets, std::vector<bool> deleted) {
+  // An attribute names one sheet, and holds #REF! for any that goes.
+  const auto gone = std::make_shared<const std::vector<bool>>(std::move(deleted));
   const auto names = std::make_shared<const std::vector<std::string>>(std::move(sheets));
-  return SheetReferences([=](std::string_view formula) { return deleteSheetInFormula(formula, *names, deleted); },
-                         [=](std::string_view location) { return deleteSheetInLocation(location, *names, deleted); },
-                         name, "#REF!");
+  return SheetReferences([=](std::string_view formula) { return deleteSheetsInFormula(formula, *names, *gone); },
+                         [=](std::string_view location) { return deleteSheetsInLocation(location, *names, *gone); },
+                         [=](std::string_view name) -> std::optional<std::string> {
+                           for (size_t index = 0; index < names->size(); ++index) {
+                             if ((*gone)[index] && sicmp(name, (*names)[index])) return "#REF!";
+                           }
+                           return std::nullopt;
+                         });
 }
 
 void SheetReferences::rewriteText(ooxml::Element element, bool escaped) {
@@ -99,13 +105,16 @@ void SheetReferences::rewriteAttribute(ooxml::Element element, std::string_view 
 }
 
 void SheetReferences::renameAttribute(ooxml::Element element, std::string_view attribute) {
-  if (element.has(attribute) && sicmp(element.getXstring(attribute), oldName_)) {
-    attributes_.push_back({element, attribute, StrUtil::xmlEsc(newName_)});
+  if (!element.has(attribute)) return;
+  if (const std::optional<std::string> name = sheetName_(element.getXstring(attribute))) {
+    attributes_.push_back({element, attribute, StrUtil::xmlEsc(*name)});
   }
 }
 
 void SheetReferences::collect(Sheet& sheet) {
   sheet.cells().forEachFormulaText([&](std::string& text) {
+    // A sheet is named by a prefix, which ends in "!"; a large sheet has many formulas without one.
+    if (text.find('!') == std::string::npos) return;
     if (std::string renamed = formula_(text); renamed != text) {
       formulas_.emplace_back(&text, std::move(renamed));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,9 +24,10 @@ class SheetReferences {
  public:
   /// Every reference to the sheet `oldName` then names `newName`.
   static SheetReferences renaming(std::string_view oldName, std::string_view newName);
-  /// Every reference to the sheet at `deleted` of `sheets`, the book's sheets in their order, becomes a #REF! one, as
-  /// `deleteSheetInFormula` says; an attribute that names that sheet alone then holds "#REF!".
-  static SheetReferences deleting(std::vector<std::string> sheets, size_t deleted);
+  /// Every reference to the sheets whose flags in `deleted` are set, of `sheets`, the book's sheets in their order,
+  /// becomes a #REF! one, as `deleteSheetsInFormula` says; an attribute that names such a sheet alone then holds
+  /// "#REF!". A deletion gives one sheet, and a load of one sheet of a file the sheets that it leaves out.
+  static SheetReferences deleting(std::vector<std::string> sheets, std::vector<bool> deleted);
 
   void collect(Sheet& sheet);
   /// The other parts: charts, pivot-cache definitions, macro sheets and legacy drawings, which the book keeps as bytes,
@@ -50,13 +52,14 @@ class SheetReferences {
   void collectPivotCache(BinaryFile& part);
 
   using Rewrite = std::function<std::string(std::string_view)>;
-  SheetReferences(Rewrite formula, Rewrite location, std::string_view oldName, std::string_view newName)
-      : formula_(std::move(formula)), location_(std::move(location)), oldName_(oldName), newName_(newName) {}
+  /// What an attribute that holds a sheet's name alone then holds; nothing to keep it.
+  using RewriteName = std::function<std::optional<std::string>(std::string_view)>;
+  SheetReferences(Rewrite formula, Rewrite location, RewriteName sheetName)
+      : formula_(std::move(formula)), location_(std::move(location)), sheetName_(std::move(sheetName)) {}
 
   Rewrite formula_;
   Rewrite location_;
-  std::string oldName_;
-  std::string newName_;  ///< What an attribute that holds `oldName_` alone then holds.
+  RewriteName sheetName_;
   std::vector<std::pair<std::string*, std::string>> formulas_;
   std::vector<std::pair<ooxml::Element, std::string>> texts_;
   struct AttributeChange {
