@@ -59,5 +59,6 @@ def test_a_sheet_added_later_takes_up_nothing_that_named_a_sheet_left_out(family
                 assert isinstance(value, str) and value.startswith("#"), (route, formula, value)
             else:
                 assert value == expected, (route, formula, value)
-        if family == "xlsx":
-            assert openpyxl.load_workbook(path).defined_names["Whole"].attr_text == "#REF!$A$1:$A$2", route
+        # A binary book keeps the name, which names no sheet; an XML book drops a name that begins with a sheet left out.
+        names = openpyxl.load_workbook(converted).defined_names
+        assert "Whole" not in names or names["Whole"].attr_text.startswith("#REF!"), route
