@@ -1,6 +1,6 @@
-// Formulas of a binary file that name what the file lacks (a defined name, an external-sheet entry, a supporting book,
-// a formula group) read the same after every save and edit: neither an entry that is added later nor a group that a
-// save puts at another cell gives them a meaning that the file did not have.
+// Cells and formulas of a binary file that name what the file lacks (a shared string, a format, a defined name, an
+// external-sheet entry, a supporting book, a formula group) read the same after every save and edit: neither an entry
+// that is added later nor a group that a save puts at another cell gives them a meaning that the file did not have.
 
 #include <algorithm>
 
@@ -130,6 +130,60 @@ TEST_F(DanglingXls, EntriesOfABookThatTheFileLacksStayUnread) {
   reload();
   EXPECT_STREQ(sheet->readFormula(0, 0), "?");
   EXPECT_STREQ(sheet->readFormula(1, 0), "Sheet1!B2");
+}
+
+TEST_F(DanglingXls, CellsOfStringsAndFormatsThatTheFileLacksReadPlain) {
+  ASSERT_TRUE(sheet->writeStr(5, 5, "one")) << message();
+  // The table holds one string and the book some twenty formats. B1 names the fourth string, C1 to E1 the 97th format.
+  const std::string file = fileWithCells(
+      *book, {hexRecord(LabelSst, "0000 0100 6000 03000000"), hexRecord(Number, "0000 0200 6000 0000000000000000"),
+              hexRecord(Label, "0000 0300 6000 0100 00 78"), formulaOf(0, 4, "1E 0100")});
+  Records records = recordsOfFile(file);
+  std::ranges::find(records, Formula, &Biff::id)->data[4] = 0x60;
+  ASSERT_EQ(load(fileOfRecords(records)), "ok");
+  const IFormatT<char>* plain = sheet->cellFormat(5, 5);
+  const auto expectPlain = [&] {
+    EXPECT_EQ(sheet->cellType(0, 1), CELLTYPE_STRING);
+    EXPECT_STREQ(sheet->readStr(0, 1), "") << message();
+    for (const int col : {1, 2, 3, 4}) EXPECT_EQ(sheet->cellFormat(0, col), plain) << col;
+  };
+  expectPlain();
+
+  for (int row = 10; row < 20; ++row) ASSERT_TRUE(sheet->writeStr(row, 0, std::to_string(row).c_str())) << message();
+  for (int i = 0; i < 100; ++i) ASSERT_TRUE(book->addFormat()) << message();
+  expectPlain();
+  reload();
+  plain = sheet->cellFormat(5, 5);
+  expectPlain();
+  EXPECT_STREQ(sheet->readStr(12, 0), "12");
+}
+
+TEST_F(DanglingXls, FormatsOfFontsAndCodesThatTheFileLacksKeepTheirLook) {
+  ASSERT_TRUE(sheet->writeNum(0, 0, 1, book->addFormat())) << message();
+  // The last XF, A1's, names the 40th font of five and the custom number format 170, which has no FORMAT record.
+  Records records = recordsOfFile(savedBytes(*book));
+  Biff& xf = *std::find_if(records.rbegin(), records.rend(), [](const Biff& record) { return record.id == XF; });
+  xf.data[0] = 40;
+  xf.data[2] = 170;
+  ASSERT_EQ(load(fileOfRecords(records)), "ok");
+  const auto expectLook = [&] {
+    const IFormatT<char>* format = sheet->cellFormat(0, 0);
+    ASSERT_TRUE(format && format->font()) << message();
+    EXPECT_EQ(format->font(), book->font(0));
+    EXPECT_EQ(format->numFormat(), 170);
+    EXPECT_EQ(book->customNumFormat(170), nullptr);
+  };
+  expectLook();
+
+  for (int i = 0; i < 40; ++i) ASSERT_TRUE(book->addFont()) << message();
+  std::vector<int> ids;
+  for (const std::string code : {"0.0", "0.00", "0.000", "0.0000", "0.00000", "0.000000", "0.0000000"}) {
+    ids.push_back(book->addCustomNumFormat(code.c_str()));
+  }
+  EXPECT_EQ(ids, (std::vector<int>{164, 165, 166, 167, 168, 169, 171}));
+  expectLook();
+  reload();
+  expectLook();
 }
 
 }  // namespace

@@ -139,6 +139,7 @@ void forgetMissingEntriesBeforeGrowth(Book& book) {
 void complete(Book& book, const Book::Settings& settings) {
   forgetMissingEntriesBeforeGrowth(book);
   book.styles().ensureDefaultCellFormat();
+  book.styles().keepReferencesInside();
   book.sheets().settleWindows();
   coverDrawings(book);
   book.globals().templateFlag |= settings.templateRequested;

@@ -45,6 +45,11 @@ class Styles {
   /// that a cell written without a format has one that exists.
   void ensureDefaultCellFormat();
 
+  /// A loaded format may name a font that the book lacks, or a custom number format without a code; readers show the
+  /// default font and the general format. So that no font or code added later takes that place, such a format's font
+  /// becomes the first one, and such a number format's id is never handed out.
+  void keepReferencesInside();
+
   /// Whether the format at this position exists and shows numbers as dates or times.
   bool isDateFormat(size_t position) const;
 

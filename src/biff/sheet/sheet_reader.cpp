@@ -11,7 +11,7 @@ void skipDBCell(const Record& record) { record.body("DBCell").require(record.siz
 
 void Sheet::read(XlsReader& xls, const LoadFilter& filter) {
   if (!readBof(xls)) return;
-  CellReader cellReader(cells_, filter, book_.isBiff5());
+  CellReader cellReader(cells_, filter, book_);
   while (!xls.eof()) {
     const Record record = xls.next();
     if (record.id == RecordId::Eof) break;
