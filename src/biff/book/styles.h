@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "biff/book/number_formats.h"
@@ -34,6 +35,9 @@ class Styles {
   size_t addFont(Font font);
 
   size_t formatCount() const { return xfs_.size(); }
+  /// How many formats the records of a file that is being loaded may name: those of the file, and at least up to the
+  /// default cell format, which the load adds.
+  size_t loadedFormatCount() const { return std::max<size_t>(xfs_.size(), defaultCellFormat + 1); }
   XF& format(size_t position) { return xfs_[position]; }
   const XF& format(size_t position) const { return xfs_[position]; }
 

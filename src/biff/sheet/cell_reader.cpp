@@ -1,7 +1,5 @@
 #include "biff/sheet/cell_reader.h"
 
-#include <algorithm>
-
 #include "biff/book/book.h"
 
 namespace celvo::biff {
@@ -34,7 +32,7 @@ CellReader::CellReader(Cells& cells, const LoadFilter& filter, Book& book)
       biff5_(book.isBiff5()),
       sst_(book.sst()),
       stringCount_(book.sst().size()),
-      formatCount_(std::max<size_t>(book.styles().formatCount(), defaultCellFormat + 1)) {
+      formatCount_(book.styles().loadedFormatCount()) {
   cells_.beginLoad();
 }
 

@@ -121,7 +121,7 @@ class CellReader {
   bool biff5_;
   SST& sst_;
   uint32_t stringCount_;  ///< in the table that the globals brought
-  size_t formatCount_;    ///< at the end of the load, which adds the default format if need be
+  size_t formatCount_;    ///< `Styles::loadedFormatCount`
   std::optional<uint32_t> emptyString_;
   std::map<CellPosition, FormulaGroup> groups_;
 };

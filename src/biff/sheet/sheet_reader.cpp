@@ -31,7 +31,7 @@ void Sheet::readRecord(const Record& record, const RowWindow& window) {
   const bool biff5 = book_.isBiff5();
   switch (record.id) {
     case RecordId::Row:
-      return rows_.readRow(record, window);
+      return rows_.readRow(record, window, book_.styles().loadedFormatCount());
     case RecordId::DefaultRowHeight:
       return rows_.readDefault(record);
     case RecordId::DBCell:
@@ -55,9 +55,10 @@ void Sheet::readRecord(const Record& record, const RowWindow& window) {
     case RecordId::FeatHdr11:
       return tables_.read(record, biff5);
     default:
-      const bool taken = calc_.read(record, biff5) || options_.read(record) || columns_.read(record) ||
-                         pageSetup_.read(record, biff5) || protection_.read(record) ||
-                         view_.read(record, biff5, book_.sheets().windowCount()) || drawing_.read(record, biff5);
+      const bool taken = calc_.read(record, biff5) || options_.read(record) ||
+                         columns_.read(record, book_.styles().loadedFormatCount()) || pageSetup_.read(record, biff5) ||
+                         protection_.read(record) || view_.read(record, biff5, book_.sheets().windowCount()) ||
+                         drawing_.read(record, biff5);
       if (!taken) rawRecords_.read(record);
   }
 }
