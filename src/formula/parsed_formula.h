@@ -29,6 +29,8 @@ class ParsedFormula {
   ByteView rgcb() const { return bytes().subspan(cce_); }
   /// The tokens, then the extra data.
   ByteView bytes() const { return {isInline() ? storage_.data() : heap(), size_t{cce_} + cbRgcb_}; }
+  /// The tokens, for changing operands where they lie.
+  std::span<uint8_t> tokens() { return {isInline() ? storage_.data() : heap(), cce_}; }
 
  private:
   bool isInline() const { return size_t{cce_} + cbRgcb_ <= storage_.size(); }
@@ -58,11 +60,10 @@ class CellParsedFormula {
   size_t size() const { return sizeof(uint16_t) + formula_.bytes().size(); }
   ByteView rgce() const { return formula_.rgce(); }
 
-  /// Lets `rewrite` change the operands of the tokens in a copy of them, which replaces them when it returns true.
+  /// Lets `rewrite` change the operands of the tokens where they lie; it returns whether it changed any.
   template <class Rewrite>
   void rewriteTokens(Rewrite rewrite) {
-    Bytes tokens = toBytes(rgce());
-    if (rewrite(std::span<uint8_t>(tokens))) formula_ = ParsedFormula(tokens, formula_.rgcb());
+    rewrite(formula_.tokens());
   }
 
   /// Compiles text in A1 style for a cell of `sheet`. A failure leaves the formula as it was.

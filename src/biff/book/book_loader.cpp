@@ -120,9 +120,26 @@ void coverDrawings(Book& book) {
   book.msoDrawingGroup().noteLoaded(std::move(drawings));
 }
 
+/// Tokens that name a defined name or an external-sheet entry which the file lacks read as "?" or "#REF!"; they must
+/// not come to name what an edit adds. Most books never get one, so the walk waits for the first. It knows the sizes
+/// of BIFF8 tokens only.
+void forgetMissingEntriesBeforeGrowth(Book& book) {
+  if (book.isBiff5()) return;
+  book.names().settleBeforeGrowth([&book] {
+    DefinedNames& names = book.names();
+    names.forgetMissingEntries();
+    for (int index = 0; index < book.sheets().loadedCount(); ++index) {
+      book.sheets().sheet(index).rewriteTokens(
+          [&](std::span<uint8_t> tokens) { return names.forgetMissingEntries(tokens); });
+    }
+  });
+}
+
 /// What the book needs beyond what the file gave, so that it saves what it reads.
 void complete(Book& book, const Book::Settings& settings) {
+  forgetMissingEntriesBeforeGrowth(book);
   book.styles().ensureDefaultCellFormat();
+  book.styles().keepReferencesInside();
   book.sheets().settleWindows();
   coverDrawings(book);
   book.globals().templateFlag |= settings.templateRequested;

@@ -1,6 +1,7 @@
 #include "biff/book/defined_names.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "formula/tokens.h"
 
@@ -25,6 +26,7 @@ void DefinedNames::clear() {
   externalSheets_ = {};
   lbls_ = {};
   listing_.reset();
+  settle_.reset();
 }
 
 template <class NewPosition>
@@ -55,6 +57,7 @@ void DefinedNames::sheetsMoved(std::span<const int> newPositionOf) noexcept {
 }
 
 DefinedNames::NameCopies DefinedNames::copyScopedNames(int source, int copy) {
+  settle();  // before the copies take the formulas
   NameCopies copies{.originals = {}, .firstCopy = lbls_.compact()};
   lbls_.forEach([&](size_t position) {
     if (lbls_[position].itab == Lbl::itabOf(source)) copies.originals.push_back(position);
@@ -82,6 +85,48 @@ bool DefinedNames::callCopies(std::span<uint8_t> tokens, const NameCopies& copie
     changed = true;
   }
   return changed;
+}
+
+bool DefinedNames::forgetMissingEntries(std::span<uint8_t> tokens) const {
+  constexpr uint32_t noName = 0;
+  constexpr uint16_t noEntry = 0xFFFF;  // the list holds fewer entries
+  bool changed = false;
+  for (size_t at = 0, size = 0; (size = formula::tokenSize(ByteView(tokens).subspan(at))) != 0; at += size) {
+    const Ptg ptg = formula::ptgOf(tokens[at]);
+    uint8_t* const operand = tokens.data() + at + 1;
+    if (ptg == Ptg::name && loadLittleEndian<uint32_t>(operand) > lbls_.size()) {
+      storeLittleEndian(operand, noName);
+      changed = true;
+    } else if (formula::hasXti(ptg) && loadLittleEndian<uint16_t>(operand) >= externalSheets_.size()) {
+      changed = changed || loadLittleEndian<uint16_t>(operand) != noEntry;
+      storeLittleEndian(operand, noEntry);
+    }
+  }
+  return changed;
+}
+
+void DefinedNames::forgetMissingEntries() {
+  externalSheets_.forgetMissingBooks();
+  lbls_.forEach([&](size_t position) {
+    const ByteView tokens = lbls_[position].formula.rgce();
+    Bytes changed = toBytes(tokens);
+    if (!forgetMissingEntries(changed)) return;
+    Lbl& name = lbls_.edit(position);
+    name.formula = formula::NameParsedFormula(changed, name.formula.rgcb());
+  });
+}
+
+void DefinedNames::settleBeforeGrowth(std::function<void()> settle) {
+  settle_ = std::make_shared<std::function<void()>>(std::move(settle));
+  const auto once = [weak = std::weak_ptr(settle_)] {
+    if (const auto pending = weak.lock(); pending && *pending) std::exchange(*pending, nullptr)();
+  };
+  lbls_.prepareGrowth(once);
+  externalSheets_.prepareGrowth(once);
+}
+
+void DefinedNames::settle() {
+  if (settle_ && *settle_) std::exchange(*settle_, nullptr)();
 }
 
 Bytes DefinedNames::retarget(ByteView rgce, int source, int copy, const NameCopies& copies) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -57,6 +59,18 @@ class DefinedNames final : public formula::Context {
   /// Turns each call of an original in BIFF8 tokens to one of its copy, and returns whether any changed.
   bool callCopies(std::span<uint8_t> tokens, const NameCopies& copies);
 
+  /// Turns what BIFF8 tokens hold of entries that the two lists lack into positions that no entry will ever take:
+  /// PtgName 0 and ixti 0xFFFF. Names and external-sheet entries that are added later, which take the next positions,
+  /// so leave such tokens as they read: a name as "?", a reference as "#REF!". Returns whether any changed.
+  bool forgetMissingEntries(std::span<uint8_t> tokens) const;
+
+  /// The same for the names' own formulas and for the external-sheet entries that name a book the file lacks.
+  void forgetMissingEntries();
+
+  /// Lets `settle` run once, before either list next grows: the time for a loaded book to call
+  /// `forgetMissingEntries` for every formula that it holds. Until then nothing has taken the missing positions.
+  void settleBeforeGrowth(std::function<void()> settle);
+
   NameList& lbls() { return lbls_; }
   bool hasExternSheet() const { return externalSheets_.hasExternSheet(); }
   int sheetCount() const { return sheets_.sheetCount(); }
@@ -85,6 +99,9 @@ class DefinedNames final : public formula::Context {
   template <class NewPosition>
   void renumberScopes(NewPosition newPosition);
 
+  /// Runs what `settleBeforeGrowth` was given, if it has not run yet.
+  void settle();
+
   /// The formula of a copied name.
   Bytes retarget(ByteView rgce, int source, int copy, const NameCopies& copies);
 
@@ -92,6 +109,7 @@ class DefinedNames final : public formula::Context {
   ExternalSheets externalSheets_;
   NameList lbls_;
   std::optional<Listing> listing_;
+  std::shared_ptr<std::function<void()>> settle_;
 };
 
 }  // namespace celvo::biff

@@ -1,6 +1,7 @@
 #include "biff/book/external_sheets.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/error.h"
 
@@ -13,6 +14,7 @@ constexpr uint16_t selfReference = 0x0401;  // stands where another book has the
 constexpr size_t xtiSize = 6;
 constexpr size_t maxEntries = 0xFFFF;
 constexpr int deletedSheet = -1;
+constexpr uint16_t noBook = 0xFFFF;  // a book has fewer blocks
 
 bool followsSupBook(RecordId id) {
   return id == RecordId::ExternName || id == RecordId::Xct || id == RecordId::Crn || id == RecordId::Continue;
@@ -60,6 +62,7 @@ void ExternalSheets::write(XlsWriter& xls) const {
 }
 
 uint16_t ExternalSheets::makeXti(SheetSpan sheets) {
+  if (prepare_) std::exchange(prepare_, nullptr)();
   for (; indexed_ < rgXTI_.size(); ++indexed_) firstWithKey_.try_emplace(rgXTI_[indexed_].key(), indexed_);
   const XTI wanted{ownBook(), static_cast<int16_t>(sheets.first), static_cast<int16_t>(sheets.last)};
   if (const auto found = firstWithKey_.find(wanted.key()); found != firstWithKey_.end()) return found->second;
@@ -86,6 +89,14 @@ uint16_t ExternalSheets::ownBook() {
     supBooks_.push_back(std::move(block));
   }
   return static_cast<uint16_t>(position);
+}
+
+void ExternalSheets::forgetMissingBooks() noexcept {
+  for (XTI& xti : rgXTI_) {
+    if (xti.iSupBook >= supBooks_.size()) xti.iSupBook = noBook;
+  }
+  indexed_ = 0;
+  firstWithKey_.clear();
 }
 
 template <class Change>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -25,8 +26,15 @@ class ExternalSheets {
   /// The position of the entry for these sheets of this book, which is appended when it is missing.
   uint16_t makeXti(formula::SheetSpan sheets);
 
+  /// Lets `prepare` run once, before the next `makeXti`, which may add an entry and the own book's block.
+  void prepareGrowth(std::function<void()> prepare) { prepare_ = std::move(prepare); }
+
   /// What an entry holds when it names this book: sheet positions, negative for a sheet that has been deleted.
   std::optional<formula::SheetSpan> ownSheets(uint16_t ixti) const;
+
+  /// Points the entries that name a supporting book which the file lacks at one that no book will ever take, so that
+  /// the own book's block, when it is added, does not give them a meaning.
+  void forgetMissingBooks() noexcept;
 
   // Keep the entries that name this book on their sheets.
   void sheetInserted(int sheet) noexcept;
@@ -60,6 +68,7 @@ class ExternalSheets {
   std::vector<XTI> rgXTI_;
   std::unordered_map<uint64_t, uint16_t> firstWithKey_;  ///< over the first `indexed_` entries
   size_t indexed_ = 0;
+  std::function<void()> prepare_;
 };
 
 }  // namespace celvo::biff

@@ -2,6 +2,8 @@
 
 #include <celvo/enums.h>
 
+#include <utility>
+
 #include "common/reserve.h"
 #include "common/unicode.h"
 #include "formula/ptg.h"
@@ -23,6 +25,7 @@ Lbl placeholder(std::string_view text) {
 }  // namespace
 
 size_t NameList::add(Lbl name) {
+  if (prepare_) std::exchange(prepare_, nullptr)();
   if (removedSinceCompact_ * 2 > entries_.size()) compact();
   std::vector<size_t>& namesakes = index_[keyOf(name.name.text())];
   while (!namesakes.empty() && entries_[namesakes.back()].removed) namesakes.pop_back();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -20,6 +21,9 @@ class NameList {
  public:
   /// Appends a name and returns its position.
   size_t add(Lbl name);
+
+  /// Lets `prepare` run once, just before the list next grows.
+  void prepareGrowth(std::function<void()> prepare) { prepare_ = std::move(prepare); }
   void remove(size_t position) noexcept;
   void pin(size_t position) noexcept { pinned_ = std::max(pinned_, position + 1); }
 
@@ -27,6 +31,8 @@ class NameList {
   size_t compact();
 
   const Lbl& operator[](size_t position) const { return entries_[position].lbl; }
+  /// The positions in use, removed names among them.
+  size_t size() const { return entries_.size(); }
 
   /// For changing a name in any way but its text.
   Lbl& edit(size_t position) noexcept {
@@ -86,6 +92,7 @@ class NameList {
   size_t pinned_ = 0;
   size_t removedSinceCompact_ = 0;
   uint64_t revision_ = 0;
+  std::function<void()> prepare_;
 };
 
 }  // namespace celvo::biff

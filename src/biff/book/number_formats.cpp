@@ -39,7 +39,9 @@ int NumberFormats::add(std::string_view code) {
   if (const std::optional<int> known = find(code)) return *known;
   checkUnits(code, maxNumberFormat);
   Format format{firstCustomId, XLUnicodeString(code)};
-  while (positionOfId_.contains(format.ifmt) && format.ifmt <= lastCustomId) ++format.ifmt;
+  while ((positionOfId_.contains(format.ifmt) || reserved_.contains(format.ifmt)) && format.ifmt <= lastCustomId) {
+    ++format.ifmt;
+  }
   if (format.ifmt > lastCustomId) throw cverror(messages::tooManyNumberFormats);
   return append(std::move(format));
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "storage/record_string.h"
@@ -25,6 +26,9 @@ class NumberFormats {
   /// The id of `code`, which gets the lowest free one unless it has one already.
   int add(std::string_view code);
 
+  /// Keeps `add` from handing out an id that has no code but that a format names already.
+  void reserve(int id) { reserved_.insert(id); }
+
   void read(const Record& record, const CodePage* biff5);
   void write(XlsWriter& xls) const;
 
@@ -38,6 +42,7 @@ class NumberFormats {
 
   std::vector<Format> formats_;
   std::unordered_map<int, size_t> positionOfId_;
+  std::unordered_set<int> reserved_;
 };
 
 }  // namespace celvo::biff

@@ -59,6 +59,8 @@ class SST {
   /// The index of a string of this table, which gets one again if it has lost it.
   uint32_t indexOf(RichString& string);
 
+  uint32_t size() const { return entries_.texts.size(); }
+
   /// About the memory that the entries take.
   size_t byteSize() const { return entries_.byteSize; }
 

@@ -91,6 +91,14 @@ void Styles::ensureDefaultCellFormat() {
   xfs_[defaultCellFormat].protection = XF::lockedCell;
 }
 
+void Styles::keepReferencesInside() {
+  for (XF& xf : xfs_) {
+    if (!findFont(xf.fontIndex)) xf.fontIndex = FontIndex::at(0);
+    const int id = xf.formatIndex;
+    if (id >= NumberFormats::firstCustomId && !numFormats_.code(id)) numFormats_.reserve(id);
+  }
+}
+
 bool Styles::isDateFormat(size_t position) const {
   if (position >= xfs_.size()) return false;
   const int id = xfs_[position].formatIndex;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "biff/book/number_formats.h"
@@ -34,6 +35,9 @@ class Styles {
   size_t addFont(Font font);
 
   size_t formatCount() const { return xfs_.size(); }
+  /// How many formats the records of a file that is being loaded may name: those of the file, and at least up to the
+  /// default cell format, which the load adds.
+  size_t loadedFormatCount() const { return std::max<size_t>(xfs_.size(), defaultCellFormat + 1); }
   XF& format(size_t position) { return xfs_[position]; }
   const XF& format(size_t position) const { return xfs_[position]; }
 
@@ -44,6 +48,11 @@ class Styles {
   /// Gives a loaded list that ends before the default cell format the style formats up to it and that format, so
   /// that a cell written without a format has one that exists.
   void ensureDefaultCellFormat();
+
+  /// A loaded format may name a font that the book lacks, or a custom number format without a code; readers show the
+  /// default font and the general format. So that no font or code added later takes that place, such a format's font
+  /// becomes the first one, and such a number format's id is never handed out.
+  void keepReferencesInside();
 
   /// Whether the format at this position exists and shows numbers as dates or times.
   bool isDateFormat(size_t position) const;

@@ -76,15 +76,20 @@ std::optional<CellPosition> FormulaBlock::master() const {
 
 void FormulaBlock::write(XlsWriter& xls, CellPosition cell, uint16_t ixfe) const {
   writeFields(xls, cell, ixfe);
-  formula.write(xls);
+  if (master()) {
+    // A pointer to a group that the sheet lacks: it reads as "?" and must stay so, whatever groups the save puts where.
+    // Its own cell is no group's master, as a master is always a cell of its group.
+    writePointer(xls, cell);
+  } else {
+    formula.write(xls);
+  }
   writeString(xls);
 }
 
 void FormulaBlock::write(XlsWriter& xls, CellPosition cell, uint16_t ixfe, const FormulaGroup& cellGroup,
                          CellPosition groupMaster) const {
   writeFields(xls, cell, ixfe);
-  xls.u16(pointerSize).u8(formula.rgce().front());
-  xls.u16(static_cast<uint16_t>(groupMaster.row)).u16(static_cast<uint16_t>(groupMaster.col));
+  writePointer(xls, groupMaster);
   if (cell == groupMaster) cellGroup.write(xls);
   writeString(xls);
 }
@@ -93,6 +98,11 @@ void FormulaBlock::writeFields(XlsWriter& xls, CellPosition cell, uint16_t ixfe)
   if (uncalced) xls.record(RecordId::Uncalced).u16(*uncalced);
   xls.record(RecordId::Formula).u16(static_cast<uint16_t>(cell.row)).u16(static_cast<uint16_t>(cell.col)).u16(ixfe);
   xls.u64(val.bits()).u16(grbit | fAlwaysCalc).u32(chn);
+}
+
+void FormulaBlock::writePointer(XlsWriter& xls, CellPosition target) const {
+  xls.u16(pointerSize).u8(formula.rgce().front());
+  xls.u16(static_cast<uint16_t>(target.row)).u16(static_cast<uint16_t>(target.col));
 }
 
 void FormulaBlock::writeString(XlsWriter& xls) const {

@@ -84,7 +84,7 @@ struct FormulaBlock {
   /// The cell to which the tokens point, if they are nothing but such a pointer.
   std::optional<CellPosition> master() const;
 
-  /// Writes a cell that is in no group.
+  /// Writes a cell that is in no group; a pointer to a group then points to the cell itself.
   void write(XlsWriter& xls, CellPosition cell, uint16_t ixfe) const;
 
   /// Writes a cell of `cellGroup`; the master carries the group's record.
@@ -93,6 +93,8 @@ struct FormulaBlock {
 
  private:
   void writeFields(XlsWriter& xls, CellPosition cell, uint16_t ixfe) const;
+  /// The tokens: a PtgExp or PtgTbl, as the cell's own are, to `target`.
+  void writePointer(XlsWriter& xls, CellPosition target) const;
   void writeString(XlsWriter& xls) const;
 };
 

@@ -1,5 +1,7 @@
 #include "biff/sheet/cell_reader.h"
 
+#include "biff/book/book.h"
+
 namespace celvo::biff {
 namespace {
 
@@ -24,6 +26,24 @@ void checkSize(ByteView body, const char* className, bool sizeIsRight) {
 
 }  // namespace
 
+CellReader::CellReader(Cells& cells, const LoadFilter& filter, Book& book)
+    : cells_(cells),
+      filter_(filter),
+      biff5_(book.biff5Text()),
+      sst_(book.sst()),
+      stringCount_(book.sst().size()),
+      formatCount_(book.styles().loadedFormatCount()) {
+  cells_.beginLoad();
+}
+
+uint32_t CellReader::sharedString(uint32_t isst) {
+  if (isst < stringCount_) [[likely]] {
+    return isst;
+  }
+  if (!emptyString_) emptyString_ = sst_.insert("");
+  return *emptyString_;
+}
+
 // The records that most cells come in have a fixed size, so that one check covers all their fields.
 void CellReader::readRk(ByteView body) {
   checkSize(body, "RK", body.size() == 10);
@@ -38,7 +58,7 @@ void CellReader::readNumber(ByteView body) {
 
 void CellReader::readLabelSst(ByteView body) {
   checkSize(body, "LabelSst", body.size() == 10);
-  put(Head(body), Cell::labelSst(loadLittleEndian<uint32_t>(body.data() + Head::size)));
+  put(Head(body), Cell::labelSst(sharedString(loadLittleEndian<uint32_t>(body.data() + Head::size))));
 }
 
 void CellReader::readBlank(const Record& record) {
@@ -59,7 +79,7 @@ void CellReader::readLabel(const Record& record) {
   const Head head(in);
   XLUnicodeString text;
   text.read(in, biff5_);
-  if (keeps(head.rw, head.col)) cells_.loadLabel(head.rw, head.col, head.ixfe, std::move(text));
+  if (keeps(head.rw, head.col)) cells_.loadLabel(head.rw, head.col, format(head.ixfe), std::move(text));
 }
 
 void CellReader::readFormula(const Record& record) {
@@ -70,7 +90,7 @@ void CellReader::readFormula(const Record& record) {
     const CellPosition master = loaded.block.master().value_or(loaded.cell);
     loaded.block.leadsGroup = groups_.try_emplace(master, std::move(*loaded.group)).second;
   }
-  if (keeps(row, col)) cells_.loadFormula(row, col, loaded.ixfe, std::move(loaded.block));
+  if (keeps(row, col)) cells_.loadFormula(row, col, format(loaded.ixfe), std::move(loaded.block));
 }
 
 void CellReader::readMulRk(const Record& record) {

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <optional>
+
+#include "biff/records/xf.h"
 #include "biff/sheet/cells.h"
 
 namespace celvo::biff {
+
+class SST;
 
 /// What a partial load keeps of a sheet's rows and cells.
 struct LoadFilter {
@@ -11,12 +16,12 @@ struct LoadFilter {
 };
 
 /// Puts the cell records of one substream into `Cells`. Of two records for one place the later counts.
+///
+/// A cell that names a shared string or a format which the book lacks gets what a reader shows for it, an empty text
+/// or the default format, so that a string or format that is added later does not become the cell's.
 class CellReader {
  public:
-  CellReader(Cells& cells, const LoadFilter& filter, const CodePage* biff5)
-      : cells_(cells), filter_(filter), biff5_(biff5) {
-    cells_.beginLoad();
-  }
+  CellReader(Cells& cells, const LoadFilter& filter, Book& book);
 
   /// Takes a cell record with the records that belong to it; false for any other.
   bool read(const Record& record) {
@@ -107,14 +112,21 @@ class CellReader {
 
   /// The row that the cells gather for has passed `keeps`, so that most cells need no other check.
   void put(int row, int col, uint16_t ixfe, Cell cell) {
-    cell = cell.withFormat(ixfe);
+    cell = cell.withFormat(format(ixfe));
     if (!cells_.loadBehind(row, col, cell) && keeps(row, col)) cells_.loadAgain(row, col, cell);
   }
   void put(const Head& head, Cell cell) { put(head.rw, head.col, head.ixfe, cell); }
 
+  uint16_t format(uint16_t ixfe) const { return ixfe < formatCount_ ? ixfe : defaultCellFormat; }
+  uint32_t sharedString(uint32_t isst);
+
   Cells& cells_;
   LoadFilter filter_;
   const CodePage* biff5_;
+  SST& sst_;
+  uint32_t stringCount_;  ///< in the table that the globals brought
+  size_t formatCount_;    ///< `Styles::loadedFormatCount`
+  std::optional<uint32_t> emptyString_;
   std::map<CellPosition, FormulaGroup> groups_;
 };
 

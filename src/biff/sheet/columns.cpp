@@ -126,11 +126,12 @@ bool Columns::changesLook(const LineShift& removal) const {
   return false;
 }
 
-bool Columns::read(const Record& record) {
+bool Columns::read(const Record& record, size_t formatCount) {
   switch (record.id) {
     case RecordId::ColInfo: {
       ColInfo run;
       run.read(record);
+      if (run.ixfe >= formatCount) run.ixfe = defaultCellFormat;
       run.colLast = std::min(run.colLast, binaryLimits.cols);
       fillGaps(colInfos_, run);
       return true;

@@ -34,8 +34,9 @@ class Columns {
   /// Whether removing these columns brings another width or hidden state to any place.
   bool changesLook(const LineShift& removal) const;
 
-  /// Takes a COLINFO, DEFCOLWIDTH or DXGCOL record; false for any other. Where runs overlap, the first counts.
-  bool read(const Record& record);
+  /// Takes a COLINFO, DEFCOLWIDTH or DXGCOL record; false for any other. Where runs overlap, the first counts. A format
+  /// at `formatCount` or beyond, which the book lacks, reads as the default one.
+  bool read(const Record& record, size_t formatCount);
   void write(XlsWriter& xls) const;
   void writeDxGCol(XlsWriter& xls) const;
 

@@ -81,10 +81,11 @@ void Rows::shift(const LineShift& shift) {
   for (int row = shift.first; row <= shift.last; ++row) set(row, standardHeight, std::nullopt, false);
 }
 
-void Rows::readRow(const Record& record, const RowWindow& window) {
+void Rows::readRow(const Record& record, const RowWindow& window, size_t formatCount) {
   Row settings;
   const int row = settings.read(record);
   if (!window.keeps(row)) return;
+  if (settings.xfe() >= formatCount) settings.ixfe = (settings.ixfe & ~Row::formatMask) | defaultCellFormat;
   if (auto [entry, added] = rows_.tryAdd(row); added) entry = {settings, nextSerial_++};
 }
 

@@ -39,8 +39,9 @@ class Rows {
   /// Moves the settings with their rows; inserted rows get the standard height.
   void shift(const LineShift& shift);
 
-  /// Of two records for one row the first counts.
-  void readRow(const Record& record, const RowWindow& window);
+  /// Of two records for one row the first counts. A format at `formatCount` or beyond, which the book lacks, reads as
+  /// the default one.
+  void readRow(const Record& record, const RowWindow& window, size_t formatCount);
   void readDefault(const Record& record);
   void writeDefault(XlsWriter& xls) const;
 

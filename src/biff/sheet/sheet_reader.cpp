@@ -11,7 +11,7 @@ void skipDBCell(const Record& record) { record.body("DBCell").require(record.siz
 
 void Sheet::read(XlsReader& xls, const LoadFilter& filter) {
   if (!readBof(xls)) return;
-  CellReader cellReader(cells_, filter, book_.biff5Text());
+  CellReader cellReader(cells_, filter, book_);
   while (!xls.eof()) {
     const Record record = xls.next();
     if (record.id == RecordId::Eof) break;
@@ -32,7 +32,7 @@ void Sheet::readRecord(const Record& record, const RowWindow& window) {
   const bool biff5 = biff5Text != nullptr;
   switch (record.id) {
     case RecordId::Row:
-      return rows_.readRow(record, window);
+      return rows_.readRow(record, window, book_.styles().loadedFormatCount());
     case RecordId::DefaultRowHeight:
       return rows_.readDefault(record);
     case RecordId::DBCell:
@@ -56,7 +56,8 @@ void Sheet::readRecord(const Record& record, const RowWindow& window) {
     case RecordId::FeatHdr11:
       return tables_.read(record, biff5Text);
     default:
-      const bool taken = calc_.read(record, biff5) || options_.read(record) || columns_.read(record) ||
+      const bool taken = calc_.read(record, biff5) || options_.read(record) ||
+                         columns_.read(record, book_.styles().loadedFormatCount()) ||
                          pageSetup_.read(record, biff5Text) || protection_.read(record) ||
                          view_.read(record, biff5, book_.sheets().windowCount()) || drawing_.read(record, biff5Text);
       if (!taken) rawRecords_.read(record);
