@@ -149,10 +149,22 @@ void RecordString::readBody(Cursor& in, size_t cch, const CodePage* biff5, const
 }
 
 void RecordString::takeBiff8Form() {
-  // Each byte is one character of the first plane, so the count stays. In UTF-8 a character beyond Latin-1 begins
-  // with a byte above 0xC3.
+  // The count becomes one of UTF-16 units: a code page of two bytes a character may give one for two bytes. In UTF-8
+  // a character begins with any byte but a continuation byte, one beyond the first plane (a surrogate pair) with one
+  // of 0xF0 and up, and one beyond Latin-1 with one above 0xC3.
+  constexpr uint8_t continuationMask = 0xC0;
+  constexpr uint8_t continuation = 0x80;
+  constexpr uint8_t firstFourByteLead = 0xF0;
   constexpr uint8_t lastLatin1Lead = 0xC3;
-  const bool latin1 = std::ranges::none_of(text_, [](char c) { return static_cast<uint8_t>(c) > lastLatin1Lead; });
+  size_t units = 0;
+  bool latin1 = true;
+  for (const char c : text_) {
+    const auto byte = static_cast<uint8_t>(c);
+    units += (byte & continuationMask) != continuation;
+    units += byte >= firstFourByteLead;
+    latin1 &= byte <= lastLatin1Lead;
+  }
+  cch_ = static_cast<uint32_t>(units);
   flags_ = latin1 ? 0 : highByteFlag;
 }
 
