@@ -34,7 +34,7 @@ struct DoubleByte {
   std::array<const char*, 2> names;
 };
 
-constexpr DoubleByte doubleByte[] = {
+constexpr DoubleByte doubleByteConverters[] = {
     {932, {"CP932", "MS932"}},          {936, {"CP936", "GBK"}}, {949, {"CP949", "UHC"}}, {950, {"CP950", "BIG5"}},
     {koreanJohab, {"JOHAB", "CP1361"}},
 };
@@ -67,8 +67,8 @@ class CodePage::Converter {
  public:
   /// Null when `number` is no code page of two bytes or when the system has no converter for it.
   static std::unique_ptr<Converter> open(uint16_t number) {
-    const auto* found = std::ranges::find(doubleByte, number, &DoubleByte::number);
-    if (found == std::end(doubleByte)) return nullptr;
+    const auto* found = std::ranges::find(doubleByteConverters, number, &DoubleByte::number);
+    if (found == std::end(doubleByteConverters)) return nullptr;
     for (const char* name : found->names) {
       const iconv_t descriptor = iconv_open("UTF-8", name);
       // Windows and other readers take byte 0x5C of Johab for the backslash, as in ASCII, where glibc's converter

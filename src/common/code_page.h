@@ -29,6 +29,9 @@ class CodePage {
   CodePage& operator=(CodePage&&) noexcept;
   ~CodePage();
 
+  /// Whether a character may take two bytes, so that a count of bytes is not one of characters.
+  bool doubleByte() const { return converter_ != nullptr; }
+
   /// Appends the UTF-8 form of `bytes`, which hold whole characters: a lead byte at their end has lost its trail.
   void append(std::string& out, std::string_view bytes) const;
 

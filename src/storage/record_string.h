@@ -52,8 +52,8 @@ class RecordString {
   /// Reads the flags byte, if this form has one, and `cch` characters.
   void readBody(Cursor& in, size_t cch, const CodePage* biff5, const char* dataIsEmpty);
 
-  /// After a string of a BIFF5 book: takes the form in which BIFF8 holds its text.
-  void takeBiff8Form();
+  /// After a string of a BIFF5 book in `codePage`: takes the form in which BIFF8 holds its text.
+  void takeBiff8Form(const CodePage& codePage);
 
   size_t bodySize() const { return 1 + size_t{cch_} * (highByte() ? 2 : 1); }
 
