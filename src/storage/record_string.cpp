@@ -145,12 +145,13 @@ void RecordString::readBody(Cursor& in, size_t cch, const CodePage* biff5, const
   if (!biff5) flags_ = in.u8();
   if (readCharChunks(in, cch, highByte(), text_, {biff5, dataIsEmpty})) flags_ |= highByteFlag;
   cch_ = static_cast<uint32_t>(cch);
-  if (biff5) takeBiff8Form();
+  if (biff5) takeBiff8Form(*biff5);
 }
 
-void RecordString::takeBiff8Form() {
-  // Each byte is one character of the first plane, so the count stays. In UTF-8 a character beyond Latin-1 begins
-  // with a byte above 0xC3.
+void RecordString::takeBiff8Form(const CodePage& codePage) {
+  // A code page of one byte a character gives one character of the first plane for each byte, so the count stays;
+  // one of two bytes gives fewer. In UTF-8 a character beyond Latin-1 begins with a byte above 0xC3.
+  if (codePage.doubleByte()) cch_ = static_cast<uint32_t>(utf16Length(text_));
   constexpr uint8_t lastLatin1Lead = 0xC3;
   const bool latin1 = std::ranges::none_of(text_, [](char c) { return static_cast<uint8_t>(c) > lastLatin1Lead; });
   flags_ = latin1 ? 0 : highByteFlag;
@@ -178,7 +179,7 @@ void ShortXLUnicodeString::read(Cursor& in, const CodePage* biff5) {
   cch_ = in.u8();
   if (biff5) {
     biff5->append(text_, asChars(in.view(cch_)));
-    return takeBiff8Form();
+    return takeBiff8Form(*biff5);
   }
   flags_ = in.u8();
   appendStoredChars(text_, in.view(size_t{cch_} * (highByte() ? 2 : 1)), highByte());

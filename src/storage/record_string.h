@@ -29,8 +29,9 @@ void writeChars(ByteWriter& out, std::string_view text, bool highByte);
 /// written back so, and text set by the library always has 16-bit units.
 ///
 /// The readers take the strings of BIFF5 books too, given the code page of their bytes (`biff5`, null for BIFF8): those
-/// have no flags byte and one byte a character. Such a string is written in BIFF8's form: with one byte a character
-/// where its text lies within Latin-1, else with 16-bit units.
+/// have no flags byte, and their count is one of bytes, of which a character takes one or two. Such a string is
+/// written in BIFF8's form, counted in UTF-16 units: with one byte a character where its text lies within Latin-1,
+/// else with 16-bit units.
 class RecordString {
  public:
   const std::string& text() const { return text_; }
@@ -51,8 +52,8 @@ class RecordString {
   /// Reads the flags byte, if this form has one, and `cch` characters.
   void readBody(Cursor& in, size_t cch, const CodePage* biff5, const char* dataIsEmpty);
 
-  /// After a string of a BIFF5 book: takes the form in which BIFF8 holds its text.
-  void takeBiff8Form();
+  /// After a string of a BIFF5 book in `codePage`: takes the form in which BIFF8 holds its text.
+  void takeBiff8Form(const CodePage& codePage);
 
   size_t bodySize() const { return 1 + size_t{cch_} * (highByte() ? 2 : 1); }
 

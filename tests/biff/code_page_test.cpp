@@ -39,6 +39,75 @@ const Biff5Book biff5Books[] = {
      {"5075736C6170697320E8", "Puslapis č"},
      {"5061737461626120F8", "Pastaba ų"},
      {"546169702080", "Taip €"}},
+    // In the code pages of two bytes a character, a count is one of bytes; a trail byte may lie in ASCII's range.
+    {932,
+     {"8356815B836731", "シート1"},
+     {"B6C0B6C582C68ABF8E9A", "ｶﾀｶﾅと漢字"},
+     {"232C23233022897E22", "#,##0\"円\""},
+     {"826C827220826F835383568362834E", "ＭＳ Ｐゴシック"},
+     {"264395F18D908F91", "&C報告書"},
+     {"8379815B8357202650", "ページ &P"},
+     {"835C8374836782CC928D8EDF", "ソフトの注釈"},
+     {"82CD82A2", "はい"}},
+    {936,
+     {"B9A4D7F7B1ED31", "工作表1"},
+     {"BACFBCC6A3BAC8CBC3F1B1D2", "合计：人民币"},
+     {"302E303022D4AA22", "0.00\"元\""},
+     {"CBCECCE5", "宋体"},
+     {"2643B1A8B8E6", "&C报告"},
+     {"B5DA20265020D2B3", "第 &P 页"},
+     {"C5FAD7A2", "批注"},
+     {"CAC7", "是"}},
+    {949,
+     {"BDC3C6AE31", "시트1"},
+     {"C7D5B0E820B1DDBED7", "합계 금액"},
+     {"232C23233022BFF822", "#,##0\"원\""},
+     {"B1BCB8B2", "굴림"},
+     {"2643BAB8B0EDBCAD", "&C보고서"},
+     {"C2CA202650", "쪽 &P"},
+     {"B8DEB8F0", "메모"},
+     {"BFB9", "예"}},
+    {950,
+     {"A475A740AAED31", "工作表1"},
+     {"C160AD70A147B773BB4FB9F4", "總計：新臺幣"},
+     {"232C23233022A4B822", "#,##0\"元\""},
+     {"B773B2D3A9FAC5E9", "新細明體"},
+     {"2643B3F8AAED", "&C報表"},
+     {"B2C420265020ADB6", "第 &P 頁"},
+     {"B5F9B8D1B35CA569", "註解許可"},
+     {"AC4F", "是"}},
+    {1361,
+     {"AFA1CB6131", "시트1"},
+     {"D0738981208B71B482", "합계 금액"},
+     {"232C2323305C2022B6A522", "#,##0\\ \"원\""},  // 0x5C is the backslash of the format's escape
+     {"8A899FB1", "굴림"},
+     {"2643A5A189A1ACE1", "&C보고서"},
+     {"BDA2202650", "쪽 &P"},
+     {"A141A1A1", "메모"},
+     {"B581", "예"}},
+};
+
+/// Bytes that the code page does not define, or a lead byte whose trail is missing: each reads as U+FFFD, and the
+/// byte after a bad lead is read afresh.
+const Biff5Book damagedBooks[] = {
+    {932,
+     {"82A082", "あ\uFFFD"},
+     {"812041", "\uFFFD A"},
+     {"3022854022", "0\"\uFFFD@\""},
+     {"41854042", "A\uFFFD@B"},
+     {"264382A083", "&Cあ\uFFFD"},
+     {"8120", "\uFFFD "},
+     {"82A0EA", "あ\uFFFD"},
+     {"83", "\uFFFD"}},
+    {950,
+     {"A475A7", "工\uFFFD"},
+     {"41FF42", "A\uFFFDB"},
+     {"3022A422", "0\"\uFFFD\""},
+     {"A3E1A1", "€\uFFFD"},
+     {"2643A4B8FF", "&C元\uFFFD"},
+     {"A2", "\uFFFD"},
+     {"B5F9B8", "註\uFFFD"},
+     {"A1A3A1", "﹝\uFFFD"}},
 };
 
 std::string hexByte(size_t value) {
@@ -108,17 +177,27 @@ TEST(XlsCodePages, TheTextsOfABiff5BookAreReadInItsCodePage) {
   }
 }
 
+TEST(XlsCodePages, BadSequencesOfADoubleByteCodePageReadAsReplacementCharacters) {
+  for (const Biff5Book& book : damagedBooks) {
+    expectTexts<char>(book);
+    expectTexts<wchar_t>(book);
+  }
+}
+
 TEST(XlsCodePages, AFormatCopiedFromABiff5BookKeepsItsTextsInEveryFamily) {
-  const auto source = loadedBook(Family::xls, biff5File(biff5Books[0]));
-  for (const Family family : {Family::xls, Family::xlsx}) {
-    auto book = newBook(family);
-    IFormatT<char>* copy = book->addFormat(source->format(0));
-    ASSERT_NE(copy, nullptr) << book->errorMessage();
-    book->addSheet("Sheet1")->writeNum(0, 0, 1, copy);
-    const auto saved = reloaded(*book);
-    IFormatT<char>* format = saved->getSheet(0)->cellFormat(0, 0);
-    EXPECT_EQ(utf8(format->font()->name()), "Шрифт");
-    EXPECT_EQ(utf8(saved->customNumFormat(format->numFormat())), "0.00\" р.\"");
+  for (const Biff5Book& texts : biff5Books) {
+    SCOPED_TRACE(texts.codePage);
+    const auto source = loadedBook(Family::xls, biff5File(texts));
+    for (const Family family : {Family::xls, Family::xlsx}) {
+      auto book = newBook(family);
+      IFormatT<char>* copy = book->addFormat(source->format(0));
+      ASSERT_NE(copy, nullptr) << book->errorMessage();
+      book->addSheet("Sheet1")->writeNum(0, 0, 1, copy);
+      const auto saved = reloaded(*book);
+      IFormatT<char>* format = saved->getSheet(0)->cellFormat(0, 0);
+      EXPECT_EQ(utf8(format->font()->name()), texts.fontName.text);
+      EXPECT_EQ(utf8(saved->customNumFormat(format->numFormat())), texts.numFormat.text);
+    }
   }
 }
 
@@ -131,16 +210,19 @@ TEST(XlsCodePages, ABiff5BookWithoutACodePageIsInWindowsLatin1) {
 }
 
 TEST(XlsCodePages, TheCompressedTextsOfABiff8BookAreLatin1WhateverItsCodePage) {
-  const std::string file = fileOfRecords({hexRecord(Bof, "0006 0500"),
-                                          hexRecord(CodePage, hexWord(1251)),
-                                          hexRecord(BoundSheet8, "00000000 0000 02 00 F0E9"),
-                                          {Eof, {}},
-                                          hexRecord(Bof, "0006 1000"),
-                                          hexRecord(Label, "0000 0000 0000 0200 00 F02E"),
-                                          {Eof, {}}});
-  const auto book = loadedBook(Family::xls, file);
-  EXPECT_EQ(utf8(book->getSheetName(0)), "ðé");
-  EXPECT_EQ(utf8(book->getSheet(0)->readStr(0, 0)), "ð.");
+  for (const uint16_t codePage : {1251, 932, 950}) {
+    SCOPED_TRACE(codePage);
+    const std::string file = fileOfRecords({hexRecord(Bof, "0006 0500"),
+                                            hexRecord(CodePage, hexWord(codePage)),
+                                            hexRecord(BoundSheet8, "00000000 0000 02 00 82A0"),
+                                            {Eof, {}},
+                                            hexRecord(Bof, "0006 1000"),
+                                            hexRecord(Label, "0000 0000 0000 0200 00 F02E"),
+                                            {Eof, {}}});
+    const auto book = loadedBook(Family::xls, file);
+    EXPECT_EQ(utf8(book->getSheetName(0)), "\u0082\u00A0");
+    EXPECT_EQ(utf8(book->getSheet(0)->readStr(0, 0)), "ð.");
+  }
 }
 
 }  // namespace

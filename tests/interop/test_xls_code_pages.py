@@ -4,6 +4,7 @@ import struct
 from pathlib import Path
 
 import olefile
+import openpyxl
 import pytest
 
 import celvo
@@ -13,7 +14,7 @@ from test_xls_corpus import celvo_values, xlrd_values
 
 BOF, EOF = 0x0809, 0x000A
 BIFF5 = 0x0500
-CODECS = {10000: "mac_roman"}
+CODECS = {10000: "mac_roman", 1361: "johab"}
 
 
 def record(record_id, body):
@@ -22,7 +23,7 @@ def record(record_id, body):
 
 def biff5_stream(code_page, sheets, formats, fonts):
     """A BIFF5 workbook stream: `sheets` maps each sheet's name to its texts, one a row, each a label, a formula's
-    string and result, and a label with a run of fonts."""
+    string and result (for a text of one byte a character), and a label with a run of fonts."""
     codec = CODECS.get(code_page, f"cp{code_page}")
 
     def stored(text, count):
@@ -44,9 +45,12 @@ def biff5_stream(code_page, sheets, formats, fonts):
     def cells(texts):
         for row, text in enumerate(texts):
             yield record(0x0204, struct.pack("<3H", row, 0, 1) + stored(text, "<H"))
-            token = b"\x17" + stored(text, "<B")
-            yield record(0x0006, struct.pack("<3H6x2sHIH", row, 1, 1, b"\xFF\xFF", 0, 0, len(token)) + token)
-            yield record(0x0207, stored(text, "<H"))
+            # xlrd counts the characters of a STRING record where every other count is one of bytes, so that it
+            # cannot read one of two bytes a character.
+            if len(text) == len(text.encode(codec)):
+                token = b"\x17" + stored(text, "<B")
+                yield record(0x0006, struct.pack("<3H6x2sHIH", row, 1, 1, b"\xFF\xFF", 0, 0, len(token)) + token)
+                yield record(0x0207, stored(text, "<H"))
             yield record(0x00D6, struct.pack("<3H", row, 2, 1) + stored(text, "<H") + b"\x01\x00\x00")
 
     bodies = [substream(0x0010, cells(texts)) for texts in sheets.values()]
@@ -94,6 +98,14 @@ BOOKS = {
     1257: {"sheets": {"Ūkis": ["Ąžuolas", "Šiauliai", "kaina €"]},
            "formats": ['#,##0.00 "€"', '0 "vnt."'], "fonts": ["Arial Baltic", "Šriftas"]},
     10000: {"sheets": {"Café": ["Müller • 5 ƒ", "π ≈ 3,14"]}, "formats": ['0.00 "¢"'], "fonts": ["Genève"]},
+    # Two bytes a character, some with a trail byte in ASCII's range (ソ, 表, 許), and half-width katakana of one.
+    932: {"sheets": {"売上表": ["ｶﾀｶﾅと漢字", "ソフト開発", "合計 ￥1,234"], "集計": ["東京都"]},
+          "formats": ['#,##0"円"', '[$-411]ggge"年"m"月"d"日"'], "fonts": ["ＭＳ Ｐゴシック", "ＭＳ 明朝"]},
+    936: {"sheets": {"工作表1": ["合计：人民币", "北京市"]}, "formats": ['0.00"元"'], "fonts": ["宋体", "黑体"]},
+    949: {"sheets": {"시트1": ["합계 금액", "서울특별시"]}, "formats": ['#,##0"원"'], "fonts": ["굴림", "바탕"]},
+    950: {"sheets": {"工作表1": ["總計：新臺幣", "許可證"], "報表": ["臺北市"]},
+          "formats": ['#,##0"元"', '0.00" 許"'], "fonts": ["新細明體", "標楷體"]},
+    1361: {"sheets": {"시트1": ["합계 금액", "C:\\자료"]}, "formats": ['#,##0\\ "원"'], "fonts": ["굴림"]},
 }
 
 
@@ -107,6 +119,25 @@ def test_the_texts_of_a_biff5_book_are_those_that_xlrd_reads(code_page, form, tm
     assert list(formats.values()) == BOOKS[code_page]["formats"]
     assert fonts == BOOKS[code_page]["fonts"]
     assert celvo_texts(celvo.load(path, form), formats) == expected
+
+
+@pytest.mark.parametrize("target", ["xls", "xlsx"])
+@pytest.mark.parametrize("code_page", [932, 950, 1251])
+def test_a_format_copied_from_a_biff5_book_keeps_its_texts(code_page, target, tmp_path):
+    texts = BOOKS[code_page]
+    source = celvo.load(compound_file(biff5_stream(code_page, **texts), tmp_path / f"{code_page}.xls"))
+    book = celvo.new_book(target)
+    sheet = book.addSheet("Sheet1")
+    sheet.writeNum(0, 0, 1, book.addFormat(source.format(1)))
+    path = book.save_as(tmp_path / f"copy.{target}")
+    if target == "xls":
+        read = readers.open_xls(path, formatting_info=True)
+        xf = read.xf_list[read.sheet_by_index(0).cell_xf_index(0, 0)]
+        assert read.font_list[xf.font_index].name == texts["fonts"][0]
+        assert read.format_map[xf.format_key].format_str == texts["formats"][0]
+    else:
+        cell = openpyxl.load_workbook(path).worksheets[0]["A1"]
+        assert (cell.font.name, cell.number_format) == (texts["fonts"][0], texts["formats"][0])
 
 
 def is_biff5(path):

@@ -167,7 +167,17 @@ TEST(RecordStrings, OfBiff5AreDecodedByTheirCodePageAndWrittenInTheFormOfBiff8) 
       {10000, "01 8A", "ä", "0100 00 E4"},
       {32768, "01 A5", "•", "0100 01 2220"},
       {32769, "01 80", "€", "0100 01 AC20"},
-      {932, "02 82A0", "\u0082\u00A0", "0200 00 82A0"},  // double-byte: each byte as its own character
+      // Two bytes a character: the count stays that of the bytes read, the one written is of UTF-16 units.
+      {932, "02 82A0", "あ", "0100 01 4230"},
+      {932, "03 B182A0", "ｱあ", "0200 01 71FF 4230"},
+      {932, "03 41835C", "Aソ", "0200 01 4100 BD30"},
+      {932, "03 4182A0", "Aあ", "0200 01 4100 4230"},
+      {932, "03 81205C", "\uFFFD \\", "0300 01 FDFF 2000 5C00"},  // no character begins with 0x81 0x20
+      {932, "02 4182", "A\uFFFD", "0200 01 4100 FDFF"},           // the trail is missing
+      {936, "03 80D6D0", "€中", "0200 01 AC20 2D4E"},
+      {949, "02 C7D1", "한", "0100 01 5CD5"},
+      {950, "04 A4A4A4E5", "中文", "0200 01 2D4E 8765"},
+      {1361, "03 5CD065", "\\한", "0200 01 5C00 5CD5"},
   };
   for (const auto& [number, stored, text, written] : cases) {
     const auto codePage = celvo::CodePage::of(number);
@@ -198,6 +208,15 @@ TEST(RecordStrings, OfBiff5GoOnInAContinueRecordWithoutAFlagsByte) {
     string.read(in, &cyrillic);
   });
   EXPECT_EQ(string.text(), "АБВ");
+
+  // A character that a CONTINUE record cuts is lost: its lead byte reads as U+FFFD, its trail afresh.
+  const auto japanese = celvo::CodePage::of(932);
+  readRecords({hexRecord(Label, "0500 82A0 83"), hexRecord(Continue, "41 42")}, [&](XlsReader& xls) {
+    Cursor in = xls.next().continued();
+    string.read(in, &japanese);
+  });
+  EXPECT_EQ(string.text(), "あ\uFFFDAB");
+  EXPECT_EQ(string.cch(), 4u);
 }
 
 TEST(RecordStrings, LimitsCountSixteenBitUnits) {
