@@ -213,12 +213,9 @@ std::string renameSheetInLocation(std::string_view location, std::string_view fr
   return locationWith(location, [&](std::string_view formula) { return renameSheetInFormula(formula, from, to); });
 }
 
-namespace {
-
-/// What the deletions of `deleteSheetInFormula` and `deleteSheetsInFormula` share: `goes` tells of a position of
-/// `sheets` whether that sheet goes.
-template <class Goes>
-std::string deletedSheets(std::string_view formula, std::span<const std::string> sheets, Goes goes) {
+std::string deleteSheetsInFormula(std::string_view formula, std::span<const std::string> sheets,
+                                  const std::vector<bool>& deleted) {
+  const auto goes = [&](size_t position) { return deleted.at(position); };
   const auto positionOf = [&](std::string_view name) -> std::optional<size_t> {
     const auto found = std::ranges::find_if(sheets, [&](const std::string& sheet) { return sicmp(sheet, name); });
     return found == sheets.end() ? std::nullopt : std::optional(static_cast<size_t>(found - sheets.begin()));
@@ -241,22 +238,6 @@ std::string deletedSheets(std::string_view formula, std::span<const std::string>
         const std::string newLast = *to != oldTo ? sheets[*to] : std::string(last);
         return StrUtil::quote(*from == *to ? (*from != oldFrom ? newLast : newFirst) : newFirst + ':' + newLast) + '!';
       });
-}
-
-}  // namespace
-
-std::string deleteSheetInFormula(std::string_view formula, std::span<const std::string> sheets, size_t deleted) {
-  return deletedSheets(formula, sheets, [&](size_t position) { return position == deleted; });
-}
-
-std::string deleteSheetsInFormula(std::string_view formula, std::span<const std::string> sheets,
-                                  const std::vector<bool>& deleted) {
-  return deletedSheets(formula, sheets, [&](size_t position) { return deleted.at(position); });
-}
-
-std::string deleteSheetInLocation(std::string_view location, std::span<const std::string> sheets, size_t deleted) {
-  return locationWith(location,
-                      [&](std::string_view formula) { return deleteSheetInFormula(formula, sheets, deleted); });
 }
 
 std::string deleteSheetsInLocation(std::string_view location, std::span<const std::string> sheets,

@@ -44,20 +44,15 @@ std::string renameSheetInFormula(std::string_view formula, std::string_view from
 /// The same for the place that a link leads to in its book, such as "Data!A1" or "#'My Data'!B2".
 std::string renameSheetInLocation(std::string_view location, std::string_view from, std::string_view to);
 
-/// `formula` as it reads once the sheet at `deleted` of `sheets`, the book's sheets in their order, is gone: a prefix
-/// that names that sheet alone becomes #REF!, so that Data!A1*2 reads #REF!A1*2 and no sheet added later takes it
-/// up. A range of sheets that loses an end shrinks to the sheets left between its ends (Jan:Mar without Jan is
-/// Feb:Mar); one that loses its last sheet becomes #REF!. What `renameSheetInFormula` leaves alone stays too.
-std::string deleteSheetInFormula(std::string_view formula, std::span<const std::string> sheets, size_t deleted);
-
-/// The same for the place that a link leads to.
-std::string deleteSheetInLocation(std::string_view location, std::span<const std::string> sheets, size_t deleted);
-
-/// The same for every sheet whose flag in `deleted`, which has one for each of `sheets`, is set, as if they went one
-/// after the other: a range of sheets shrinks to the sheets left between its ends, or becomes #REF!. A book that keeps
-/// some sheets of a file gives this what it leaves out.
+/// `formula` as it reads once the sheets of `sheets`, the book's sheets in their order, whose flags in `deleted` (one
+/// for each) are set are gone, as if they went one after the other: a prefix that names such a sheet alone becomes
+/// #REF!, so that Data!A1*2 reads #REF!A1*2 and no sheet added later takes it up. A range of sheets that loses an end
+/// shrinks to the sheets left between its ends (Jan:Mar without Jan is Feb:Mar); one that loses all its sheets, or one
+/// whose other end is no sheet of the book, becomes #REF!. What `renameSheetInFormula` leaves alone stays too.
 std::string deleteSheetsInFormula(std::string_view formula, std::span<const std::string> sheets,
                                   const std::vector<bool>& deleted);
+
+/// The same for the place that a link leads to.
 std::string deleteSheetsInLocation(std::string_view location, std::span<const std::string> sheets,
                                    const std::vector<bool>& deleted);
 

@@ -59,12 +59,16 @@ TEST(FormulaScanner, TurnsADeletedSheetIntoRefErrorsAndShrinksRangesOfSheets) {
       {"Feb", "SUM(Jan:Mar!A1)+Feb:Feb!A1+Feb:Gone!A1", "SUM(Jan:Mar!A1)+#REF!A1+#REF!A1"},
       {"Apr", "SUM('Mar:My Data'!A1)+SUM('Apr:My Data'!A1)", "SUM('Mar:My Data'!A1)+SUM('My Data'!A1)"},
   };
+  const auto only = [&](std::string_view sheet) {
+    std::vector<bool> deleted(sheets.size());
+    deleted[static_cast<size_t>(std::ranges::find(sheets, sheet) - sheets.begin())] = true;
+    return deleted;
+  };
   for (const auto& [deleted, formula, expected] : cases) {
-    const size_t index = static_cast<size_t>(std::ranges::find(sheets, deleted) - sheets.begin());
-    EXPECT_EQ(deleteSheetInFormula(formula, sheets, index), expected) << formula;
+    EXPECT_EQ(deleteSheetsInFormula(formula, sheets, only(deleted)), expected) << formula;
   }
-  EXPECT_EQ(deleteSheetInLocation("#'My Data'!B2", sheets, 4), "##REF!B2");
-  EXPECT_EQ(deleteSheetInLocation("Jan:Feb!B2", sheets, 1), "Jan!B2");
+  EXPECT_EQ(deleteSheetsInLocation("#'My Data'!B2", sheets, only("My Data")), "##REF!B2");
+  EXPECT_EQ(deleteSheetsInLocation("Jan:Feb!B2", sheets, only("Feb")), "Jan!B2");
 }
 
 TEST(FormulaScanner, ShrinksRangesOfSheetsPastEverySheetThatGoes) {
@@ -101,7 +105,7 @@ TEST(FormulaScanner, DeletesOnlyWholeSheetNamesFromALocation) {
       {"[1]Data!A1", "[1]Data!A1"},
       {"Data", "Data"},
   };
-  for (const auto& [location, expected] : cases) EXPECT_EQ(deleteSheetInLocation(location, gone, 0), expected);
+  for (const auto& [location, expected] : cases) EXPECT_EQ(deleteSheetsInLocation(location, gone, {true}), expected);
 }
 
 TEST(SheetNames, AreQuotedWhenAFormulaWouldMisreadThem) {

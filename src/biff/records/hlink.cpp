@@ -184,7 +184,7 @@ std::optional<HLink> HLink::deletedSheet(std::string_view name) const {
   if (!ownLocationAt_) return std::nullopt;
   // A link leads to one sheet, so a range of sheets with that end is no place either.
   const std::string gone[] = {std::string(name)};
-  return withLocation(deleteSheetInLocation(location_, gone, 0));
+  return withLocation(deleteSheetsInLocation(location_, gone, {true}));
 }
 
 std::optional<HLink> HLink::withLocation(std::string location) const {
