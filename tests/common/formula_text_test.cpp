@@ -144,6 +144,32 @@ TEST(ReferenceStyles, ConvertBothWays) {
   EXPECT_EQ(XMLFormula::toRefR1C1(" LOG10 ( C5 ) + 1", 4, 2), "LOG10(RC)+1");
 }
 
+// What R1C1 text that names cells, or no reference at all, becomes in C5, and what A1 text reads as there.
+TEST(ReferenceStyles, KeepTheirConversionsOfCellsAndOfWhatIsNoReference) {
+  const std::tuple<std::string_view, std::string_view, std::string_view> written[] = {
+      // R1C1, as stored in an XML sheet, as handed to the binary compiler
+      {"RC+rc+R1C1+R[1]C[-1]", "C5+C5+$A$1+B6", "C5+C5+$A$1+B6"},
+      {"SUM(R1C:R3C,RC[1]:R[1]C)", "SUM(C$1:C$3,D5:C6)", "SUM(C$1:C$3,D5:C6)"},
+      {"R+C+R0+C0+R1048577+C16385", "R+C+R0+C0+R1048577+C16385", "R+C+R0+C0+R1048577+C16385"},
+      {"R1(2)+C2(R3C)+Rate1+R1C1R+R2.5+R_1", "R1(2)+C2(C$3)+Rate1+R1C1R+R2.5+R_1",
+       "R1(2)+C2(C$3)+Rate1+R1C1R+R2.5+R_1"},
+      {"'R1'!RC+R1!RC[1]+R2:C3!R1C1", "'R1'!C5+R1!D5+R2:C3!$A$1", "'R1'!C5+R1!D5+R2:C3!$A$1"},
+      {"\"R1:R3\"&\"C1\"&T[R1]&T[[#This Row],[C1]]", "\"R1:R3\"&\"C1\"&T[R1]&T[[#This Row],[C1]]",
+       "\"R1:R3\"&\"C1\"&T[R1]&T[[#This Row],[C1]]"},
+      {"SUM( R1C1 : R2C2 ) * A1R", "SUM($A$1:$B$2)*A1R", "SUM( $A$1 : $B$2 ) * A1R"},
+      {"R[-5]C+RC[-3]", "C1048576+XFD5", "C65536+IV5"},
+  };
+  for (const auto& [r1c1, xml, binary] : written) {
+    EXPECT_EQ(XMLFormula::toRefA1(r1c1, 4, 2, xmlLimits), xml) << r1c1;
+    EXPECT_EQ(XMLFormula::toRefA1Verbatim(r1c1, 4, 2, binaryLimits), binary) << r1c1;
+  }
+  const TextPair read[] = {
+      {"C5+$A$1:B$2+$XFD$1048576+XFD1048576", "RC+R1C1:R2C[-1]+R1048576C16384+R[1048571]C[16381]"},
+      {"LOG10(A1)+XFE1+A1R+\"A1:B2\"+Data!A1+T[A1]", "LOG10(R[-4]C[-2])+XFE1+A1R+\"A1:B2\"+Data!R[-4]C[-2]+T[A1]"},
+  };
+  for (const auto& [a1, r1c1] : read) EXPECT_EQ(XMLFormula::toRefR1C1(a1, 4, 2), r1c1) << a1;
+}
+
 TEST(ReferenceStyles, OffsetsWrapButNeverLeaveTheSheet) {
   EXPECT_EQ(XMLFormula::toRefA1("r[-10]c", 4, 2, binaryLimits), "C65531");
   EXPECT_EQ(XMLFormula::toRefA1("R[-10]C", 4, 2, xmlLimits), "C1048571");
