@@ -294,7 +294,9 @@ CELVO_API void cvBookSetDefaultFontW(cvBookW book, const wchar_t* fontName, int 
 CELVO_API int cvBookRefR1C1A(cvBookA book);
 CELVO_API int cvBookRefR1C1W(cvBookW book);
 
-/** Chooses R1C1 or A1 references for the formulas that are written and read from now on. */
+/** Chooses R1C1 or A1 references for the formulas that are written and read from now on. In R1C1 style R2 or
+ * C[-1] alone names the whole row or column (a binary book stores the area that spans the sheet, and reads that
+ * back); a formula whose range joins a whole row to a cell or to a column is refused. */
 CELVO_API void cvBookSetRefR1C1A(cvBookA book, int refR1C1);
 CELVO_API void cvBookSetRefR1C1W(cvBookW book, int refR1C1);
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "common/cell_range.h"
 #include "common/excel_util.h"
 #include "common/str_util.h"
 #include "common/unicode.h"
@@ -95,16 +96,42 @@ class Scanner {
     return !goesOnAt(end) && ExcelUtil::parseArea(between(start, end)) ? end : start;
   }
 
-  std::size_t endOfR1C1(std::size_t start) const {
-    std::size_t end = start;
+  /// Behind `axis` at `position` and what follows it: a number, an offset in brackets or nothing. `position` itself
+  /// when the letter is missing or a bracket is not closed.
+  std::size_t endOfAxis(std::size_t position, char axis) const {
+    if (toAsciiUpper(at(position)) != axis) return position;
+    std::size_t end = position + 1;
+    const bool isOffset = at(end) == '[';
+    if (isOffset) end += at(end + 1) == '-' ? 2 : 1;
+    end = endOfRun(end, isAsciiDigit);
+    if (isOffset && at(end++) != ']') return position;
+    return end;
+  }
+
+  /// Behind a whole row or column, "R2" or "C[-1]", with an offset or with a number that makes the word a cell of the
+  /// largest sheet in A1 style; `start` for none. R and C alone, and words that could be defined names, such as R0 or
+  /// C1048577, are names.
+  std::size_t endOfLine(std::size_t start) const {
     for (const char axis : {'R', 'C'}) {
-      if (toAsciiUpper(at(end++)) != axis) return start;
-      const bool isOffset = at(end) == '[';
-      if (isOffset) end += at(end + 1) == '-' ? 2 : 1;
-      end = endOfRun(end, isAsciiDigit);
-      if (isOffset && at(end++) != ']') return start;
+      const std::size_t end = endOfAxis(start, axis);
+      const std::string_view coordinate = between(start + 1, end);
+      if (end == start || goesOnAt(end) || coordinate.find_first_of("0123456789") == std::string_view::npos) continue;
+      if (coordinate.starts_with('[')) return end;
+      int number = 0;
+      for (const char digit : coordinate) number = std::min(number * 10 + (digit - '0'), 10'000'000);
+      if (number >= 1 && number <= xmlLimits.rows) return end;
     }
-    return goesOnAt(end) ? start : end;
+    return start;
+  }
+
+  /// A cell, "RC" or "R1C[-1]", or a line. A line, a colon and a word before a "!" are a prefix, as in A1 style.
+  std::size_t endOfR1C1(std::size_t start) const {
+    const std::size_t afterRow = endOfAxis(start, 'R');
+    if (const std::size_t end = endOfAxis(afterRow, 'C'); afterRow > start && end > afterRow && !goesOnAt(end)) {
+      return end;
+    }
+    const std::size_t end = endOfLine(start);
+    return at(end) == ':' && at(endOfWord(end + 1)) == '!' ? start : end;
   }
 
   Extent classifyWord(std::size_t start) const {

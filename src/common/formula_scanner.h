@@ -14,7 +14,8 @@ struct FormulaToken {
   enum Kind {
     literal,    ///< "text", with its quotation marks
     sheet,      ///< a prefix with its "!": Data!, 'My Data'!, Jan:Mar!, [1]Data!
-    reference,  ///< one cell (an area is two, around a ":"); in A1 style also whole columns A:B and whole rows 1:2
+    reference,  ///< one cell (an area is two, around a ":"); in A1 style also whole columns A:B and whole rows 1:2,
+                ///< in R1C1 style one whole row or column, R2 or C[-1]
     function,   ///< the word before a "("
     name,       ///< any other word, TRUE and FALSE included
     number,     ///< 12, 1.5E-3

@@ -144,6 +144,74 @@ TEST(ReferenceStyles, ConvertBothWays) {
   EXPECT_EQ(XMLFormula::toRefR1C1(" LOG10 ( C5 ) + 1", 4, 2), "LOG10(RC)+1");
 }
 
+// What R1C1 text that names cells, or no reference at all, becomes in C5, and what A1 text reads as there.
+TEST(ReferenceStyles, KeepTheirConversionsOfCellsAndOfWhatIsNoReference) {
+  const std::tuple<std::string_view, std::string_view, std::string_view> written[] = {
+      // R1C1, as stored in an XML sheet, as handed to the binary compiler
+      {"RC+rc+R1C1+R[1]C[-1]", "C5+C5+$A$1+B6", "C5+C5+$A$1+B6"},
+      {"SUM(R1C:R3C,RC[1]:R[1]C)", "SUM(C$1:C$3,D5:C6)", "SUM(C$1:C$3,D5:C6)"},
+      {"R+C+R0+C0+R1048577+C1048577", "R+C+R0+C0+R1048577+C1048577", "R+C+R0+C0+R1048577+C1048577"},
+      {"R1(2)+C2(R3C)+Rate1+R1C1R+R2.5+R_1", "R1(2)+C2(C$3)+Rate1+R1C1R+R2.5+R_1",
+       "R1(2)+C2(C$3)+Rate1+R1C1R+R2.5+R_1"},
+      {"'R1'!RC+R1!RC[1]+R2:C3!R1C1", "'R1'!C5+R1!D5+R2:C3!$A$1", "'R1'!C5+R1!D5+R2:C3!$A$1"},
+      {"\"R1:R3\"&\"C1\"&T[R1]&T[[#This Row],[C1]]", "\"R1:R3\"&\"C1\"&T[R1]&T[[#This Row],[C1]]",
+       "\"R1:R3\"&\"C1\"&T[R1]&T[[#This Row],[C1]]"},
+      {"SUM( R1C1 : R2C2 ) * A1R", "SUM($A$1:$B$2)*A1R", "SUM( $A$1 : $B$2 ) * A1R"},
+      {"R[-5]C+RC[-3]", "C1048576+XFD5", "C65536+IV5"},
+  };
+  for (const auto& [r1c1, xml, binary] : written) {
+    EXPECT_EQ(XMLFormula::toRefA1(r1c1, 4, 2, xmlLimits), xml) << r1c1;
+    EXPECT_EQ(XMLFormula::toRefA1Verbatim(r1c1, 4, 2, binaryLimits), binary) << r1c1;
+  }
+  const TextPair read[] = {
+      {"C5+$A$1:B$2+$XFD$1048576+XFD1048576", "RC+R1C1:R2C[-1]+R1048576C16384+R[1048571]C[16381]"},
+      {"LOG10(A1)+XFE1+A1R+\"A1:B2\"+Data!A1+T[A1]", "LOG10(R[-4]C[-2])+XFE1+A1R+\"A1:B2\"+Data!R[-4]C[-2]+T[A1]"},
+  };
+  for (const auto& [a1, r1c1] : read) EXPECT_EQ(XMLFormula::toRefR1C1(a1, 4, 2), r1c1) << a1;
+}
+
+// In R1C1 style a row or a column alone is the whole line. An XML sheet writes it as such; the formula text of a
+// binary sheet has no such references, so there it is the area that spans the sheet.
+TEST(ReferenceStyles, NameWholeRowsAndColumns) {
+  const std::tuple<std::string_view, std::string_view, std::string_view> written[] = {
+      // R1C1 in C5, as stored in an XML sheet, as handed to the binary compiler
+      {"SUM(R1:R3)", "SUM($1:$3)", "SUM($A$1:$IV$3)"},
+      {"SUM(R1 : R3 )", "SUM($1:$3)", "SUM($A$1:$IV$3 )"},
+      {"SUM(C1:C2)+C1", "SUM($A:$B)+$A:$A", "SUM($A$1:$B$65536)+$A$1:$A$65536"},
+      {"SUM(R2,r[-4]:R[-2])", "SUM($2:$2,1:3)", "SUM($A$2:$IV$2,$A1:$IV3)"},
+      {"C[-2]+c[1]:C5+R[0]", "A:A+D:$E+5:5", "A$1:A$65536+D$1:$E$65536+$A5:$IV5"},
+      {"Data!R1:R3+'My Data'!C[1]", "Data!$1:$3+'My Data'!D:D", "Data!$A$1:$IV$3+'My Data'!D$1:D$65536"},
+      {"R[-5]+C[-3]", "1048576:1048576+XFD:XFD", "$A65536:$IV65536+IV$1:IV$65536"},
+      {"R1048576+C16384", "$1048576:$1048576+$XFD:$XFD", "$A$1048576:$IV$1048576+$XFD$1:$XFD$65536"},
+      {"R2:C3!R1C1+R1:R3!RC", "R2:C3!$A$1+R1:R3!C5", "R2:C3!$A$1+R1:R3!C5"},
+  };
+  for (const auto& [r1c1, xml, binary] : written) {
+    EXPECT_EQ(XMLFormula::toRefA1(r1c1, 4, 2, xmlLimits), xml) << r1c1;
+    EXPECT_EQ(XMLFormula::toRefA1Verbatim(r1c1, 4, 2, binaryLimits), binary) << r1c1;
+  }
+  EXPECT_EQ(XMLFormula::toRefA1("R2 C3", 4, 2, xmlLimits), "$2:$2 $C:$C");
+  // A whole line and a cell make no range; a line beyond every sheet is no reference, as ever.
+  for (const std::string_view mixed : {"R1:R3C", "R1C1:R3", "SUM(R1:C3)", "R1:R2:R3", "R1C : R3"}) {
+    EXPECT_EQ(failureOf([&] { XMLFormula::toRefA1(mixed, 4, 2, xmlLimits); }), "incorrect token in formula") << mixed;
+    EXPECT_EQ(failureOf([&] { XMLFormula::toRefA1Verbatim(mixed, 4, 2, binaryLimits); }), "incorrect token in formula")
+        << mixed;
+  }
+  EXPECT_EQ(failureOf([] { XMLFormula::toRefA1("R[2000000]", 4, 2, xmlLimits); }), "row must be in range 0-1048575");
+  EXPECT_EQ(failureOf([] { XMLFormula::toRefA1("C[-1]:C[16384]", 4, 2, xmlLimits); }), "col must be in range 0-16383");
+  EXPECT_EQ(failureOf([] { XMLFormula::toRefA1Verbatim("C16385", 4, 2, binaryLimits); }),
+            "col must be in range 0-16383");
+
+  const TextPair read[] = {
+      {"SUM($1:$3,1:3)", "SUM(R1:R3,R[-4]:R[-2])"},
+      {"$A:$B+A:$C+Data!C:C+5:5+$2:$2", "C1:C2+C[-2]:C3+Data!C[0]+R[0]+R2"},
+      {"$XFD:$XFD+1048576:1048576", "C16384+R[1048571]"},
+  };
+  for (const auto& [a1, r1c1] : read) {
+    EXPECT_EQ(XMLFormula::toRefR1C1(a1, 4, 2), r1c1) << a1;
+    EXPECT_EQ(XMLFormula::toRefA1(r1c1, 4, 2, xmlLimits), a1) << r1c1;
+  }
+}
+
 TEST(ReferenceStyles, OffsetsWrapButNeverLeaveTheSheet) {
   EXPECT_EQ(XMLFormula::toRefA1("r[-10]c", 4, 2, binaryLimits), "C65531");
   EXPECT_EQ(XMLFormula::toRefA1("R[-10]C", 4, 2, xmlLimits), "C1048571");
