@@ -8,12 +8,15 @@ Bytes joinContinued(const Record& record) {
   return body;
 }
 
-void readSubstream(XlsReader& xls, std::vector<Biff>& records) {
+bool readSubstream(XlsReader& xls, std::vector<Biff>& records) {
+  bool whole = true;
   for (size_t depth = 1; depth > 0;) {
-    const RecordId id = records.emplace_back(xls.eof() ? Biff(RecordId::Eof, {}) : Biff(xls.next())).id;
+    whole = whole && !xls.eof();
+    const RecordId id = records.emplace_back(whole ? Biff(xls.next()) : Biff(RecordId::Eof, {})).id;
     if (id == RecordId::Bof) ++depth;
     if (id == RecordId::Eof) --depth;
   }
+  return whole;
 }
 
 }  // namespace celvo

@@ -26,7 +26,7 @@ inline void writeAll(XlsWriter& xls, std::span<const Biff> records) {
 Bytes joinContinued(const Record& record);
 
 /// Appends the records that follow a BOF, up to and including its EOF, with any substreams nested in between.
-/// Those that the end of the stream leaves open are given their EOF.
-void readSubstream(XlsReader& xls, std::vector<Biff>& records);
+/// Those that the end of the stream leaves open are given their EOF; returns false then.
+bool readSubstream(XlsReader& xls, std::vector<Biff>& records);
 
 }  // namespace celvo

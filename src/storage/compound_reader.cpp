@@ -81,11 +81,16 @@ SectorChain CompoundReader::openWorkbook() {
   if (entry.startingSectorLocation == endOfChain) throw cverror("Xls::read(): stream is empty");
   // Some writers understate the size, and the records tell where they end.
   constexpr auto surplus = SectorChain::Surplus::Read;
-  if (entry.streamSize >= miniStreamCutoff) return {sectors(), firstSector(entry), entry.streamSize, surplus};
+  // The stream is the book: one that its chain ends before its size is refused as one that the file ends inside.
+  const auto whole = [&](SectorChain&& stream) {
+    if (stream.size() < entry.streamSize) throw cverror(readFailed);
+    return std::move(stream);
+  };
+  if (entry.streamSize >= miniStreamCutoff) return whole({sectors(), firstSector(entry), entry.streamSize, surplus});
   if (miniFatCut_) throw cverror(readFailed);
   miniStream_.emplace(sectors(), contents_.dir.front().startingSectorLocation, 0, surplus);
   const SectorSpace miniSectors{*miniStream_, contents_.miniFat, miniSectorShift, 0};
-  return {miniSectors, entry.startingSectorLocation, entry.streamSize, surplus};
+  return whole({miniSectors, entry.startingSectorLocation, entry.streamSize, surplus});
 }
 
 CompoundContents CompoundReader::readSections() {
@@ -184,6 +189,8 @@ void CompoundReader::loadMiniFat() {
     if (sector >= fat_.size()) throw cverror(sectorOutOfFat);
     if (fat_[sector] == sector) throw cverror("loadMiniFat: error in fat");
   }
+  // A chain that ends before the header's count of sectors lost the rest of the table, as a cut would.
+  miniFatCut_ = count < header_.numMiniFatSectors;
 }
 
 void CompoundReader::loadDir() {
@@ -196,8 +203,10 @@ void CompoundReader::loadDir() {
     cutShort = in.left() < sector_.size();
     while (in.left() >= DirEntry::storedSize) dir.emplace_back().read(in);
   }
+  // Entries that the tree links to but that are not there were in sectors that the file, or the chain, lost. A book
+  // without them would save links that no reader can follow.
   const auto isBroken = [&](const DirEntry& entry) { return linksBeyond(entry, dir.size()); };
-  if (cutShort && (dir.empty() || std::ranges::any_of(dir, isBroken))) throw cverror(readFailed);
+  if ((cutShort && dir.empty()) || std::ranges::any_of(dir, isBroken)) throw cverror(readFailed);
 }
 
 std::vector<uint32_t> CompoundReader::dirSectors() const {

@@ -13,7 +13,8 @@ class CompoundReader {
   /// Reads the header, the allocation tables and the directory. `file` must outlive the reader.
   explicit CompoundReader(ByteSource& file);
 
-  /// Valid as long as this reader.
+  /// Valid as long as this reader. Fails with "IOCtrl::read(): stream error" for a stream that ends before its size,
+  /// wherever the file or a chain ends it.
   SectorChain openWorkbook();
 
   /// Reads every other stream and hands them over with the directory. A stream that the file does not hold whole is

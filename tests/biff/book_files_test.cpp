@@ -1,6 +1,7 @@
 // The globals of a binary book through every way of loading and saving it.
 
 #include <climits>
+#include <functional>
 
 #include "support/crafted_book.h"
 #include "support/exercise.h"
@@ -52,6 +53,101 @@ TEST_F(XlsFiles, TheDirectoryPointsAtEachSheet) {
   }
   EXPECT_EQ(entries.size(), 2U);
   EXPECT_EQ(entries, starts);
+}
+
+/// A file of ours whose workbook stream, which starts at the first sector, ends at `offset`: where the file ends, or
+/// where its chain ends (a sector's start) with or without its size.
+struct EndedStream {
+  static constexpr size_t sectorSize = 512;
+
+  std::string file;
+  size_t offset;
+
+  std::string cut() const { return file.substr(0, sectorSize + offset); }
+  std::string chainEnded() const { return patched(fatEntry(offset / sectorSize - 1), 0xFFFFFFFE); }
+  std::string sizeEnded() const {
+    return patched(directoryEntry(1) + 120, static_cast<uint32_t>(offset), chainEnded());
+  }
+
+  size_t field(size_t at) const { return loadLittleEndian<uint32_t>(reinterpret_cast<const uint8_t*>(&file[at])); }
+  size_t fatEntry(size_t sector) const { return (field(76) + 1) * sectorSize + 4 * sector; }
+  size_t directoryEntry(size_t index) const { return (field(48) + 1) * sectorSize + 128 * index; }
+  std::string patched(size_t at, uint32_t value, std::string bytes = {}) const {
+    if (bytes.empty()) bytes = file;
+    storeLittleEndian(reinterpret_cast<uint8_t*>(&bytes[at]), value);
+    return bytes;
+  }
+};
+
+/// The offsets of the records of a file's workbook stream, and of its end.
+std::vector<size_t> recordOffsets(const Records& records) {
+  std::vector<size_t> offsets = {0};
+  for (const Biff& record : records) offsets.push_back(offsets.back() + recordHeaderSize + record.data.size());
+  return offsets;
+}
+
+// The sheets directory lists two sheets; the stream ends right after the globals, where the second sheet should begin,
+// or inside the second sheet. A file cut there is refused, and so is a stream whose chain or size ends there, by every
+// route that reads sheets: a sheet must not come back, and be saved, empty or in part.
+TEST_F(XlsFiles, AStreamThatEndsBeforeTheSheetsOfTheDirectoryIsRefused) {
+  ISheetT<char>* second = book->addSheet("Second");
+  for (int row = 0; row < 300; ++row) {
+    sheet->writeNum(row + 1, 0, row);
+    second->writeNum(row, 0, row);
+  }
+  const TempDir folder;
+  const std::string path = folder / "ended.xls";
+  using Load = std::function<bool(IBookT<char>&, const std::string&)>;
+  const auto raw = [](IBookT<char>& loading, const std::string& file, int index, int first, int last) {
+    return loading.loadRaw(file.data(), static_cast<unsigned>(file.size()), index, first, last);
+  };
+  const std::pair<const char*, Load> routes[] = {
+      {"load", [&](IBookT<char>& loading, const std::string&) { return loading.load(path.c_str()); }},
+      {"loadSheet 0", [&](IBookT<char>& loading, const std::string&) { return loading.loadSheet(path.c_str(), 0); }},
+      {"loadSheet 1", [&](IBookT<char>& loading, const std::string&) { return loading.loadSheet(path.c_str(), 1); }},
+      {"loadPartially",
+       [&](IBookT<char>& loading, const std::string&) { return loading.loadPartially(path.c_str(), 1, 0, 10); }},
+      {"loadWithoutEmptyCells",
+       [&](IBookT<char>& loading, const std::string&) { return loading.loadWithoutEmptyCells(path.c_str()); }},
+      {"loadRaw", [&](IBookT<char>& loading, const std::string& file) { return raw(loading, file, -1, -1, -1); }},
+      {"loadRaw of a window",
+       [&](IBookT<char>& loading, const std::string& file) { return raw(loading, file, 1, 0, 10); }},
+  };
+  // The first sheet's BOF, the second's, and a record inside the second sheet.
+  for (const int place : {0, 1, 2}) {
+    // A text in the globals moves the sheets until the place begins a sector, where a chain can end.
+    EndedStream ended;
+    for (size_t length = 4000; ended.file.empty(); ++length) {
+      sheet->writeStr(0, 0, std::string(length, 'a').c_str());
+      const std::string file = savedBytes(*book);
+      const Records records = recordsOfFile(file);
+      const std::vector<size_t> offsets = recordOffsets(records);
+      std::vector<size_t> bofs;
+      for (size_t i = 1; i < records.size(); ++i) {
+        if (records[i].id == Bof) bofs.push_back(i);
+      }
+      ASSERT_EQ(bofs.size(), 2U);
+      const size_t first = place < 2 ? bofs[place] : bofs[1] + 1;
+      const size_t last = place < 2 ? bofs[place] + 1 : records.size() - 1;
+      for (size_t i = first; i < last && ended.file.empty(); ++i) {
+        if (offsets[i] % EndedStream::sectorSize == 0) ended = {file, offsets[i]};
+      }
+    }
+    for (const auto& [form, file] :
+         {std::pair{"cut", ended.cut()}, {"chain", ended.chainEnded()}, {"size", ended.sizeEnded()}}) {
+      writeFile(path, file);
+      for (const auto& [route, load] : routes) {
+        const BookPtr<> loading = newBook(Family::xls);
+        EXPECT_FALSE(load(*loading, file)) << place << ' ' << form << ' ' << route;
+        EXPECT_STREQ(loading->errorMessage(), "IOCtrl::read(): stream error") << place << ' ' << form << ' ' << route;
+      }
+    }
+    writeFile(path, ended.file);
+    for (const auto& [route, load] : routes) {
+      const BookPtr<> loading = newBook(Family::xls);
+      EXPECT_TRUE(load(*loading, ended.file)) << route << ": " << loading->errorMessage();
+    }
+  }
 }
 
 TEST_F(XlsFiles, RecordsOfTheWrongSizeAreRefused) {

@@ -4,6 +4,7 @@ import io
 import struct
 
 import olefile
+import pytest
 
 import celvo
 import corpus
@@ -107,3 +108,72 @@ def test_a_cut_file_saves_the_streams_that_the_cut_spared(path, tmp_path):
         assert message.startswith("warning: stream") if lost else message == "ok", (cut, message)
         assert all(f"'{shown(each)}'" in message for each in lost), (cut, message)
         readers.open_xls(saved_path)
+
+
+def patched(data, offset, value):
+    return data[:offset] + struct.pack("<I", value) + data[offset + 4:]
+
+
+def fat_entry(data, sector, size):
+    """The file offset of a sector's FAT entry, where the header lists the FAT sector that holds it."""
+    fat_sector = struct.unpack_from("<109I", data, 76)[sector * 4 // size]
+    return (fat_sector + 1) * size + sector * 4 % size
+
+
+@corpus.for_each_file("xls")
+def test_a_directory_chain_that_ends_early_is_refused_as_a_cut_or_saves_only_links_that_readers_follow(path, tmp_path):
+    data = path.read_bytes()
+    layout = Layout(data)
+    chain = layout.chain(layout.file.fat, layout.file.first_dir_sector)
+    if len(chain) < 2 or any(each * 4 // layout.size >= 109 for each in chain):
+        return
+    for sector in chain[:-1]:
+        damaged = patched(data, fat_entry(data, sector, layout.size), 0xFFFFFFFE)
+        book = celvo.new_book("xls")
+        if not book.loadRaw(damaged, len(damaged)):
+            assert book.errorMessage() == "IOCtrl::read(): stream error", sector
+            continue
+        saved = book.save_as(tmp_path / f"ended{sector}.xls")
+        olefile.OleFileIO(str(saved), raise_defects=olefile.DEFECT_INCORRECT).close()
+        readers.open_xls(saved)
+
+
+def ended_stream_files():
+    """Files of a book of two sheets, 300 values each, whose Workbook stream ends where the second sheet should begin:
+    cut there, or its chain ending there with and without its size."""
+    for length in range(4000, 5000):
+        book = celvo.new_book("xls")
+        first, second = book.addSheet("First"), book.addSheet("Second")
+        first.writeStr(0, 0, "a" * length)
+        for row in range(300):
+            first.writeNum(row + 1, 0, row)
+            second.writeNum(row, 0, row)
+        data = book.saved_bytes()
+        layout = Layout(data)
+        offsets = [struct.unpack_from("<I", body)[0] for kind, body in records_of(data) if kind == 0x0085]
+        if offsets[1] % layout.size == 0:
+            break
+    ended = patched(data, fat_entry(data, offsets[1] // layout.size - 1, layout.size), 0xFFFFFFFE)
+    entry = (layout.file.first_dir_sector + 1) * layout.size + 128 * layout.file._find("Workbook")
+    return {"cut": data[:layout.size + offsets[1]], "chain": ended, "size": patched(ended, entry + 120, offsets[1])}
+
+
+def records_of(data):
+    stream = io.BytesIO(olefile.OleFileIO(io.BytesIO(data)).openstream("Workbook").read())
+    while len(header := stream.read(4)) == 4 and any(header):
+        kind, size = struct.unpack("<HH", header)
+        yield kind, stream.read(size)
+
+
+def test_a_stream_that_ends_before_a_listed_sheet_is_refused_as_xlrd_refuses_it(tmp_path):
+    for form, data in ended_stream_files().items():
+        path = tmp_path / f"{form}.xls"
+        path.write_bytes(data)
+        for load in (lambda book: book.loadRaw(data, len(data)), lambda book: book.load(str(path))):
+            book = celvo.new_book("xls")
+            assert not load(book), form
+            assert book.errorMessage() == "IOCtrl::read(): stream error", form
+        # Where the stream's sectors lie in a row, xlrd reads on past its size into the file.
+        if form != "size":
+            with pytest.raises(Exception):
+                readers.open_xls(path)

@@ -266,6 +266,34 @@ TEST(CompoundFile, AStreamThatTheFileDoesNotHoldWholeIsLeftOut) {
   }
 }
 
+// A directory, a mini FAT or a workbook stream that the file holds only in part is refused as a file cut there is,
+// whether the file ends there, or a chain or a size does: a book loaded without them would save links to entries that
+// it lacks, or lose records.
+TEST(CompoundFile, WhatTheFileCannotGiveWholeIsRefusedAsACutIs) {
+  constexpr size_t rightField = 72;
+  const std::string nested = fileOf(nestedContents(), recordsOf(5000));
+  const uint32_t dirSector = fieldAt(nested, 48);
+  ASSERT_EQ(nested.size(), (dirSector + 3) * sectorSize);
+  const std::string plain = fileOfRecords(recordsOf(4600));
+  const std::string rich = fileOf(embeddingContents(), recordsOf(5000));
+  const size_t miniFat = (fieldAt(rich, 60) + 1) * sectorSize;
+  const uint32_t root = fieldAt(rich, dirEntry(rich, 0) + startField);
+  const std::pair<const char*, std::string> cases[] = {
+      {"a directory cut after its first sector", nested.substr(0, nested.size() - sectorSize)},
+      {"a directory chain that ends after its first sector",
+       patched(nested, {{fatEntry(nested, dirSector), endOfChain}})},
+      {"a link beyond the directory", patched(nested, {{dirEntry(nested, 5) + rightField, 8}})},
+      {"a workbook stream larger than its chain", patched(plain, {{dirEntry(plain, 1) + sizeField, 5000}})},
+      {"a small workbook stream whose mini chain ends early", patched(rich, {{miniFat + 4 * 24, endOfChain}})},
+      {"a mini FAT shorter than the header says", patched(rich, {{64, 2}})},
+      {"a mini stream that ends before the small workbook stream",
+       patched(rich, {{fatEntry(rich, root + 3), endOfChain}})},
+  };
+  for (const auto& [label, file] : cases) EXPECT_EQ(failureOf([&] { recordsOfFile(file); }), readFailed) << label;
+  ASSERT_TRUE(recordsOfFile(plain) == recordsOf(4600));
+  ASSERT_TRUE(recordsOfFile(rich) == recordsOf(3000, 2));
+}
+
 TEST(CompoundFile, AFullDiskFailsTheSave) {
   FileSink full("/dev/full");
   EXPECT_EQ(failureOf([&] { Xls().save(full, [](XlsWriter&) {}); }), writeFailed);

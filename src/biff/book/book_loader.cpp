@@ -76,12 +76,14 @@ void readSheet(Book& book, XlsReader& xls, const LoadOptions& options) {
   book.sheets().attach(std::move(sheet));
 }
 
+/// Fails, as `Sheet::read` does, where the stream ends before the sheet's EOF.
 void skipSheet(XlsReader& xls) {
   for (int depth = 0; !xls.eof();) {
     const RecordId id = xls.next().id;
     if (id == RecordId::Bof) ++depth;
     if (id == RecordId::Eof && --depth <= 0) return;
   }
+  throw cverror(readFailed);
 }
 
 /// Leaves the book as if all other sheets had been deleted.

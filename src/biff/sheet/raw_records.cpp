@@ -113,7 +113,8 @@ void RawRecords::read(const Record& record) {
       return addAt(RecordId::AutoFilter, record);
     case RecordId::Bof:
       addOther(record);
-      return readSubstream(*record.reader, others());
+      readSubstream(*record.reader, others());
+      return;
     case RecordId::UserSViewBegin:
       addOther(record);
       return readCustomView(*record.reader, others());

@@ -113,14 +113,16 @@ class Sheet {
   /// `visit` gets the index of every cell that holds a shared string, and may change it.
   void forEachSharedString(const std::function<void(uint32_t&)>& visit);
 
-  /// Fills a new sheet from a substream, from its BOF to its EOF or the end of the stream (sheet_reader.cpp).
+  /// Fills a new sheet from a substream, from its BOF to its EOF (sheet_reader.cpp). A stream that ends before the EOF
+  /// fails with "IOCtrl::read(): stream error", as a file cut there does: the sheets directory lists the sheet, and
+  /// what a save wrote of it would pass for the whole.
   void read(XlsReader& xls, const LoadFilter& filter);
 
   /// Writes the substream, in an order of its own (sheet_writer.cpp).
   void write(XlsWriter& xls);
 
  private:
-  /// False when the substream is no worksheet, and has been read to its end.
+  /// False when the substream is no worksheet, and has been read to its EOF.
   bool readBof(XlsReader& xls);
   void readRecord(const Record& record, const RowWindow& window);
 

@@ -14,17 +14,19 @@ void Sheet::read(XlsReader& xls, const LoadFilter& filter) {
   CellReader cellReader(cells_, filter, book_);
   while (!xls.eof()) {
     const Record record = xls.next();
-    if (record.id == RecordId::Eof) break;
+    if (record.id == RecordId::Eof) return cellReader.finish();
     if (!cellReader.read(record)) readRecord(record, filter.rows);
   }
-  cellReader.finish();
+  throw cverror(readFailed);
 }
 
 bool Sheet::readBof(XlsReader& xls) {
   const std::optional<Record> record = xls.nextIf(RecordId::Bof);
   if (record) bof_.read(*record);
-  if (!isWorksheet()) rawRecords_.read(*record);
-  return isWorksheet();
+  if (isWorksheet()) return true;
+  rawRecords_.addOther(*record);
+  if (!readSubstream(xls, rawRecords_.others())) throw cverror(readFailed);
+  return false;
 }
 
 void Sheet::readRecord(const Record& record, const RowWindow& window) {
