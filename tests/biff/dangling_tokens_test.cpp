@@ -135,14 +135,17 @@ TEST_F(DanglingXls, EntriesOfABookThatTheFileLacksStayUnread) {
 TEST_F(DanglingXls, CellsOfStringsAndFormatsThatTheFileLacksReadPlain) {
   ASSERT_TRUE(sheet->writeStr(5, 5, "one")) << message();
   ASSERT_TRUE(sheet->setCol(6, 6, 20)) << message();
-  // The table holds one string and the book some twenty formats. B1 names the fourth string; C1 to E1, and column G,
-  // the 97th format.
+  ASSERT_TRUE(sheet->setRow(7, 20, book->addFormat())) << message();
+  // The table holds one string and the book some twenty formats. B1 names the fourth string; C1 to E1, column G and
+  // row 8, the 97th format.
   const std::string file = fileWithCells(
       *book, {hexRecord(LabelSst, "0000 0100 6000 03000000"), hexRecord(Number, "0000 0200 6000 0000000000000000"),
               hexRecord(Label, "0000 0300 6000 0100 00 78"), formulaOf(0, 4, "1E 0100")});
   Records records = recordsOfFile(file);
   std::ranges::find(records, Formula, &Biff::id)->data[4] = 0x60;
   std::ranges::find(records, ColInfo, &Biff::id)->data[6] = 0x60;  // ixfe, [MS-XLS] 2.4.53
+  std::ranges::find_if(records, [](const Biff& record) { return record.id == Row && record.data[0] == 7; })->data[14] =
+      0x60;  // ixfe, [MS-XLS] 2.4.221
   ASSERT_EQ(load(fileOfRecords(records)), "ok");
   const IFormatT<char>* plain = sheet->cellFormat(5, 5);
   ASSERT_TRUE(sheet->writeNum(0, 6, 1)) << message();  // with the column's format
@@ -150,6 +153,7 @@ TEST_F(DanglingXls, CellsOfStringsAndFormatsThatTheFileLacksReadPlain) {
     EXPECT_EQ(sheet->cellType(0, 1), CELLTYPE_STRING);
     EXPECT_STREQ(sheet->readStr(0, 1), "") << message();
     for (const int col : {1, 2, 3, 4, 6}) EXPECT_EQ(sheet->cellFormat(0, col), plain) << col;
+    EXPECT_EQ(sheet->cellFormat(7, 0), plain) << message();  // an empty cell, in the row's format
   };
   expectPlain();
 

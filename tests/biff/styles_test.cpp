@@ -1,5 +1,7 @@
 // What is particular to the fonts, formats and colours of binary books.
 
+#include <ranges>
+
 #include "support/crafted_book.h"
 
 namespace celvo::test {
@@ -74,6 +76,37 @@ TEST_F(XlsStyles, AFormatOfAnotherBookIsRefusedWhereverItStands) {
     EXPECT_EQ(message(), "format not found");
   }
   EXPECT_TRUE(savedBytes(*book) == before);
+}
+
+TEST_F(XlsStyles, StylesAndParentsThatNameFormatsTheBookLacksNameNoneThatIsAddedLater) {
+  // A new book has 21 formats. The built-in style Currency [0] is given format 60, a user-defined style with a STYLEEXT
+  // format 62; the default cell format's parent becomes 61, a style format's 63. [MS-XLS] 2.4.269, 2.4.353.
+  Records records = recordsOfFile(savedBytes(*book));
+  const auto firstXf = std::ranges::find(records, XF, &Biff::id);
+  const auto setWord = [](Biff& record, size_t offset, uint16_t value) {
+    record.data[offset] = static_cast<uint8_t>(value);
+    record.data[offset + 1] = static_cast<uint8_t>(value >> 8);
+  };
+  setWord(firstXf[15], 4, 61 << 4 | 0x1);
+  setWord(firstXf[16], 4, 63 << 4 | 0x5);
+  const auto wholeCurrency = std::ranges::find_if(
+      records, [](const Biff& record) { return record.id == Style && hexOf(record).ends_with("07FF"); });
+  setWord(*wholeCurrency, 0, 0x8000 | 60);
+  const auto afterStyles = std::ranges::find(records | std::views::reverse, Style, &Biff::id).base();
+  records.insert(afterStyles, {hexRecord(Style, "3E00 0400 00 4D696E65"),
+                               hexRecord(StyleExt, "9208 0000 0000000000000000 00 00 FFFF 0000")});
+  ASSERT_EQ(load(fileOfRecords(records)), "ok");
+  for (int added = 0; added < 50; ++added) ASSERT_NE(book->addFormat(), nullptr) << message();
+
+  const Records globals = savedGlobals();
+  std::vector<std::string> styles;
+  for (const Biff& style : only(Style, globals)) styles.push_back(hexOf(style));
+  EXPECT_EQ(styles, (std::vector<std::string>{"108004FF", "008000FF", "128005FF", "138003FF", "148006FF"}));
+  EXPECT_TRUE(only(StyleExt, globals).empty());
+  const Records xfs = only(XF, globals);
+  ASSERT_EQ(xfs.size(), 71U);
+  EXPECT_EQ(hexOf(xfs[15]).substr(8, 4), "0100");  // a cell format whose parent is Normal's
+  EXPECT_EQ(hexOf(xfs[16]).substr(8, 4), "F5FF");  // a style format, which has none
 }
 
 TEST_F(XlsStyles, FontSizesAndNamesHaveTheLimitsOfTheRecord) {

@@ -172,6 +172,35 @@ def test_cells_of_a_book_loaded_with_few_formats_and_a_lost_window_read_back(tmp
     assert converted.read_text(encoding="utf-8") == expected.read_text(encoding="utf-8")
 
 
+def test_formats_added_to_a_book_whose_style_and_parent_name_formats_it_lacks_become_neither(tmp_path):
+    """The built-in style Currency [0] names format 60 and the default cell format's parent is 61, in a book of 21
+    formats; 50 cell formats of m/d/yy are added."""
+    xfs = iter(range(100))
+
+    def change(record_id, body):
+        if record_id == 0x00E0 and next(xfs) == 15:
+            return record_id, body[:4] + struct.pack("<H", 61 << 4 | 1) + body[6:]
+        if record_id == 0x0293 and body[2] == 7:
+            return record_id, struct.pack("<H", 0x8000 | 60) + body[2:]
+        return record_id, body
+
+    book = loaded_with_changed_globals(tmp_path, change)
+    sheet = book.getSheet(0)
+    for row in range(50):
+        added = book.addFormat()
+        added.setNumFormat(celvo.NUMFORMAT_DATE)
+        book.check(sheet.writeNum(row, 0, 45000 + row, added))
+    path = book.save_as(tmp_path / "added.xls")
+
+    read = readers.open_xls(path, formatting_info=True)
+    assert len(read.xf_list) == 71
+    assert all(read.xf_list[xf].is_style for _, xf in read.style_name_map.values())
+    assert "Currency [0]" not in read.style_name_map
+    assert read.xf_list[15].parent_style_index == 0
+    assert all(read.xf_list[xf.parent_style_index].is_style for xf in read.xf_list if not xf.is_style)
+    assert read.sheet_by_index(0).col_values(0) == [45000 + row for row in range(50)]
+
+
 def test_libreoffice_keeps_hidden_the_sheets_that_moves_and_deletions_leave_at_the_active_tab(tmp_path):
     book = celvo.new_book("xls")
     for name in "WXYZ":

@@ -92,11 +92,16 @@ void Styles::ensureDefaultCellFormat() {
 }
 
 void Styles::keepReferencesInside() {
-  for (XF& xf : xfs_) {
-    if (!findFont(xf.fontIndex)) xf.fontIndex = FontIndex::at(0);
-    const int id = xf.formatIndex;
+  const size_t count = xfs_.size();
+  for (XF& format : xfs_) {
+    if (!findFont(format.fontIndex)) format.fontIndex = FontIndex::at(0);
+    const int id = format.formatIndex;
     if (id >= NumberFormats::firstCustomId && !numFormats_.code(id)) numFormats_.reserve(id);
+    if (static_cast<size_t>(format.get(xf::ixfParent)) >= count) {
+      format.set(xf::ixfParent, format.get(xf::fStyle) ? xf::noParent : 0);
+    }
   }
+  std::erase_if(styleBlocks_, [&](const StyleBlock& block) { return block.style.format() >= count; });
 }
 
 bool Styles::isDateFormat(size_t position) const {

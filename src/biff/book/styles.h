@@ -51,7 +51,11 @@ class Styles {
 
   /// A loaded format may name a font that the book lacks, or a custom number format without a code; readers show the
   /// default font and the general format. So that no font or code added later takes that place, such a format's font
-  /// becomes the first one, and such a number format's id is never handed out.
+  /// becomes the first one, and such a number format's id is never handed out. A format may also name a parent that
+  /// the book lacks, and a style a format that it lacks; so that no format added later becomes one, such a cell
+  /// format's parent becomes Normal's format 0, such a style format's parent none, and such a style is dropped with its
+  /// STYLEEXT. An XFEXT record that extends a format the book lacks is kept as it was read: an added format changes the
+  /// formats that the XFCRC record checks, and readers then leave the extensions aside.
   void keepReferencesInside();
 
   /// Whether the format at this position exists and shows numbers as dates or times.

@@ -8,6 +8,7 @@ namespace celvo::biff {
 /// A named cell style, [MS-XLS] 2.4.269: a built-in one has a number, any other a name.
 struct Style {
   static constexpr uint16_t fBuiltIn = 0x8000;
+  static constexpr uint16_t formatMask = 0x0FFF;
 
   uint16_t ixfe = fBuiltIn;
   uint8_t istyBuiltIn = 0;
@@ -15,6 +16,8 @@ struct Style {
   XLUnicodeString name;
 
   bool builtIn() const { return ixfe & fBuiltIn; }
+  /// The position of the style's format.
+  size_t format() const { return ixfe & formatMask; }
 
   void read(const Record& record, const CodePage* biff5);
   void write(XlsWriter& xls) const;

@@ -58,6 +58,9 @@ namespace xf {
 
 inline constexpr XF::Field fLocked{&XF::protection, 0, 1, XF::fAtrProt};
 inline constexpr XF::Field fHidden{&XF::protection, 1, 1, XF::fAtrProt};
+inline constexpr XF::Field fStyle{&XF::protection, 2, 1, 0};
+/// The style format that a cell format is based on.
+inline constexpr XF::Field ixfParent{&XF::protection, 4, 12, 0};
 inline constexpr XF::Field alc{&XF::alignment, 0, 3, XF::fAtrAlc};
 inline constexpr XF::Field fWrap{&XF::alignment, 3, 1, XF::fAtrAlc};
 inline constexpr XF::Field alcV{&XF::alignment, 4, 3, XF::fAtrAlc};
@@ -78,6 +81,9 @@ inline constexpr XF::Field dgDiag{&XF::border2, 21, 4, XF::fAtrBdr};
 inline constexpr XF::Field fls{&XF::border2, 26, 6, XF::fAtrPat};
 inline constexpr XF::Field icvFore{&XF::pattern, 0, 7, XF::fAtrPat};
 inline constexpr XF::Field icvBack{&XF::pattern, 7, 7, XF::fAtrPat};
+
+/// The `ixfParent` of a style format, which has no parent.
+inline constexpr int noParent = 0xFFF;
 
 /// The value of `trot` for letters that stand one above the other.
 inline constexpr int stackedText = 255;
