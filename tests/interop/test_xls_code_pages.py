@@ -1,11 +1,13 @@
 """The 8-bit texts of BIFF5 books read as xlrd reads them, in the code page that their CODEPAGE record names."""
 import os
 import struct
+import zipfile
 from pathlib import Path
 
 import olefile
 import openpyxl
 import pytest
+from lxml import etree
 
 import celvo
 import corpus
@@ -21,9 +23,19 @@ def record(record_id, body):
     return struct.pack("<HH", record_id, len(body)) + body
 
 
-def biff5_stream(code_page, sheets, formats, fonts):
+def note_records(row, col, data):
+    """A BIFF5 comment: the first NOTE counts the whole text and holds 2,048 bytes of it, each NOTE of row 0xFFFF
+    after it the next piece, with the count of that piece."""
+    pieces = [data[at:at + 2048] for at in range(0, len(data), 2048)]
+    yield record(0x001C, struct.pack("<3H", row, col, len(data)) + pieces[0])
+    for piece in pieces[1:]:
+        yield record(0x001C, struct.pack("<3H", 0xFFFF, 0, len(piece)) + piece)
+
+
+def biff5_stream(code_page, sheets, formats, fonts, notes=None):
     """A BIFF5 workbook stream: `sheets` maps each sheet's name to its texts, one a row, each a label, a formula's
-    string and result (for a text of one byte a character), and a label with a run of fonts."""
+    string and result (for a text of one byte a character), and a label with a run of fonts; the first sheet has the
+    comments of `notes`, which maps a cell to its text."""
     codec = CODECS.get(code_page, f"cp{code_page}")
 
     def stored(text, count):
@@ -53,7 +65,9 @@ def biff5_stream(code_page, sheets, formats, fonts):
                 yield record(0x0207, stored(text, "<H"))
             yield record(0x00D6, struct.pack("<3H", row, 2, 1) + stored(text, "<H") + b"\x01\x00\x00")
 
-    bodies = [substream(0x0010, cells(texts)) for texts in sheets.values()]
+    comments = [part for (row, col), text in (notes or {}).items() for part in note_records(row, col, text.encode(codec))]
+    bodies = [substream(0x0010, [*cells(texts), *(comments if index == 0 else [])])
+              for index, texts in enumerate(sheets.values())]
     directory_size = sum(4 + 7 + len(name.encode(codec)) for name in sheets)
     offset = 4 + 8 + sum(map(len, head)) + directory_size + 4
     directory = []
@@ -138,6 +152,61 @@ def test_a_format_copied_from_a_biff5_book_keeps_its_texts(code_page, target, tm
     else:
         cell = openpyxl.load_workbook(path).worksheets[0]["A1"]
         assert (cell.font.name, cell.number_format) == (texts["fonts"][0], texts["formats"][0])
+
+
+HEBREW = {"sheets": {"גיליון1": ["שלום"]}, "formats": ['0.00 "₪"'], "fonts": ["Arial"]}
+# More than two pieces; in the code pages of two bytes a character each boundary of a piece falls inside one, the
+# first one's trail byte being 0x5C, the backslash of ASCII.
+LONG_COMMENTS = {1251: "Примечание " * 400, 1255: "הערה " * 900, 932: "ABCDEFG" + "ソフトの注釈" * 400,
+                 950: "xyz" + "註解許可" * 600}
+
+
+@pytest.mark.parametrize("form", ["A", "W"])
+@pytest.mark.parametrize("code_page", LONG_COMMENTS)
+def test_a_long_biff5_comment_reads_whole_and_saves_whole_in_a_binary_book(code_page, form, tmp_path):
+    text = LONG_COMMENTS[code_page]
+    data = text.encode(f"cp{code_page}")
+    assert len(data) > 2 * 2048
+    if code_page in (932, 950):
+        with pytest.raises(UnicodeDecodeError):
+            data[:2048].decode(f"cp{code_page}")
+    path = long_comment_book(code_page, tmp_path)
+    notes = {cell: note.text for cell, note in readers.open_xls(path).sheet_by_index(0).cell_note_map.items()}
+    assert notes == {(1, 3): text, (4, 0): "short"}
+
+    book = celvo.load(path, form)
+    sheet = book.getSheet(0)
+    assert [sheet.readComment(1, 3), sheet.readComment(4, 0), sheet.readComment(65535, 0)] == [text, "short", None]
+    # A BIFF5 book is not saved, in its form or in BIFF8's; its comment goes into a book of today's form as any text.
+    assert not book.save(str(tmp_path / "again.xls"))
+    assert book.errorMessage() == "This file format isn't supported"
+    saved = copied_comment(sheet.readComment(1, 3), form, tmp_path / "copy.xls")
+    assert readers.open_xls(saved).sheet_by_index(0).cell_note_map[(1, 3)].text == text
+
+
+def long_comment_book(code_page, folder):
+    stream = biff5_stream(code_page, **BOOKS.get(code_page, HEBREW),
+                          notes={(1, 3): LONG_COMMENTS[code_page], (4, 0): "short"})
+    return compound_file(stream, folder / f"{code_page}.xls")
+
+
+def copied_comment(text, form, path):
+    """A binary book of today's form with `text` as the comment of D2."""
+    copy = celvo.new_book("xls", form)
+    copy.addSheet("Sheet1").writeComment(1, 3, text, "celvo", 300, 200)
+    return copy.save_as(path)
+
+
+def test_libreoffice_shows_the_long_comments_of_biff5_books_whole_once_saved(tmp_path):
+    saved = [copied_comment(celvo.load(long_comment_book(code_page, tmp_path)).getSheet(0).readComment(1, 3), "A",
+                            tmp_path / f"copy{code_page}.xls") for code_page in LONG_COMMENTS]
+    shown = []
+    for converted in readers.libreoffice_convert(saved, "ods", tmp_path / "converted"):
+        with zipfile.ZipFile(converted) as package:
+            content = etree.fromstring(package.read("content.xml"))
+        shown.append(["\n".join("".join(part.itertext()) for part in comment.findall("{*}p"))
+                      for comment in content.findall(".//{*}annotation")])
+    assert shown == [[text] for text in LONG_COMMENTS.values()]
 
 
 def is_biff5(path):

@@ -57,12 +57,20 @@ bool Drawing::read(const Record& record, const CodePage* biff5) {
     return true;
   }
   if (record.id != RecordId::Note) return false;
+  if (biff5) {
+    for (NoteSh& note : NoteSh::readBiff5(record, *biff5)) add(std::move(note));
+    return true;
+  }
   NoteSh note;
-  note.read(record, biff5);
+  note.read(record);
+  add(std::move(note));
+  return true;
+}
+
+void Drawing::add(NoteSh note) {
   const CellPosition cell{note.rw, note.col};
   objects_.reserveObjId(note.idObj);
   notes_.emplace(cell, Entry{std::move(note), nextSerial_++});
-  return true;
 }
 
 void Drawing::write(XlsWriter& xls) const {

@@ -40,6 +40,8 @@ class Drawing {
   };
   using Notes = std::multimap<CellPosition, Entry>;
 
+  /// A loaded note, after those that came before it.
+  void add(NoteSh note);
   Notes::iterator erase(drawing::MsoDrawingGroup& group, Notes::iterator entry) noexcept;
 
   drawing::Objects objects_;
