@@ -1052,9 +1052,9 @@ CELVO_API const wchar_t* cvSheetHyperlinkW(cvSheetW sheet, int index, int* rowFi
 CELVO_API int cvSheetDelHyperlinkA(cvSheetA sheet, int index);
 CELVO_API int cvSheetDelHyperlinkW(cvSheetW sheet, int index);
 
-/** Links a range to a URL, a file, or a place in this book such as "Sheet2!A1". The cells are not changed. A target
- * holds 4,069 UTF-16 units for a URL or a file, 4,089 for a place, and 4,066 for a file and a place joined by "#",
- * which does not count. */
+/** Links a range to a URL, a file, or a place in this book such as "Sheet2!A1". The cells are not changed. A place
+ * given as "#Sheet2!A1" is stored, and read back, without its "#" in both families. A target holds 4,069 UTF-16 units
+ * for a URL or a file, 4,089 for a place, and 4,066 for a file and a place joined by "#", which does not count. */
 CELVO_API void cvSheetAddHyperlinkA(cvSheetA sheet, const char* target, int rowFirst, int rowLast, int colFirst,
                                     int colLast);
 CELVO_API void cvSheetAddHyperlinkW(cvSheetW sheet, const wchar_t* target, int rowFirst, int rowLast, int colFirst,

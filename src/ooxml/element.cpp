@@ -216,6 +216,27 @@ std::vector<Element> Element::descendants(std::string_view name) const {
   return found;
 }
 
+std::vector<std::string_view> Element::valuesInNamespace(std::string_view usualPrefix) const {
+  std::vector<std::string_view> values;
+  const Namespace* wanted = namespaceWithPrefix(usualPrefix);
+  // A walk without recursion, as a file decides the depth.
+  for (pugi::xml_node node = node_; node;) {
+    for (const pugi::xml_attribute attribute : node.attributes()) {
+      const QualifiedName name(attribute.name());
+      if (!name.prefix.empty() && !declaredPrefix(attribute.name()) && namespaceAt(node, name.prefix) == wanted) {
+        values.emplace_back(attribute.value());
+      }
+    }
+    if (node.first_child()) {
+      node = node.first_child();
+      continue;
+    }
+    while (node != node_ && !node.next_sibling()) node = node.parent();
+    node = node == node_ ? pugi::xml_node() : node.next_sibling();
+  }
+  return values;
+}
+
 Element Element::add(std::string_view name) const {
   return putInOrder(appendElement(node_, childName(*this, QualifiedName(name))));
 }

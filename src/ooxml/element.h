@@ -122,6 +122,9 @@ class Element {
   Element childAt(std::string_view name, size_t index) const;
   /// The elements of that name at any depth, in document order.
   std::vector<Element> descendants(std::string_view name) const;
+  /// The values of the attributes in one namespace, named by its usual prefix ("r"), of this element and of all in it,
+  /// whatever element holds them, in document order.
+  std::vector<std::string_view> valuesInNamespace(std::string_view usualPrefix) const;
 
   // Changing the tree. A new child goes where the schema wants it (see child_order.cpp), after those of its own
   // name; under an element with no fixed order it goes last.

@@ -55,9 +55,6 @@ class PartialLoad : public FamilyTest {
 
   Texts namesFound() const { return test::namesFound(*book, {"Whole", "Near", "Mine"}); }
 
-  /// A link into the book: an XML book reports it with its "#".
-  std::string link(const std::string& place) const { return (isXls() ? "" : "#") + place; }
-
   TempDir folder;
   const std::string file = folder / ("book." + extensionOf(family()));
   std::string bytes;
@@ -81,13 +78,13 @@ TEST_P(PartialLoad, WhatNamedALeftOutSheetNamesNoSheet) {
     Texts names;
   } cases[] = {
       {0,
-       {"Data!A1*2", "SUM(Data!A1)", "SUM(#REF!A1)", "SUM(Data!A1)", "#REF!A1+1", "SUM(Whole)*2", link("#REF!B2")},
+       {"Data!A1*2", "SUM(Data!A1)", "SUM(#REF!A1)", "SUM(Data!A1)", "#REF!A1+1", "SUM(Whole)*2", "#REF!B2"},
        {"Data!Whole"}},
       {1,
-       {"#REF!A1*2", "SUM(Mid!A1)", "SUM(Mid!A1)", "SUM(Mid!A1)", "#REF!A1+1", "SUM(Whole)*2", link("Mid!B2")},
+       {"#REF!A1*2", "SUM(Mid!A1)", "SUM(Mid!A1)", "SUM(Mid!A1)", "#REF!A1+1", "SUM(Whole)*2", "Mid!B2"},
        {"Mid!Near"}},
       {2,
-       {"#REF!A1*2", "SUM(#REF!A1)", "SUM(Last!A1)", "SUM(Last!A1)", "Last!A1+1", "SUM(Whole)*2", link("#REF!B2")},
+       {"#REF!A1*2", "SUM(#REF!A1)", "SUM(Last!A1)", "SUM(Last!A1)", "Last!A1+1", "SUM(Whole)*2", "#REF!B2"},
        {"Last!Mine"}},
   };
   for (const auto& [route, load] : routes) {
@@ -137,7 +134,7 @@ TEST_P(PartialLoad, ALoadOfEverySheetChangesNothing) {
         const bool inWindow = firstRow <= row && row <= lastRow;
         EXPECT_EQ(utf8(loaded->readFormula(row, 1)), inWindow ? written[row] : "(null)") << index << ", " << row;
       }
-      EXPECT_EQ(utf8(loaded->hyperlink(0, nullptr, nullptr, nullptr, nullptr)), link("Mid!B2"));
+      EXPECT_EQ(utf8(loaded->hyperlink(0, nullptr, nullptr, nullptr, nullptr)), "Mid!B2");
     }
     EXPECT_EQ(namesFound(), (Texts{"Data!Whole", "Mid!Near", "Last!Mine"}));
   }

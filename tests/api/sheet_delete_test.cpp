@@ -91,14 +91,12 @@ TEST_P(SheetDelete, NothingTakesUpTheReferencesOfADeletedSheet) {
       {"copied", [&] { return book->insertSheet(1, "Data", spare); }},
   };
   // A binary area on no sheet reads without its rows.
-  // An XML book reports a link into the book with its "#".
-  const std::string mark = isXls() ? "" : "#";
   const Texts deleted = {"#REF!A1*2", isXls() ? "SUM(#REF!A:A)+1" : "SUM(#REF!A1:A2)+1", "SUM(Whole)", "Near*2",
-                         mark + "#REF!A1"};
+                         "#REF!A1"};
   for (const auto& [route, bringBack] : routes) {
     SCOPED_TRACE(route);
     makeBook();
-    ASSERT_EQ(formulas(), (Texts{"Data!A1*2", "SUM(Data!A1:A2)+1", "SUM(Whole)", "Near*2", mark + "Data!A1"}));
+    ASSERT_EQ(formulas(), (Texts{"Data!A1*2", "SUM(Data!A1:A2)+1", "SUM(Whole)", "Near*2", "Data!A1"}));
     ASSERT_EQ(namesFound(sheet), (Texts{"Data!Whole", "Data!Near", "Data!Mine", "Data lists Whole", "Data lists Near",
                                         "Data lists Mine", "print area", "print titles"}));
     ASSERT_TRUE(book->delSheet(0)) << message();

@@ -320,6 +320,26 @@ TEST_P(SheetSettings, LinksReadBackAsGivenAndInOrder) {
   EXPECT_EQ(boundsOf([&](auto... out) { sheet->hyperlink(5, out...); }), (Bounds{2, 5, 0, 3}));
 }
 
+TEST_P(SheetSettings, APlaceGivenWithItsHashIsStoredAndReadWithoutIt) {
+  // Given, and read back before and after a save; a place keeps no "#", as readers would look for a place so named.
+  const std::pair<const char*, const char*> cases[] = {
+      {"#Other!A1", "Other!A1"},
+      {"#'My Sheet'!B2:C3", "'My Sheet'!B2:C3"},
+      {"#My Sheet!B2", "My Sheet!B2"},
+      {"#Total", "Total"},
+      {"#a#b!A1", "a#b!A1"},
+      {"Other!A1", "Other!A1"},
+      {"book.xlsx#Sheet1!A1", "book.xlsx#Sheet1!A1"},
+      {"https://example.com/#Other!A1", "https://example.com/#Other!A1"},
+  };
+  for (const auto& [given, read] : cases) sheet->addHyperlink(given, 0, 0, 0, 0);
+  for (bool saved : {false, true}) {
+    if (saved) reload();
+    ASSERT_EQ(sheet->hyperlinkSize(), static_cast<int>(std::size(cases)));
+    for (int i = 0; i < sheet->hyperlinkSize(); ++i) EXPECT_EQ(link(i), cases[i].second) << cases[i].first;
+  }
+}
+
 TEST_P(SheetSettings, ALinkGivenFromItsLastCornerCoversTheSameCells) {
   sheet->addHyperlink("https://example.com/", 5, 2, 3, 0);
   EXPECT_EQ(message(), "ok");

@@ -151,3 +151,37 @@ def test_the_cells_that_read_back_as_merged_are_those_that_libreoffice_merges(fo
     assert merges_of(paths[1]) == [expected]
     binary = readers.open_xls(paths[0], formatting_info=True).sheet_by_index(0)
     assert {(top, bottom - 1, left, right - 1) for top, bottom, left, right in binary.merged_cells} == expected
+
+
+# Places given with the "#" that users and the HYPERLINK function write, and where readers should find them.
+HASHED_PLACES = {"#Other!B2": "Other!B2", "#'My Sheet'!C3": "'My Sheet'!C3", "book.xlsx#Other!A1": "Other!A1"}
+
+
+def book_with_hashed_places(family):
+    book = celvo.new_book(family)
+    sheet = book.addSheet("Links")
+    book.addSheet("Other")
+    book.addSheet("My Sheet")
+    for row, place in enumerate(HASHED_PLACES):
+        sheet.writeStr(row, 0, f"link {row}")
+        sheet.addHyperlink(place, row, row, 0, 0)
+    return book
+
+
+def links_by_openpyxl(path):
+    sheet = openpyxl.load_workbook(path)["Links"]
+    return [(link.target, link.location) for link in (sheet.cell(row + 1, 1).hyperlink for row in range(3))]
+
+
+@pytest.mark.parametrize("family", ["xls", "xlsx"])
+def test_a_place_given_with_its_hash_is_one_that_readers_find(family, tmp_path):
+    saved = book_with_hashed_places(family).save_as(tmp_path / f"links.{family}")
+    expected = [(None, "Other!B2"), (None, "'My Sheet'!C3"), ("book.xlsx", "Other!A1")]
+    if family == "xlsx":
+        assert links_by_openpyxl(saved) == expected
+    else:
+        links = readers.open_xls(saved).sheet_by_name("Links").hyperlink_list
+        assert [(link.url_or_path or None, link.textmark) for link in links] == expected
+    # LibreOffice, asked to write the book again, keeps the places that it found (it drops the file of a binary one).
+    (converted,) = readers.libreoffice_convert([saved], "xlsx", tmp_path / "out")
+    assert links_by_openpyxl(converted)[:2] == expected[:2]

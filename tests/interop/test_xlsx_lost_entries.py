@@ -1,10 +1,12 @@
 """Workbooks that lost their shared strings or styles, or entries of them, as LibreOffice, openpyxl and the schemas
 see them after an edit: the old cells show what they showed before, whatever was written since."""
 import csv
+import io
 import re
 
 import openpyxl
 import pytest
+from PIL import Image
 
 import celvo
 import packages
@@ -86,3 +88,43 @@ def test_later_fonts_and_differential_formats_leave_the_old_cells_and_rules_as_r
     assert not sheet["A1"].font.i
     assert [rule.dxf for formatting in sheet.conditional_formatting for rule in formatting.rules] == [None]
     assert readers.schema_errors(saved) == {}
+
+
+URLS = [f"https://example.com/{number}" for number in range(1, 5)]
+
+
+def with_ids_that_name_nothing(path):
+    """A sheet whose relationships hold its first link, rId1, and whose markup also names rId3, rId4 and rId5."""
+    book = celvo.new_book("xlsx")
+    sheet = book.addSheet("Data")
+    for row in range(12):
+        sheet.writeStr(row, 0, f"cell {row + 1}")
+    sheet.addHyperlink("https://example.com/kept", 0, 0, 0, 0)
+    parts = packages.parts_of(book.saved_bytes())
+    markup = parts["xl/worksheets/sheet1.xml"].decode()
+    markup = markup.replace("</hyperlinks>", '<hyperlink ref="A7" r:id="rId3"/></hyperlinks>')
+    parts["xl/worksheets/sheet1.xml"] = markup.replace(
+        "</worksheet>", '<drawing r:id="rId4"/><legacyDrawing r:id="rId5"/></worksheet>').encode()
+    return packages.write_package(path, parts)
+
+
+def test_what_is_added_later_takes_no_id_that_the_markup_names(tmp_path):
+    book = celvo.load(with_ids_that_name_nothing(tmp_path / "original.xlsx"))
+    sheet = book.getSheet(0)
+    for row, url in enumerate(URLS, start=7):
+        sheet.addHyperlink(url, row, row, 0, 0)
+    image = io.BytesIO()
+    Image.new("RGB", (120, 60), "red").save(image, "png")
+    picture = book.check(book.addPicture2(image.getvalue(), len(image.getvalue())) + 1) - 1
+    sheet.setPicture2(2, 3, picture, 120, 60)
+    assert book.errorMessage() == "ok"
+    saved = book.save_as(tmp_path / "saved.xlsx")
+
+    assert readers.schema_errors(saved) == {}
+    assert packages.dangling_targets(packages.parts_of(saved.read_bytes())) == set()
+    (converted,) = readers.libreoffice_convert([saved], "xlsx", tmp_path / "out")
+    for path in saved, converted:
+        data = openpyxl.load_workbook(path)["Data"]
+        links = [(cell.hyperlink.target if cell.hyperlink else None) for cell in data["A"][:11]]
+        assert links == ["https://example.com/kept", *[None] * 6, *URLS], path.name
+        assert len(data._images) == 1, path.name

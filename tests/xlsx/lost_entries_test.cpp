@@ -3,9 +3,12 @@
 // saves the same, and what is written later never takes their place.
 
 #include <algorithm>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "support/files.h"
 #include "support/packages.h"
 #include "xlsx/package/content_types.h"
 
@@ -170,6 +173,117 @@ TEST(LostStyleEntries, LaterEntriesDoNotTakeThePlaceOfMissingOnes) {
   EXPECT_TRUE(!format->font() || !format->font()->bold());
   EXPECT_EQ(format->fillPattern(), FILLPATTERN_NONE);
   EXPECT_EQ(format->borderLeft(), BORDERSTYLE_NONE);
+}
+
+// Markup may name relationships that its part's relationships lack. Nothing added later takes such an id; an element
+// that names nothing loses its id, or goes where it means nothing without it.
+
+const std::string sheet1 = "xl/worksheets/sheet1.xml";
+const std::string drawing1 = "xl/drawings/drawing1.xml";
+const std::string drawingsNamespace = "http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing";
+/// 100 by 50 pixels.
+const std::string png = fromHex("89504E47 0D0A1A0A 0000000D 49484452 00000064 00000032 08");
+
+std::vector<std::string> relationshipIds(const std::string& relationships) {
+  std::vector<std::string> ids;
+  const std::regex id(R"re( Id="([^"]*)")re");
+  for (auto match = std::sregex_iterator(relationships.begin(), relationships.end(), id);
+       match != std::sregex_iterator(); ++match) {
+    ids.push_back((*match)[1]);
+  }
+  return ids;
+}
+
+std::string linkAt(ISheetT<char>& sheet, int index) {
+  return utf8(sheet.hyperlink(index, nullptr, nullptr, nullptr, nullptr));
+}
+
+TEST(DanglingRelationshipIds, NothingAddedToASheetTakesAnIdThatItsMarkupUses) {
+  Parts parts = packageWithSheet(
+      R"(<sheetData/><hyperlinks><hyperlink ref="A1" r:id="rId1"/><hyperlink ref="A7" r:id="rId3"/></hyperlinks>)"
+      R"(<drawing r:id="rId4"/><legacyDrawing r:id="rId5"/><legacyDrawingHF r:id="rId6"/><picture r:id="rId7"/>)"
+      R"(<oleObjects><oleObject progId="Package" shapeId="1025" r:id="rId8"/></oleObjects><extLst>)"
+      R"(<ext uri="{A8765BA9-456A-4DAB-B4F3-ACF838C121DE}" xmlns:x14="urn:x14" xmlns:o="http://schemas.openxmlformats)"
+      R"(.org/officeDocument/2006/relationships"><x14:slicerList><x14:slicer o:id="rId9"/></x14:slicerList></ext>)"
+      R"(</extLst>)");
+  addRelationship(parts, sheet1, "rId1", "hyperlink", "https://kept.example/");
+
+  for (const Parts& flavoured : {parts, inStrictFlavour(parts)}) {
+    BookPtr<> book = loadedParts(flavoured);
+    ISheetT<char>* sheet = book->getSheet(0);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(linkAt(*sheet, 1), "");
+    for (int row = 10; row < 20; ++row)
+      sheet->addHyperlink(("https://new.example/" + std::to_string(row)).c_str(), row, row, 0, 0);
+    const int picture = book->addPicture2(png.data(), static_cast<unsigned>(png.size()));
+    sheet->setPicture2(2, 2, picture, 100, 50, 0, 0, POSITION_TWOCELL);
+    ASSERT_EQ(book->errorMessage(), std::string("ok"));
+
+    const Parts saved = savedParts(*book);
+    const std::string& markup = saved.at(sheet1);
+    EXPECT_TRUE(contains(markup, R"(<hyperlink ref="A7"/>)"));
+    EXPECT_TRUE(contains(markup, R"(r:id="rId8"/></oleObjects>)"));
+    EXPECT_TRUE(contains(markup, R"(<x14:slicer o:id="rId9"/>)"));
+    EXPECT_EQ(markup.find("<legacyDrawing"), std::string::npos);
+    EXPECT_EQ(markup.find("<picture"), std::string::npos);
+    EXPECT_EQ(markup.find("<drawing"), markup.rfind("<drawing"));
+    const std::vector<std::string> ids = relationshipIds(saved.at("xl/worksheets/_rels/sheet1.xml.rels"));
+    EXPECT_EQ(ids.size(), 12U);
+    EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), ids.size());
+    for (const char* used : {"rId8", "rId9"}) EXPECT_EQ(std::ranges::count(ids, used), 0) << used;
+
+    BookPtr<> again = reloaded(*book);
+    ISheetT<char>* loaded = again->getSheet(0);
+    EXPECT_EQ(linkAt(*loaded, 0), "https://kept.example/");
+    EXPECT_EQ(linkAt(*loaded, 1), "");
+    for (int index = 2; index < 12; ++index) {
+      EXPECT_EQ(linkAt(*loaded, index), "https://new.example/" + std::to_string(index + 8));
+    }
+    EXPECT_EQ(loaded->pictureSize(), 1);
+    EXPECT_EQ(loaded->getPicture(0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), 0);
+  }
+}
+
+TEST(DanglingRelationshipIds, ANewPictureTakesNoIdThatAnOldOneNames) {
+  const std::string picture = "<pic><blipFill><a:blip r:embed='rId2'/></blipFill></pic>";
+  const std::string from = "<from><col>1</col><colOff>0</colOff><row>1</row><rowOff>0</rowOff></from>";
+  Parts parts = packageWithSheet("<sheetData/><drawing r:id='rId1'/>");
+  addPart(parts, drawing1, "application/vnd.openxmlformats-officedocument.drawing+xml",
+          "<wsDr xmlns='" + drawingsNamespace + "' xmlns:a='http://schemas.openxmlformats.org/drawingml/2006/main'" +
+              " xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships'><oneCellAnchor>" + from +
+              "<ext cx='95250' cy='95250'/>" + picture + "</oneCellAnchor></wsDr>");
+  addRelationship(parts, sheet1, "rId1", "drawing", "../drawings/drawing1.xml");
+
+  BookPtr<> book = loadedParts(parts);
+  ISheetT<char>* sheet = book->getSheet(0);
+  const int added = book->addPicture2(png.data(), static_cast<unsigned>(png.size()));
+  for (int row : {5, 9}) sheet->setPicture2(row, 1, added, 100, 50, 0, 0, POSITION_TWOCELL);
+  ASSERT_EQ(book->errorMessage(), std::string("ok"));
+
+  const Parts saved = savedParts(*book);
+  EXPECT_TRUE(contains(saved.at(drawing1), R"(<a:blip r:embed="rId2"/>)"));
+  EXPECT_EQ(std::ranges::count(relationshipIds(saved.at("xl/drawings/_rels/drawing1.xml.rels")), "rId2"), 0);
+  BookPtr<> again = reloaded(*book);
+  ISheetT<char>* loaded = again->getSheet(0);
+  ASSERT_EQ(loaded->pictureSize(), 3);
+  EXPECT_EQ(loaded->getPicture(0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), -1);
+  EXPECT_EQ(again->errorMessage(), std::string("picture not found"));
+  EXPECT_EQ(loaded->getPicture(2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), 0);
+}
+
+TEST(DanglingRelationshipIds, ANewSheetTakesNoIdThatTheWorkbookNames) {
+  Parts parts = packageWithSheet();
+  replaceFirst(parts.at("xl/workbook.xml"), "</sheets>",
+               R"(</sheets><pivotCaches><pivotCache cacheId="1" r:id="rId2"/></pivotCaches>)");
+  BookPtr<> book = loadedParts(parts);
+  for (const char* name : {"Two", "Three"}) ASSERT_NE(book->addSheet(name), nullptr) << book->errorMessage();
+
+  const Parts saved = savedParts(*book);
+  EXPECT_TRUE(contains(saved.at("xl/workbook.xml"), R"(<pivotCache cacheId="1" r:id="rId2"/>)"));
+  EXPECT_EQ(std::ranges::count(relationshipIds(saved.at("xl/_rels/workbook.xml.rels")), "rId2"), 0);
+  BookPtr<> again = reloaded(*book);
+  ASSERT_EQ(again->sheetCount(), 3);
+  for (int index = 0; index < 3; ++index) EXPECT_NE(again->getSheet(index), nullptr) << index;
 }
 
 }  // namespace

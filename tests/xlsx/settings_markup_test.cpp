@@ -136,6 +136,19 @@ TEST_F(SettingsMarkup, ALinkIsARelationshipALocationOrBoth) {
                               R"(<hyperlink ref="A2:A3" r:id="rId2"/>)"));
 }
 
+TEST_F(SettingsMarkup, APlaceGivenWithItsHashIsALocationWithoutIt) {
+  sheet->addHyperlink("#Other!A1", 0, 0, 0, 0);
+  sheet->addHyperlink("#Total", 1, 1, 0, 0);
+  EXPECT_TRUE(contains(xml(), R"(<hyperlink ref="A1" location="Other!A1"/><hyperlink ref="A2" location="Total"/>)"));
+
+  // What a file holds stays as it is, and is read as it is.
+  load(packageWithSheet(R"(<sheetData/><hyperlinks><hyperlink ref="B1" location="#Other!A1"/></hyperlinks>)"));
+  EXPECT_EQ(utf8(sheet->hyperlink(0, nullptr, nullptr, nullptr, nullptr)), "#Other!A1");
+  sheet->addHyperlink("#Other!B2", 1, 1, 1, 1);
+  EXPECT_TRUE(
+      contains(xml(), R"(<hyperlink ref="B1" location="#Other!A1"/><hyperlink ref="B2" location="Other!B2"/>)"));
+}
+
 TEST_F(SettingsMarkup, AnIndexedTabColourHasItsRgbForm) {
   sheet->setTabColor(COLOR_RED);
   int red = 0, green = 1, blue = 1;

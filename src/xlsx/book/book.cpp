@@ -136,14 +136,15 @@ void Book::attachStyles() {
   styles_->colors().setRgbMode(lastRgbMode_);
 }
 
-/// Gives what the sheets refer to past the end of the shared strings, the formats or the differential formats the
-/// meaning that readers give it.
+/// Gives what the sheets refer to past the end of the shared strings, the formats or the differential formats, or by
+/// relationships that they lack, the meaning that readers give it.
 void Book::mendLoadedReferences() {
   const LoadedTables tables{sharedStrings_ ? sharedStrings_->size() : 0, styles_->formatSize(), styles_->dxfs().size()};
   bool lostStrings = false;
   for (const auto& [path, part] : package_.parts()) {
     if (auto* sheet = dynamic_cast<Sheet*>(part.get())) {
       lostStrings |= xlsx::mendLoadedReferences(*sheet, tables, tables.strings);
+      dropIdsThatNameNothing(*sheet);
     }
   }
   if (lostStrings) sharedStrings().addEmptyItem();

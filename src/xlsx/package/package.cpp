@@ -41,8 +41,15 @@ Relationships* Package::getRelationships(const XFile& source) const {
 }
 
 Relationships& Package::ensureRelationships(const XFile& source) {
-  if (Relationships* existing = getRelationships(source)) return *existing;
-  return addFile(std::make_unique<Relationships>(), source.relationshipsPath_);
+  Relationships* relationships = getRelationships(source);
+  if (relationships && relationships->knowsUsedIds()) return *relationships;
+  // Once is enough: what the library writes into the markup later takes its Ids from here.
+  const auto* markup = dynamic_cast<const XmlFile*>(&source);
+  const std::vector<std::string_view> usedIds =
+      markup ? markup->root().valuesInNamespace("r") : std::vector<std::string_view>();
+  if (!relationships) relationships = &addFile(std::make_unique<Relationships>(), source.relationshipsPath_);
+  relationships->keepClearOf(usedIds);
+  return *relationships;
 }
 
 XFile* Package::resolve(const XFile& source, std::string_view target) const {

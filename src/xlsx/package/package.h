@@ -57,7 +57,8 @@ class Package {
 
   /// The relationships that start from `source`; null when it has none.
   Relationships* getRelationships(const XFile& source) const;
-  /// The same, made when it has none.
+  /// The same, made when it has none, to add relationships to: the Ids that the markup of `source` uses, which a
+  /// damaged file may lack, are never handed out.
   Relationships& ensureRelationships(const XFile& source);
 
   /// The part that a relationship of `source` names with `target`.

@@ -39,8 +39,10 @@ Relationships::Relationships(ooxml::ByteSource& source)
 Relationships::Relationships(const Relationships& other) : XmlFile(other), counter_(other.counter_) { fillMap(); }
 
 std::string Relationships::addRelation(std::string_view kind, std::string_view target, bool external) {
-  const uint32_t number = nextNumber(counter_, std::numeric_limits<int>::max(),
-                                     [&](uint32_t candidate) { return byId_.contains(idOf(candidate)); });
+  const uint32_t number = nextNumber(counter_, std::numeric_limits<int>::max(), [&](uint32_t candidate) {
+    const std::string id = idOf(candidate);
+    return byId_.contains(id) || usedIds_.contains(id);
+  });
   std::string id = idOf(number);
   std::string stored(target);
   StrUtil::replace(stored, " ", "%20");
@@ -58,6 +60,11 @@ std::string Relationships::addRelation(std::string_view kind, std::string_view t
 
   counter_ = std::max(counter_, number);
   return id;
+}
+
+void Relationships::keepClearOf(const std::vector<std::string_view>& usedIds) {
+  usedIds_.insert(usedIds.begin(), usedIds.end());
+  knowsUsedIds_ = true;
 }
 
 void Relationships::delRelation(std::string_view id) noexcept {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,15 @@ class Relationships final : public XmlFile {
   /// stored as "%20", and a hyperlink is always external.
   std::string addRelation(std::string_view kind, std::string_view target, bool external = false);
 
+  /// Whether a relationship has that Id.
+  bool has(std::string_view id) const { return byId_.contains(id); }
+
+  /// Whether keepClearOf has been called, which a copy has not.
+  bool knowsUsedIds() const { return knowsUsedIds_; }
+  /// Keeps addRelation from handing out these Ids, which the source part's markup uses whether or not a relationship
+  /// here has them: a file may name one that it lacks, and must not come to name what is added later.
+  void keepClearOf(const std::vector<std::string_view>& usedIds);
+
   /// Removes the first relationship with that Id, if any.
   void delRelation(std::string_view id) noexcept;
   void remove(Relationship relationship) noexcept;
@@ -59,6 +69,8 @@ class Relationships final : public XmlFile {
 
   std::multimap<std::string, ooxml::Element, std::less<>> byId_;
   std::map<std::string, std::string, std::less<>> targetsAsGiven_;
+  std::set<std::string, std::less<>> usedIds_;
+  bool knowsUsedIds_ = false;
   /// The highest number that an Id has had.
   uint32_t counter_ = 0;
 };

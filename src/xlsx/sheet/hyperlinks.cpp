@@ -27,6 +27,9 @@ std::string withQuotedSheet(std::string_view location) {
 Destination destinationOf(std::string_view url) {
   constexpr std::string_view mailScheme = "mailto:";
   if (url.find("://") != url.npos) return {url, ""};
+  // A place written as "#Sheet2!B3", as the HYPERLINK function takes it, is stored as a binary book stores it: a
+  // location keeps no "#", for readers would look for a place whose name begins with one.
+  if (url.size() > 1 && url.front() == '#') return {"", std::string(url.substr(1))};
   if (std::string_view file, place; splitInTwo(url, '#', file, place)) return {file, withQuotedSheet(place)};
   if (url.find('!') != url.npos && !sicmp(url.substr(0, mailScheme.size()), mailScheme)) return {"", std::string(url)};
   return {url, ""};

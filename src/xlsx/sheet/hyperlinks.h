@@ -21,7 +21,8 @@ class Hyperlinks {
   /// The target and the location, joined by "#".
   std::string url(int index) const;
 
-  /// Adds a link to a URL or a file, to a place in this book ("Sheet2!A1"), or to both ("file.xlsx#Sheet2!A1").
+  /// Adds a link to a URL or a file, to a place in this book ("Sheet2!A1", or "#Sheet2!A1",
+  /// which is stored without its "#"), or to both ("file.xlsx#Sheet2!A1").
   /// Throws "string is too long" for a target that a binary book could not hold either.
   void add(const CellRange& range, std::string_view url);
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "xlsx/package/part_path.h"
 #include "xlsx/sheet/cell_values.h"
 #include "xlsx/sheet/sheet.h"
 
@@ -46,6 +47,26 @@ bool mendLoadedReferences(Sheet& sheet, const LoadedTables& tables, uint32_t emp
     }
   }
   return !lostStrings.empty();
+}
+
+void dropIdsThatNameNothing(Sheet& sheet) {
+  const Package& package = sheet.book().package();
+  const Relationships* relationships = package.getRelationships(sheet);
+  // A relationships part that is not held as one is not judged.
+  if (!relationships && package.find(relationPath(sheet.path()))) return;
+  const auto namesNothing = [&](ooxml::Element element) {
+    const std::optional<std::string_view> id = element.find("r:id");
+    return id && !(relationships && relationships->has(*id));
+  };
+
+  for (const ooxml::Element link : sheet.root().child("hyperlinks").children("hyperlink")) {
+    if (namesNothing(link)) link.unset("r:id");
+  }
+  for (const std::string_view name : {"drawing", "legacyDrawing", "legacyDrawingHF", "drawingHF", "picture"}) {
+    for (const ooxml::Element element : sheet.root().children(name)) {
+      if (namesNothing(element)) element.remove();
+    }
+  }
 }
 
 }  // namespace celvo::xlsx
