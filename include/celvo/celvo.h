@@ -58,7 +58,9 @@ CELVO_API cvBookW cvCreateXMLBookCW(void);
 
 /** Replaces the book's content by a file's; all earlier handles but the book's become invalid. Returns 0, and leaves
  * an empty book, for a file that is missing, damaged, encrypted or of the other family. A binary file whose directory
- * or Workbook stream, or a sheet in it, ends early is refused as a file cut there is, whatever ends it. */
+ * or Workbook stream, or a sheet in it, ends early is refused as a file cut there is, whatever ends it. A package
+ * that lists a sheet whose part it lacks is refused on every route, with a message that names the part, rather than
+ * loaded without it. */
 CELVO_API int cvBookLoadA(cvBookA book, const char* filename);
 CELVO_API int cvBookLoadW(cvBookW book, const wchar_t* filename);
 

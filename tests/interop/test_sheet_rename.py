@@ -116,3 +116,88 @@ def test_chart_series_follow_a_renamed_sheet(path, tmp_path):
     if not packages.check_chart_series(path, tmp_path, lambda formula, names, old: readers.with_sheet_renamed(
             formula, old, "Renamed source"), rename):
         pytest.skip("no series names a worksheet of the book")
+
+
+EXTERNAL_PATH = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/externalLinkPath"
+LINKS = (f'<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1"'
+         f' Type="{EXTERNAL_PATH}" Target="other.xlsx" TargetMode="External"/></Relationships>').encode()
+MAIN = 'xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"'
+R = 'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"'
+
+
+def book_naming_another_books_data(path):
+    """Data and Other, where Other's A1 is Data!A1*2, and its B1, a pivot cache and a consolidation read the sheet Data
+    of another book, [1]."""
+    book = celvo.new_book("xlsx")
+    data, other = book.addSheet("Data"), book.addSheet("Other")
+    data.writeNum(0, 0, 1)
+    other.writeFormula(0, 0, "Data!A1*2")
+    other.writeNum(0, 1, 5)
+    parts = packages.parts_of(book.saved_bytes())
+    sheet = parts["xl/worksheets/sheet2.xml"].decode()
+    sheet = re.sub(r'(<c r="B1"[^>]*>)', r'\1<f>[1]Data!A1</f>', sheet, count=1)
+    sheet = sheet.replace("</sheetData>", '</sheetData><dataConsolidate><dataRefs count="1">'
+                          '<dataRef ref="A1:A2" sheet="Data" r:id="rId1"/></dataRefs></dataConsolidate>', 1)
+    if "xmlns:r=" not in sheet:
+        sheet = sheet.replace("<worksheet ", f"<worksheet {R} ", 1)
+    parts["xl/worksheets/sheet2.xml"] = sheet.encode()
+    parts["xl/worksheets/_rels/sheet2.xml.rels"] = LINKS
+    parts["xl/externalLinks/externalLink1.xml"] = (
+        f'<externalLink {MAIN} {R}><externalBook r:id="rId1"><sheetNames><sheetName val="Data"/></sheetNames>'
+        '<sheetDataSet><sheetData sheetId="0"><row r="1"><cell r="A1"><v>7</v></cell></row></sheetData>'
+        '</sheetDataSet></externalBook></externalLink>').encode()
+    parts["xl/externalLinks/_rels/externalLink1.xml.rels"] = LINKS
+    parts["xl/pivotCache/pivotCacheDefinition1.xml"] = (
+        f'<pivotCacheDefinition {MAIN} {R} refreshOnLoad="1"><cacheSource type="worksheet">'
+        '<worksheetSource ref="A1:A2" sheet="Data" r:id="rId1"/></cacheSource><cacheFields count="1">'
+        '<cacheField name="x" numFmtId="0"><sharedItems/></cacheField></cacheFields></pivotCacheDefinition>').encode()
+    parts["xl/pivotCache/_rels/pivotCacheDefinition1.xml.rels"] = LINKS
+    relationship = ('<Relationship Id="{}" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/{}"'
+                    ' Target="{}"/>')
+    parts["xl/_rels/workbook.xml.rels"] = parts["xl/_rels/workbook.xml.rels"].replace(b"</Relationships>", (
+        relationship.format("rId90", "externalLink", "externalLinks/externalLink1.xml") +
+        relationship.format("rId91", "pivotCacheDefinition", "pivotCache/pivotCacheDefinition1.xml") +
+        "</Relationships>").encode())
+    workbook = parts["xl/workbook.xml"].decode().replace(
+        "</sheets>", '</sheets><externalReferences><externalReference r:id="rId90"/></externalReferences>', 1)
+    parts["xl/workbook.xml"] = re.sub(r"(<calcPr[^>]*/>)", r'\1<pivotCaches><pivotCache cacheId="1" r:id="rId91"/>'
+                                      r'</pivotCaches>', workbook, count=1).encode()
+    override = ('<Override PartName="/xl/{}"'
+                ' ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.{}+xml"/>')
+    parts["[Content_Types].xml"] = parts["[Content_Types].xml"].replace(b"</Types>", (
+        override.format("externalLinks/externalLink1.xml", "externalLink") +
+        override.format("pivotCache/pivotCacheDefinition1.xml", "pivotCacheDefinition") + "</Types>").encode())
+    return packages.write_package(path, parts)
+
+
+def other_books_sources(parts):
+    """The sheets that the pivot cache and the consolidation read in the other book."""
+    return ([each.get("sheet") for each in packages.parse(parts["xl/pivotCache/pivotCacheDefinition1.xml"]).iter(
+                "{*}worksheetSource")],
+            [each.get("sheet") for each in packages.parse(parts["xl/worksheets/sheet2.xml"]).iter("{*}dataRef")])
+
+
+def rename_data(book):
+    book.getSheet(0).setName("Renamed")
+    return book.errorMessage() == "ok"
+
+
+@pytest.mark.parametrize("edit, own", [(rename_data, "=Renamed!A1*2"),
+                                       (lambda book: book.delSheet(0), "=#REF!A1*2"),
+                                       ("left out", "=#REF!A1*2")])
+def test_what_reads_a_sheet_of_another_book_stays_when_this_books_sheet_of_that_name_changes(edit, own, tmp_path):
+    path = book_naming_another_books_data(tmp_path / "original.xlsx")
+    assert other_books_sources(packages.parts_of(path)) == (["Data"], ["Data"])
+    book = celvo.new_book("xlsx")
+    if edit == "left out":
+        book.check(book.loadPartially(str(path), 1, -1, -1))
+    else:
+        book.check(book.load(str(path)))
+        assert edit(book), book.errorMessage()
+    saved = book.save_as(tmp_path / "saved.xlsx")
+
+    parts = packages.parts_of(saved)
+    assert other_books_sources(parts) == (["Data"], ["Data"])
+    assert packages.dangling_targets(parts) == set()
+    other = openpyxl.load_workbook(saved)["Other"]
+    assert (other["A1"].value, other["B1"].value) == (own, "=[1]Data!A1")

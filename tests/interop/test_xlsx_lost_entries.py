@@ -128,3 +128,51 @@ def test_what_is_added_later_takes_no_id_that_the_markup_names(tmp_path):
         links = [(cell.hyperlink.target if cell.hyperlink else None) for cell in data["A"][:11]]
         assert links == ["https://example.com/kept", *[None] * 6, *URLS], path.name
         assert len(data._images) == 1, path.name
+
+
+def without_second_sheet(path):
+    """A book of the sheets Data and Second whose package lacks Second's part, which its workbook still names."""
+    book = celvo.new_book("xlsx")
+    for name in ("Data", "Second"):
+        book.addSheet(name).writeStr(0, 0, name)
+    parts = packages.parts_of(book.saved_bytes())
+    del parts["xl/worksheets/sheet2.xml"]
+    return packages.write_package(path, parts)
+
+
+def test_a_sheet_whose_part_is_missing_fails_the_load_and_one_of_the_others_saves_a_whole_package(tmp_path):
+    path = without_second_sheet(tmp_path / "damaged.xlsx")
+    data = path.read_bytes()
+    temp = str(tmp_path / "temp")
+    loads = {"file": lambda book: book.load(str(path)),
+             "temporary file": lambda book: book.loadUsingTempFile(str(path), temp),
+             "memory": lambda book: book.loadRaw(data, len(data))}
+    for route, load in loads.items():
+        book = celvo.new_book("xlsx")
+        assert not load(book), route
+        assert book.errorMessage() == "sheet part /xl/worksheets/sheet2.xml is not found", route
+
+    partial = {"file": lambda book: book.loadPartially(str(path), 0, -1, -1),
+               "temporary file": lambda book: book.loadPartiallyUsingTempFile(str(path), 0, -1, -1, temp),
+               "memory": lambda book: book.loadRawPartially(data, len(data), 0, -1, -1)}
+    for route, load in partial.items():
+        book = celvo.new_book("xlsx")
+        book.check(load(book))
+        saved = book.save_as(tmp_path / f"{route.replace(' ', '_')}.xlsx")
+        assert packages.dangling_targets(packages.parts_of(saved)) == set(), route
+        workbook = openpyxl.load_workbook(saved)
+        assert [(sheet.title, sheet["A1"].value) for sheet in workbook] == [("Data", "Data")], route
+        assert readers.schema_errors(saved) == {}, route
+
+
+def test_a_load_of_one_sheet_of_a_sound_book_saves_no_relationship_to_the_sheets_it_left_out(tmp_path):
+    book = celvo.new_book("xlsx")
+    for name in ("Data", "Mid", "Last"):
+        book.addSheet(name).writeStr(0, 0, name)
+    data = book.saved_bytes()
+    for index, name in enumerate(("Data", "Mid", "Last")):
+        book = celvo.new_book("xlsx")
+        book.check(book.loadRawPartially(data, len(data), index, -1, -1))
+        saved = book.save_as(tmp_path / f"{name}.xlsx")
+        assert packages.dangling_targets(packages.parts_of(saved)) == set(), name
+        assert [(sheet.title, sheet["A1"].value) for sheet in openpyxl.load_workbook(saved)] == [(name, name)]

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "common/str_util.h"
 #include "support/files.h"
 #include "support/packages.h"
 #include "xlsx/package/content_types.h"
@@ -216,6 +217,76 @@ TEST_F(XmlBookFiles, AnEmptySheetPartFailsTheLoadFromMemoryToo) {
   }
   ASSERT_TRUE(loadRaw(zipped(parts), 0)) << message();
   EXPECT_EQ(utf8(book->getSheet(0)->name()), "Sheet1");
+}
+
+/// The targets of the workbook's relationships that lead to no part of the package.
+std::vector<std::string> missingTargets(const Parts& parts) {
+  std::vector<std::string> missing;
+  const std::string& relationships = parts.at(workbookRels);
+  const std::string attribute = "Target=\"";
+  for (size_t at = relationships.find(attribute); at != std::string::npos; at = relationships.find(attribute, at)) {
+    at += attribute.size();
+    const std::string target = relationships.substr(at, relationships.find('"', at) - at);
+    std::string path = target.starts_with('/') ? target.substr(1) : "xl/" + target;
+    StrUtil::replace(path, "%20", " ");
+    if (!parts.contains(path)) missing.push_back(target);
+  }
+  return missing;
+}
+
+TEST_F(XmlBookFiles, ASheetWhosePartIsMissingFailsTheLoadOnEveryRouteUnlessTheLoadLeavesItOut) {
+  book->addSheet("Second");
+  const Parts sound = savedParts(*book);
+  const struct {
+    std::string kind;
+    std::string target;
+    std::string expected;
+  } cases[] = {
+      {"worksheet", "worksheets/sheet2.xml", "sheet part /xl/worksheets/sheet2.xml is not found"},
+      {"worksheet", "/xl/worksheets/sheet%202.xml", "sheet part /xl/worksheets/sheet%202.xml is not found"},
+      {"chartsheet", "chartsheets/sheet1.xml", "sheet part /xl/chartsheets/sheet1.xml is not found"},
+      {"dialogsheet", "dialogsheets/sheet1.xml", "sheet part /xl/dialogsheets/sheet1.xml is not found"},
+      {"xlMacrosheet", "macrosheets/sheet1.xml", "sheet part /xl/macrosheets/sheet1.xml is not found"},
+      // The workbook names a relationship that its relationships part lacks.
+      {"worksheet", "", "sheet relationship rId9 is not found"},
+  };
+  for (const auto& [kind, target, expected] : cases) {
+    // The workbook, its relationships and the content types name the second sheet's part, which the package lacks.
+    Parts parts = sound;
+    if (target.empty()) {
+      replaceFirst(parts[workbook], R"(r:id="rId3")", R"(r:id="rId9")");
+    } else {
+      parts.erase("xl/worksheets/sheet2.xml");
+      replaceFirst(parts[workbookRels], "relationships/worksheet\" Target=\"worksheets/sheet2.xml\"",
+                   "relationships/" + kind + "\" Target=\"" + target + "\"");
+      const std::string path = target.starts_with('/') ? target : "/xl/" + target;
+      replaceFirst(parts[contentTypes], "\"/xl/worksheets/sheet2.xml\"", "\"" + path + "\"");
+    }
+    const std::string package = zipped(parts);
+    for (const std::string& tempFile : {std::string(), dir / "temp"}) {
+      const char* temp = tempFile.empty() ? nullptr : tempFile.c_str();
+      EXPECT_FALSE(book->load(fileOf(package).c_str(), temp));
+      EXPECT_EQ(message(), expected);
+      EXPECT_EQ(book->sheetCount(), 0);
+      EXPECT_FALSE(book->loadSheet(fileOf(package).c_str(), 1, temp));
+      EXPECT_EQ(message(), expected);
+      EXPECT_EQ(dir.entries(), std::vector<std::string>{"in.xlsx"});
+    }
+    EXPECT_FALSE(loadRaw(package));
+    EXPECT_EQ(message(), expected);
+    EXPECT_FALSE(loadRaw(package, 1));
+    EXPECT_EQ(message(), expected);
+
+    // A load of the other sheet alone has all that it needs, and its save names no part that it lacks.
+    ASSERT_TRUE(loadRaw(package, 0)) << message();
+    ASSERT_EQ(book->sheetCount(), 1);
+    ASSERT_TRUE(book->getSheet(0));
+    const Parts saved = savedParts(*book);
+    EXPECT_EQ(missingTargets(saved), std::vector<std::string>{}) << expected;
+    if (!target.empty()) {
+      EXPECT_FALSE(contains(saved.at(contentTypes), '"' + (target.starts_with('/') ? target : "/xl/" + target) + '"'));
+    }
+  }
 }
 
 TEST_F(XmlBookFiles, AnIncompleteBookIsNotSaved) {

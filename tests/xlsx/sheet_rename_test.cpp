@@ -237,5 +237,100 @@ TEST(XmlPartialLoad, EveryPlaceThatNamedALeftOutSheetNamesNone) {
   EXPECT_EQ(changedEntries(whole, savedParts(*book)), std::vector<std::string>{});
 }
 
+/// Places that name a sheet Data of another book, which the book relates or numbers as an external one; each stays as
+/// it is whatever becomes of this book's own sheet Data.
+const std::pair<const char*, const char*> otherBooksPlaces[] = {
+    {"xl/worksheets/sheet1.xml", R"(<dataRef ref="B1:B2" sheet="Data" r:id="rId1"/>)"},
+    {"xl/worksheets/sheet1.xml", R"(<f>[1]Data!B1*2</f>)"},
+    {"xl/worksheets/sheet1.xml", R"(<f>SUM('[1]Data'!B1:B2)</f>)"},
+    {"xl/worksheets/sheet1.xml", R"(<hyperlink ref="E1" r:id="rId2" location="Data!B2"/>)"},
+    {"xl/pivotCache/pivotCacheDefinition1.xml", R"(<worksheetSource ref="B1:B2" sheet="Data" r:id="rId1"/>)"},
+    {"xl/pivotCache/pivotCacheDefinition2.xml", R"(<rangeSet ref="B1:B2" sheet="Data" r:id="rId1"/>)"},
+    {"xl/charts/chart1.xml", "<c:f>[1]Data!$B$1:$B$2</c:f>"},
+    {"xl/workbook.xml", R"(<definedName name="far">[1]Data!$B$1</definedName>)"},
+    {"xl/externalLinks/externalLink1.xml", R"(<sheetName val="Data"/>)"},
+    {"xl/externalLinks/externalLink1.xml", R"(<definedName name="there" refersTo="=Data!$B$1"/>)"},
+};
+
+/// A book of the sheets Sheet1 and Data, where Sheet1 and other parts name the sheet Data of another book.
+Parts packageThatNamesAnotherBooksData() {
+  constexpr std::string_view external =
+      "http://schemas.openxmlformats.org/officeDocument/2006/relationships/externalLinkPath";
+  Parts parts = packageWithSheet(
+      R"(<sheetData><row r="1"><c r="A1"><f>[1]Data!B1*2</f><v>2</v></c><c r="B1"><f>SUM('[1]Data'!B1:B2)</f>)"
+      R"(<v>3</v></c></row></sheetData><dataConsolidate><dataRefs count="1">)"
+      R"(<dataRef ref="B1:B2" sheet="Data" r:id="rId1"/></dataRefs></dataConsolidate>)"
+      R"(<hyperlinks><hyperlink ref="E1" r:id="rId2" location="Data!B2"/></hyperlinks>)");
+  const std::string links =
+      R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1")"
+      " Type=\"" +
+      std::string(external) + R"(" Target="other.xlsx" TargetMode="External"/></Relationships>)";
+  parts["xl/worksheets/_rels/sheet1.xml.rels"] = links;
+  addRelationship(parts, "xl/worksheets/sheet1.xml", "rId2", "hyperlink", "other.xlsx");
+  replaceFirst(parts["xl/worksheets/_rels/sheet1.xml.rels"], R"(Target="other.xlsx"/></)",
+               R"(Target="other.xlsx" TargetMode="External"/></)");
+  replaceFirst(parts.at("xl/workbook.xml"), "</sheets>",
+               R"(<sheet name="Data" sheetId="2" r:id="rId2"/></sheets>)"
+               R"(<definedNames><definedName name="far">[1]Data!$B$1</definedName></definedNames>)");
+  addPart(parts, "xl/worksheets/sheet2.xml", xlsx::content_type::worksheet,
+          packageWithSheet().at("xl/worksheets/sheet1.xml"));
+  addRelationship(parts, "xl/workbook.xml", "rId2", "worksheet", "worksheets/sheet2.xml");
+  const std::string cacheStart =
+      R"(<pivotCacheDefinition xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main")"
+      R"( xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">)";
+  const std::string cacheEnd =
+      R"(<cacheFields count="1"><cacheField name="x" numFmtId="0"/></cacheFields></pivotCacheDefinition>)";
+  addPart(parts, "xl/pivotCache/pivotCacheDefinition1.xml", pivotCacheType,
+          cacheStart + R"(<cacheSource type="external"><worksheetSource ref="B1:B2" sheet="Data" r:id="rId1"/>)" +
+              "</cacheSource>" + cacheEnd);
+  addPart(parts, "xl/pivotCache/pivotCacheDefinition2.xml", pivotCacheType,
+          cacheStart + R"(<cacheSource type="consolidation"><consolidation><rangeSets count="1">)" +
+              R"(<rangeSet ref="B1:B2" sheet="Data" r:id="rId1"/></rangeSets></consolidation></cacheSource>)" +
+              cacheEnd);
+  for (const char* cache :
+       {"xl/pivotCache/_rels/pivotCacheDefinition1.xml.rels", "xl/pivotCache/_rels/pivotCacheDefinition2.xml.rels"}) {
+    parts[cache] = links;
+  }
+  // What the book [1] holds, as this one last saw it.
+  addPart(parts, "xl/externalLinks/externalLink1.xml",
+          "application/vnd.openxmlformats-officedocument.spreadsheetml.externalLink+xml",
+          R"(<externalLink xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><externalBook)"
+          R"( xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships" r:id="rId1">)"
+          R"(<sheetNames><sheetName val="Data"/></sheetNames><definedNames>)"
+          R"(<definedName name="there" refersTo="=Data!$B$1"/></definedNames></externalBook></externalLink>)");
+  parts["xl/externalLinks/_rels/externalLink1.xml.rels"] = links;
+  addRelationship(parts, "xl/workbook.xml", "rId3", "externalLink", "externalLinks/externalLink1.xml");
+  replaceFirst(parts.at("xl/workbook.xml"), "<definedNames>",
+               R"(<externalReferences><externalReference r:id="rId3"/></externalReferences><definedNames>)");
+  addPart(parts, "xl/charts/chart1.xml", chartType,
+          R"(<c:chartSpace xmlns:c="http://schemas.openxmlformats.org/drawingml/2006/chart"><c:chart><c:plotArea>)"
+          R"(<c:barChart><c:ser><c:val><c:numRef><c:f>[1]Data!$B$1:$B$2</c:f></c:numRef></c:val></c:ser>)"
+          R"(</c:barChart></c:plotArea></c:chart></c:chartSpace>)");
+  return parts;
+}
+
+TEST(XmlSheetReferences, WhatNamesASheetOfAnotherBookStaysWhenTheBooksOwnSheetIsRenamedOrDeleted) {
+  const Parts parts = packageThatNamesAnotherBooksData();
+  for (const auto& [part, markup] : otherBooksPlaces) ASSERT_TRUE(contains(parts.at(part), markup));
+  const auto expectPlacesKept = [&](IBookT<char>& book, const char* edit) {
+    const Parts saved = savedParts(book);
+    for (const auto& [part, markup] : otherBooksPlaces) EXPECT_TRUE(contains(saved.at(part), markup)) << edit;
+  };
+
+  BookPtr<> book = loadedParts(parts);
+  book->getSheet(1)->setName("Renamed");
+  ASSERT_STREQ(book->errorMessage(), "ok");
+  expectPlacesKept(*book, "renamed");
+
+  book = loadedParts(parts);
+  ASSERT_TRUE(book->delSheet(1)) << book->errorMessage();
+  expectPlacesKept(*book, "deleted");
+
+  const std::string bytes = zipped(parts);
+  book = newBook(Family::xlsx);
+  ASSERT_TRUE(book->loadRaw(bytes.data(), static_cast<unsigned>(bytes.size()), 0)) << book->errorMessage();
+  expectPlacesKept(*book, "left out");
+}
+
 }  // namespace
 }  // namespace celvo::test

@@ -118,7 +118,7 @@ void Book::readPackage(ZipReader& zip, const LoadOptions& options) {
     workbookRels_ = &loader.readWorkbookRelationships();
     if (options.sheetIndex >= 0) sheets_.keepOnly(options.sheetIndex);
     loader.readOtherParts();
-    sheets_.attachParts();
+    sheets_.attachParts(loader.leftOutSheets());
     sharedStrings_ = package_.firstRelated<SharedStrings>(*workbookPart_, "sharedStrings");
     attachStyles();
     mendLoadedReferences();

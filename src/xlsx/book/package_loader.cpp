@@ -59,7 +59,11 @@ Relationships& PackageLoader::readWorkbookRelationships() {
 void PackageLoader::readOtherParts() {
   std::vector<PartEntry> emptyParts;
   for (const PartEntry& part : parts_) {
-    if (book_.package().find(part.entry->path) || isUnwantedSheet(part)) continue;
+    if (book_.package().find(part.entry->path)) continue;
+    if (isUnwantedSheet(part)) {
+      leftOutSheets_.push_back(part.entry->path);
+      continue;
+    }
     if (part.entry->size != 0) {
       readPart(part);
     } else if (isSheet(part)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,8 @@ class PackageLoader {
   /// When one sheet is asked for, the book must list only that one by now: no other worksheet is inflated. A sheet's
   /// part of no bytes throws "data is empty".
   void readOtherParts();
+  /// The worksheets that `readOtherParts` left out.
+  const std::vector<std::string>& leftOutSheets() const { return leftOutSheets_; }
 
  private:
   struct PartEntry {
@@ -46,6 +49,7 @@ class PackageLoader {
   ZipReader& zip_;
   const LoadOptions& options_;
   std::vector<PartEntry> parts_;
+  std::vector<std::string> leftOutSheets_;
   InflationBudget budget_;
 };
 

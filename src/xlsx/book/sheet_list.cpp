@@ -169,6 +169,7 @@ void SheetList::delSheet(int index) {
 
 void SheetList::clear() noexcept {
   leftOut_.reset();
+  leftOutIds_.clear();
   entries_.clear();
   names_.clear();
   sheetIds_.clear();
@@ -201,6 +202,7 @@ void SheetList::keepOnly(int index) {
   for (int other = count() - 1; other >= 0; --other) {
     if (other == index) continue;
     names.sheetDeleted(other);
+    leftOutIds_.emplace(at(other).element.get("r:id"));
     removeEntry(other);
   }
   leftOut_ = std::make_unique<SheetReferences>(SheetReferences::deleting(std::move(order), std::move(leftOut)));
@@ -211,23 +213,57 @@ void SheetList::keepOnly(int index) {
   clampViews();
 }
 
-void SheetList::attachParts() {
+void SheetList::attachParts(std::span<const std::string> leftOut) {
   std::set<const XFile*> attached;
-  for (Entry& entry : entries_) {
-    XFile* part = book_.package().related(book_.workbookPart(), entry.element.get("r:id"));
+  for (int index = 0; index < count(); ++index) {
+    XFile* part = loadedPart(index);
     if (!attached.insert(part).second) continue;
+    Entry& entry = entries_[static_cast<size_t>(index)];
     entry.part = part;
     entry.sheet = dynamic_cast<Sheet*>(part);
   }
   for (const Relationship relationship : book_.workbookRels().ofKind("worksheet")) {
     partNumbers_.insert(numSuffix(relationship.target()));
   }
+  forgetParts(leftOut);
   updateSheetIndexes(0);
   if (leftOut_) {
     collectReferences(*leftOut_);
     leftOut_->apply();
     leftOut_.reset();
   }
+}
+
+/// A sheet whose part the package lacks could be neither had nor deleted, and a save would name the part still; so
+/// the load fails, as it does for a part of no bytes. An entry without a relationship Id has no part.
+XFile* SheetList::loadedPart(int index) const {
+  const ooxml::Element element = at(index).element;
+  if (!element.has("r:id")) return nullptr;
+  const std::string id(element.get("r:id"));
+  if (!book_.workbookRels().find(id)) throw cverror("sheet relationship " + id + " is not found");
+  XFile* part = book_.package().related(book_.workbookPart(), id);
+  if (!part) throw cverror("sheet part " + sheetPath(index) + " is not found");
+  return part;
+}
+
+/// A load of one sheet reads none of the other worksheets, so the relationships to them would lead nowhere.
+void SheetList::forgetParts(std::span<const std::string> leftOut) {
+  if (leftOut.empty() && leftOutIds_.empty()) return;
+  const std::set<std::string_view, CaseInsensitiveLess> paths(leftOut.begin(), leftOut.end());
+  const auto isLeftOut = [&](std::string_view path) {
+    return paths.contains(path) || paths.contains(percentDecoded(path));
+  };
+  Relationships& relationships = book_.workbookRels();
+  ContentTypes& types = book_.package().contentTypes();
+  for (const Relationship relationship : relationships.all()) {
+    const std::string target = makeFullPath(book_.workbookPart().path(), relationship.target());
+    if (relationship.isExternal() || book_.package().resolve(book_.workbookPart(), relationship.target())) continue;
+    if (!leftOutIds_.contains(std::string(relationship.id())) && !isLeftOut(target)) continue;
+    types.delOverride(target);
+    relationships.remove(relationship);
+  }
+  for (const std::string& path : leftOut) types.delOverride(path);
+  leftOutIds_.clear();
 }
 
 void SheetList::collectReferences(SheetReferences& references, const Sheet* except) const {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -111,11 +112,14 @@ class SheetList {
   /// Takes the entries from the workbook part.
   void readEntries();
   /// Drops every other entry as a deletion does, with the names local to it, and shows the one left, since a book
-  /// needs a visible sheet. Their relationships stay.
+  /// needs a visible sheet.
   void keepOnly(int index);
-  /// Finds each entry's part, once the package holds them. After `keepOnly`, what the parts say of the dropped sheets
-  /// then names no sheet, as after a deletion.
-  void attachParts();
+  /// Finds each entry's part, once the package holds them, and throws "sheet part ... is not found" for a sheet whose
+  /// part the package lacks, or "sheet relationship ... is not found". After `keepOnly`, what the parts say of the
+  /// dropped sheets then names no sheet, as after a deletion. The workbook's relationships and the Overrides that name
+  /// the parts at `leftOut`, which the load did not read, or the missing parts of the dropped sheets go, so that a
+  /// save names no part that it lacks.
+  void attachParts(std::span<const std::string> leftOut = {});
 
  private:
   struct Entry {
@@ -143,6 +147,8 @@ class SheetList {
   void removeEntry(int index);
   void updateSheetIndexes(int from) const;
   void clampViews() const;
+  XFile* loadedPart(int index) const;
+  void forgetParts(std::span<const std::string> leftOut);
   /// Lets `references` look into every worksheet but `except`, and into the other parts.
   void collectReferences(SheetReferences& references, const Sheet* except = nullptr) const;
 
@@ -152,8 +158,9 @@ class SheetList {
   std::multiset<std::string, CaseInsensitiveLess> names_;
   std::multiset<uint32_t> sheetIds_;
   std::multiset<uint32_t> partNumbers_;
-  /// Between `keepOnly` and `attachParts`.
+  // Between `keepOnly` and `attachParts`.
   std::unique_ptr<SheetReferences> leftOut_;
+  std::set<std::string> leftOutIds_;
 };
 
 }  // namespace celvo::xlsx

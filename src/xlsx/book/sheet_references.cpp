@@ -105,7 +105,9 @@ void SheetReferences::rewriteAttribute(ooxml::Element element, std::string_view 
 }
 
 void SheetReferences::renameAttribute(ooxml::Element element, std::string_view attribute) {
-  if (!element.has(attribute)) return;
+  // A source with a relationship lies in the book that the relationship leads to (CT_WorksheetSource, CT_RangeSet and
+  // CT_DataRef of ECMA-376 Part 1), whose sheets this book's renames and deletions do not touch.
+  if (!element.has(attribute) || element.has("r:id")) return;
   if (const std::optional<std::string> name = sheetName_(element.getXstring(attribute))) {
     attributes_.push_back({element, attribute, StrUtil::xmlEsc(*name)});
   }

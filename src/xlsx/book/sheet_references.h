@@ -42,7 +42,8 @@ class SheetReferences {
   enum class Kind { formula, location, linkTarget };
   void rewriteAttribute(ooxml::Element element, std::string_view attribute, Kind kind = Kind::formula,
                         bool escaped = false);
-  /// An attribute that holds a sheet's name alone, unquoted and escaped.
+  /// An attribute that holds a sheet's name alone, unquoted and escaped, unless its element has an r:id, which names
+  /// another book.
   void renameAttribute(ooxml::Element element, std::string_view attribute);
   /// Looks into a part that the book models with `collect(root)`.
   template <class Collect>
