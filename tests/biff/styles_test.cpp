@@ -92,7 +92,8 @@ TEST_F(XlsStyles, StylesAndParentsThatNameFormatsTheBookLacksNameNoneThatIsAdded
   const auto wholeCurrency = std::ranges::find_if(
       records, [](const Biff& record) { return record.id == Style && hexOf(record).ends_with("07FF"); });
   setWord(*wholeCurrency, 0, 0x8000 | 60);
-  const auto afterStyles = std::ranges::find(records | std::views::reverse, Style, &Biff::id).base();
+  const auto afterStyles =
+      std::find_if(records.rbegin(), records.rend(), [](const Biff& record) { return record.id == Style; }).base();
   records.insert(afterStyles, {hexRecord(Style, "3E00 0400 00 4D696E65"),
                                hexRecord(StyleExt, "9208 0000 0000000000000000 00 00 FFFF 0000")});
   ASSERT_EQ(load(fileOfRecords(records)), "ok");

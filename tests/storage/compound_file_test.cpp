@@ -289,7 +289,9 @@ TEST(CompoundFile, WhatTheFileCannotGiveWholeIsRefusedAsACutIs) {
       {"a mini stream that ends before the small workbook stream",
        patched(rich, {{fatEntry(rich, root + 3), endOfChain}})},
   };
-  for (const auto& [label, file] : cases) EXPECT_EQ(failureOf([&] { recordsOfFile(file); }), readFailed) << label;
+  for (const auto& [label, file] : cases) {
+    EXPECT_EQ(failureOf([&file = file] { recordsOfFile(file); }), readFailed) << label;
+  }
   ASSERT_TRUE(recordsOfFile(plain) == recordsOf(4600));
   ASSERT_TRUE(recordsOfFile(rich) == recordsOf(3000, 2));
 }
