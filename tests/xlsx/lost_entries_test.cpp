@@ -286,5 +286,33 @@ TEST(DanglingRelationshipIds, ANewSheetTakesNoIdThatTheWorkbookNames) {
   for (int index = 0; index < 3; ++index) EXPECT_NE(again->getSheet(index), nullptr) << index;
 }
 
+// A workbook may name sheets by positions that it lacks: a view whose active or first tab is one, which readers show
+// as the first sheet, or a name local to one. Neither comes to name a sheet added later.
+TEST(MissingSheetPositions, ViewsAndNamesNeverComeToNameAnAddedSheet) {
+  Parts parts = packageWithSheet(R"(<sheetData><row r="1"><c r="A1"><v>1</v></c></row></sheetData>)");
+  replaceFirst(parts.at("xl/workbook.xml"), "<sheets>",
+               R"(<bookViews><workbookView firstSheet="2" activeTab="3"/></bookViews><sheets>)");
+  replaceFirst(parts.at("xl/workbook.xml"), "</sheets>",
+               R"(</sheets><definedNames><definedName name="Kept" localSheetId="0">Sheet1!$A$1</definedName>)"
+               R"(<definedName name="_xlnm.Print_Area" localSheetId="1">Sheet1!$A$1:$B$2</definedName>)"
+               R"(</definedNames>)");
+
+  BookPtr<> book = loadedParts(parts);
+  EXPECT_EQ(book->activeSheet(), 0);
+  for (const char* name : {"Two", "Three", "Four", "Five"}) ASSERT_NE(book->addSheet(name), nullptr);
+  ASSERT_NE(book->insertSheet(1, "Inserted"), nullptr);
+  ASSERT_TRUE(book->moveSheet(4, 1));
+  ASSERT_TRUE(book->delSheet(2));
+  EXPECT_EQ(book->activeSheet(), 0);
+
+  const std::string workbook = savedParts(*book).at("xl/workbook.xml");
+  EXPECT_TRUE(contains(workbook, R"(<workbookView firstSheet="0" activeTab="0"/>)"));
+  BookPtr<> again = reloaded(*book);
+  EXPECT_EQ(again->activeSheet(), 0);
+  for (int index = 1; index < again->sheetCount(); ++index) {
+    EXPECT_FALSE(again->getSheet(index)->printArea(nullptr, nullptr, nullptr, nullptr)) << index;
+  }
+}
+
 }  // namespace
 }  // namespace celvo::test
