@@ -176,3 +176,57 @@ def test_a_load_of_one_sheet_of_a_sound_book_saves_no_relationship_to_the_sheets
         saved = book.save_as(tmp_path / f"{name}.xlsx")
         assert packages.dangling_targets(packages.parts_of(saved)) == set(), name
         assert [(sheet.title, sheet["A1"].value) for sheet in openpyxl.load_workbook(saved)] == [(name, name)]
+
+
+def showing_a_missing_sheet(path):
+    """A book of the sheets Data and Second whose view has a fifth sheet as its first and active tab."""
+    book = celvo.new_book("xlsx")
+    for name in ("Data", "Second"):
+        book.addSheet(name).writeStr(0, 0, name)
+    parts = packages.parts_of(book.saved_bytes())
+    workbook = parts["xl/workbook.xml"].decode()
+    parts["xl/workbook.xml"] = re.sub(r'activeTab="\d+"', 'firstSheet="4" activeTab="4"', workbook).encode()
+    return packages.write_package(path, parts)
+
+
+def test_a_view_that_shows_a_missing_sheet_shows_the_first_one_also_after_sheets_are_added(tmp_path):
+    original = showing_a_missing_sheet(tmp_path / "original.xlsx")
+    book = celvo.load(original)
+    assert book.activeSheet() == 0
+    for name in ("Three", "Four", "Five"):
+        book.addSheet(name).writeStr(0, 0, name)
+    book.insertSheet(1, "Inserted")
+    saved = book.save_as(tmp_path / "saved.xlsx")
+
+    assert readers.schema_errors(saved) == {}
+    converted = readers.libreoffice_convert([original, saved], "xlsx", tmp_path / "out")
+    for path in converted:
+        assert openpyxl.load_workbook(path).active.title == "Data", path.name
+    assert openpyxl.load_workbook(saved).active.title == "Data"
+
+
+def test_a_sheet_whose_drawing_and_comments_parts_are_missing_saves_a_package_that_readers_open(tmp_path):
+    book = celvo.new_book("xlsx")
+    sheet = book.addSheet("Data")
+    sheet.writeStr(0, 0, "kept")
+    image = io.BytesIO()
+    Image.new("RGB", (40, 20), "red").save(image, "png")
+    sheet.setPicture2(2, 2, book.addPicture2(image.getvalue(), len(image.getvalue())), 40, 20)
+    parts = packages.parts_of(book.saved_bytes())
+    del parts["xl/drawings/drawing1.xml"], parts["xl/drawings/_rels/drawing1.xml.rels"]
+    rels = "xl/worksheets/_rels/sheet1.xml.rels"
+    parts[rels] = parts[rels].replace(b"</Relationships>", (
+        b'<Relationship Id="rId8" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/comments"'
+        b' Target="../comments1.xml"/><Relationship Id="rId9" Type="http://schemas.openxmlformats.org/officeDocument/'
+        b'2006/relationships/vmlDrawing" Target="../drawings/vmlDrawing1.vml"/></Relationships>'))
+    markup = "xl/worksheets/sheet1.xml"
+    parts[markup] = parts[markup].replace(b"</worksheet>", b'<legacyDrawing r:id="rId9"/></worksheet>')
+    book = celvo.load(packages.write_package(tmp_path / "original.xlsx", parts))
+    book.getSheet(0).setPicture2(5, 1, book.addPicture2(image.getvalue(), len(image.getvalue())), 40, 20)
+    assert book.errorMessage() == "ok"
+    saved = book.save_as(tmp_path / "saved.xlsx")
+
+    assert packages.dangling_targets(packages.parts_of(saved)) == set()
+    assert readers.schema_errors(saved) == {}
+    data = openpyxl.load_workbook(saved)["Data"]
+    assert (data["A1"].value, len(data._images)) == ("kept", 1)

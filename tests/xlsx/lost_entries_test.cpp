@@ -271,6 +271,49 @@ TEST(DanglingRelationshipIds, ANewPictureTakesNoIdThatAnOldOneNames) {
   EXPECT_EQ(loaded->getPicture(2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), 0);
 }
 
+// A sheet's relationships may lead to a drawing, legacy drawing or comments part that the package lacks.
+// Readers that open such a file show none of them; a save names none of them, nor keeps the elements that use them.
+TEST(DanglingRelationshipIds, ASheetsPartsThatThePackageLacksAreNamedNoMore) {
+  Parts parts =
+      packageWithSheet(R"(<sheetData/><hyperlinks><hyperlink ref="A1" r:id="rId5"/></hyperlinks><drawing r:id="rId1"/>)"
+                       R"(<legacyDrawing r:id="rId2"/><tableParts count="1"><tablePart r:id="rId6"/></tableParts>)");
+  addRelationship(parts, sheet1, "rId1", "drawing", "../drawings/drawing1.xml");
+  addRelationship(parts, sheet1, "rId2", "vmlDrawing", "../drawings/vmlDrawing1.vml");
+  addRelationship(parts, sheet1, "rId3", "comments", "../comments1.xml");
+  addRelationship(parts, sheet1, "rId6", "table", "../tables/table2.xml");
+  addPart(parts, "xl/tables/table2.xml", "application/vnd.openxmlformats-officedocument.spreadsheetml.table+xml",
+          R"(<table xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" id="2" name="Kept")"
+          R"( displayName="Kept" ref="C1:C2"><tableColumns count="1"><tableColumn id="1" name="c"/></tableColumns>)"
+          R"(</table>)");
+  replaceFirst(parts.at("xl/worksheets/_rels/sheet1.xml.rels"), "</Relationships>",
+               R"(<Relationship Id="rId5" TargetMode="External" Target="https://kept.example/" Type="http://)"
+               R"(schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink"/></Relationships>)");
+
+  BookPtr<> book = loadedParts(parts);
+  ISheetT<char>* sheet = book->getSheet(0);
+  ASSERT_NE(sheet, nullptr);
+  const int picture = book->addPicture2(png.data(), static_cast<unsigned>(png.size()));
+  sheet->setPicture2(2, 2, picture, 100, 50, 0, 0, POSITION_TWOCELL);
+  ASSERT_EQ(book->errorMessage(), std::string("ok"));
+
+  const Parts saved = savedParts(*book);
+  const std::string& markup = saved.at(sheet1);
+  EXPECT_TRUE(contains(markup, R"(<tableParts count="1"><tablePart r:id="rId6"/></tableParts>)"));
+  EXPECT_EQ(markup.find("<legacyDrawing"), std::string::npos);
+  EXPECT_EQ(markup.find("<drawing"), markup.rfind("<drawing"));
+  const std::string& relationships = saved.at("xl/worksheets/_rels/sheet1.xml.rels");
+  for (const char* gone : {"vmlDrawing1.vml", "comments1.xml"}) {
+    EXPECT_EQ(relationships.find(gone), std::string::npos) << gone;
+  }
+  // The added picture's drawing may take the free name.
+  EXPECT_EQ(relationships.find("drawing1.xml") == std::string::npos, !saved.contains(drawing1));
+  BookPtr<> again = reloaded(*book);
+  ISheetT<char>* loaded = again->getSheet(0);
+  EXPECT_EQ(linkAt(*loaded, 0), "https://kept.example/");
+  EXPECT_EQ(loaded->pictureSize(), 1);
+  EXPECT_EQ(loaded->tableSize(), 1);
+}
+
 TEST(DanglingRelationshipIds, ANewSheetTakesNoIdThatTheWorkbookNames) {
   Parts parts = packageWithSheet();
   replaceFirst(parts.at("xl/workbook.xml"), "</sheets>",
@@ -284,6 +327,34 @@ TEST(DanglingRelationshipIds, ANewSheetTakesNoIdThatTheWorkbookNames) {
   BookPtr<> again = reloaded(*book);
   ASSERT_EQ(again->sheetCount(), 3);
   for (int index = 0; index < 3; ++index) EXPECT_NE(again->getSheet(index), nullptr) << index;
+}
+
+// A workbook may name sheets by positions that it lacks: a view whose active or first tab is one, which readers show
+// as the first sheet, or a name local to one. Neither comes to name a sheet added later.
+TEST(MissingSheetPositions, ViewsAndNamesNeverComeToNameAnAddedSheet) {
+  Parts parts = packageWithSheet(R"(<sheetData><row r="1"><c r="A1"><v>1</v></c></row></sheetData>)");
+  replaceFirst(parts.at("xl/workbook.xml"), "<sheets>",
+               R"(<bookViews><workbookView firstSheet="2" activeTab="3"/></bookViews><sheets>)");
+  replaceFirst(parts.at("xl/workbook.xml"), "</sheets>",
+               R"(</sheets><definedNames><definedName name="Kept" localSheetId="0">Sheet1!$A$1</definedName>)"
+               R"(<definedName name="_xlnm.Print_Area" localSheetId="1">Sheet1!$A$1:$B$2</definedName>)"
+               R"(</definedNames>)");
+
+  BookPtr<> book = loadedParts(parts);
+  EXPECT_EQ(book->activeSheet(), 0);
+  for (const char* name : {"Two", "Three", "Four", "Five"}) ASSERT_NE(book->addSheet(name), nullptr);
+  ASSERT_NE(book->insertSheet(1, "Inserted"), nullptr);
+  ASSERT_TRUE(book->moveSheet(4, 1));
+  ASSERT_TRUE(book->delSheet(2));
+  EXPECT_EQ(book->activeSheet(), 0);
+
+  const std::string workbook = savedParts(*book).at("xl/workbook.xml");
+  EXPECT_TRUE(contains(workbook, R"(<workbookView firstSheet="0" activeTab="0"/>)"));
+  BookPtr<> again = reloaded(*book);
+  EXPECT_EQ(again->activeSheet(), 0);
+  for (int index = 1; index < again->sheetCount(); ++index) {
+    EXPECT_FALSE(again->getSheet(index)->printArea(nullptr, nullptr, nullptr, nullptr)) << index;
+  }
 }
 
 }  // namespace

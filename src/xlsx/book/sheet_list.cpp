@@ -232,6 +232,7 @@ void SheetList::attachParts(std::span<const std::string> leftOut) {
     leftOut_->apply();
     leftOut_.reset();
   }
+  bringViewsOntoSheets();
 }
 
 /// A sheet whose part the package lacks could be neither had nor deleted, and a save would name the part still; so

@@ -118,7 +118,7 @@ class SheetList {
   /// part the package lacks, or "sheet relationship ... is not found". After `keepOnly`, what the parts say of the
   /// dropped sheets then names no sheet, as after a deletion. The workbook's relationships and the Overrides that name
   /// the parts at `leftOut`, which the load did not read, or the missing parts of the dropped sheets go, so that a
-  /// save names no part that it lacks.
+  /// save names no part that it lacks. Views whose tabs are past the sheets show the first one.
   void attachParts(std::span<const std::string> leftOut = {});
 
  private:
@@ -147,6 +147,9 @@ class SheetList {
   void removeEntry(int index);
   void updateSheetIndexes(int from) const;
   void clampViews() const;
+  /// Gives a view of a loaded file whose first or active tab is past the sheets the first sheet, which readers show,
+  /// so that no sheet added later becomes it.
+  void bringViewsOntoSheets() const;
   XFile* loadedPart(int index) const;
   void forgetParts(std::span<const std::string> leftOut);
   /// Lets `references` look into every worksheet but `except`, and into the other parts.

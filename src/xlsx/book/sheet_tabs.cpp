@@ -74,4 +74,12 @@ void SheetList::clampViews() const {
   }
 }
 
+void SheetList::bringViewsOntoSheets() const {
+  for (const ooxml::Element view : book_.workbook().child("bookViews").children("workbookView")) {
+    for (const std::string_view attribute : {"firstSheet", "activeTab"}) {
+      if (const auto tab = view.find<uint32_t>(attribute); tab && int64_t{*tab} >= count()) view.set(attribute, 0);
+    }
+  }
+}
+
 }  // namespace celvo::xlsx

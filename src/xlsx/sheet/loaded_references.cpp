@@ -1,5 +1,7 @@
 #include "xlsx/sheet/loaded_references.h"
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include "xlsx/package/part_path.h"
@@ -8,6 +10,10 @@
 
 namespace celvo::xlsx {
 namespace {
+
+/// The kinds of part that only their sheet uses, and whose elements mean nothing without them. A table part that is
+/// missing is kept named, as its element is, which reports it as not found.
+constexpr std::array<std::string_view, 3> partsOfSheet = {"drawing", "vmlDrawing", "comments"};
 
 /// Whether a shared string cell's index is missing from a table of `strings` items; a cell without a value is not.
 bool refersPast(const Cell& cell, uint32_t strings) {
@@ -51,9 +57,18 @@ bool mendLoadedReferences(Sheet& sheet, const LoadedTables& tables, uint32_t emp
 
 void dropIdsThatNameNothing(Sheet& sheet) {
   const Package& package = sheet.book().package();
-  const Relationships* relationships = package.getRelationships(sheet);
+  Relationships* relationships = package.getRelationships(sheet);
   // A relationships part that is not held as one is not judged.
   if (!relationships && package.find(relationPath(sheet.path()))) return;
+  if (relationships) {
+    for (const Relationship relationship : relationships->all()) {
+      const auto isPartOfSheet = [&](std::string_view kind) { return relationship.is(kind); };
+      if (!relationship.isExternal() && std::ranges::any_of(partsOfSheet, isPartOfSheet) &&
+          !package.resolve(sheet, relationship.target())) {
+        relationships->remove(relationship);
+      }
+    }
+  }
   const auto namesNothing = [&](ooxml::Element element) {
     const std::optional<std::string_view> id = element.find("r:id");
     return id && !(relationships && relationships->has(*id));

@@ -21,10 +21,12 @@ struct LoadedTables {
 /// readers compute again.
 bool mendLoadedReferences(Sheet& sheet, const LoadedTables& tables, uint32_t emptyString);
 
-/// A loaded sheet's elements may name relationships that its relationships part lacks. A hyperlink that does loses its
-/// r:id, as readers show it without a target; a drawing, legacy drawing, header and footer drawing or background
-/// picture, which mean nothing without their part, is dropped. Other elements keep theirs, which no relationship added
-/// later takes (see Package::ensureRelationships).
+/// A loaded sheet's elements may name relationships that its relationships part lacks, and its relationships may lead
+/// to a drawing, legacy drawing or comments part that the package lacks, which readers then show without it;
+/// such a relationship goes, so that no save names a part that it lacks. A hyperlink that names no relationship loses
+/// its r:id, as readers show it without a target; a drawing, legacy drawing, header and footer drawing, background
+/// picture, which mean nothing without their part, is dropped. Other elements keep theirs, which no
+/// relationship added later takes (see Package::ensureRelationships).
 void dropIdsThatNameNothing(Sheet& sheet);
 
 }  // namespace celvo::xlsx
