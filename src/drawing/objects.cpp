@@ -95,6 +95,15 @@ void Objects::addPicture(MsoDrawingGroup& group, uint32_t pib, const OfficeArtCo
   group.blipStore().addPicRef(pib);
 }
 
+void Objects::forgetMissingPictures(const OfficeArtBStoreContainer& store) {
+  for (Picture& picture : pictures_) {
+    if (picture.pib == 0 || store.hasEntry(picture.pib)) continue;
+    Bytes& bytes = items_.at(picture.item).bytes;
+    storeLittleEndian(&bytes[inspectShape(bytes).pibOffset], uint32_t{0});
+    picture.pib = 0;
+  }
+}
+
 void Objects::removePicture(MsoDrawingGroup& group, size_t index) noexcept {
   removeShape(group, pictures_[index].item);
 }

@@ -71,6 +71,10 @@ class Objects {
   /// Keeps new objects from taking the id of a comment box that a damaged file names but lacks.
   void reserveObjId(uint16_t objId);
 
+  /// A loaded picture shape may name an entry that the store lacks, which readers show as no picture. So that no
+  /// picture added later takes that place, such a shape's pib becomes 0, which names none.
+  void forgetMissingPictures(const OfficeArtBStoreContainer& store);
+
  private:
   class Reader;
 

@@ -33,11 +33,11 @@ void skipOptions(const OfficeArtRecordHeader& header, Cursor& in) {
   in.skip(header.len - listSize);
 }
 
-std::optional<uint32_t> findProperty(const OfficeArtRecordHeader& header, ByteView body, uint16_t number) {
+std::optional<size_t> findPropertyValue(const OfficeArtRecordHeader& header, ByteView body, uint16_t number) {
   Cursor in(body, badOptions);
   for (size_t i = 0; i < header.instance && in.left() >= OfficeArtFOPTE::size; ++i) {
     const OfficeArtFOPTE property = readProperty(in);
-    if ((property.opid & numberMask) == number) return property.op;
+    if ((property.opid & numberMask) == number) return body.size() - in.left() - sizeof property.op;
   }
   return std::nullopt;
 }

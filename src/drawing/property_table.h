@@ -25,7 +25,7 @@ OfficeArtRecord makePrimaryOptions(std::span<const OfficeArtFOPTE> properties, B
 /// Steps over the body of an option record; fails when it is cut off or too short for its properties.
 void skipOptions(const OfficeArtRecordHeader& header, Cursor& in);
 
-/// The value of the first property with this number.
-std::optional<uint32_t> findProperty(const OfficeArtRecordHeader& header, ByteView body, uint16_t number);
+/// Where the value of the first property with this number lies in `body`.
+std::optional<size_t> findPropertyValue(const OfficeArtRecordHeader& header, ByteView body, uint16_t number);
 
 }  // namespace celvo::drawing

@@ -116,7 +116,11 @@ ShapeInfo inspectShape(ByteView shape) {
       info.spid = body.u32();
       flags = body.u32();
     } else if (header.type == ArtType::PrimaryOptions && !info.pib) {
-      info.pib = findProperty(header, body.rest(), pibProperty);
+      const ByteView options = body.rest();
+      if (const auto value = findPropertyValue(header, options, pibProperty)) {
+        info.pibOffset = shape.size() - in.left() - header.len + *value;
+        info.pib = loadLittleEndian<uint32_t>(&options[*value]);
+      }
     } else if (header.isLike(anchorHeader) && header.len == anchorHeader.len) {
       info.anchor = readAnchor(body);
     }

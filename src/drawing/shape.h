@@ -36,6 +36,7 @@ struct ShapeInfo {
   std::optional<size_t> spidOffset;  ///< Where the id lies in the shape's bytes; nothing for a shape without one.
   bool isGroup = false;
   std::optional<uint32_t> pib;           ///< Set when the shape counts as a picture.
+  size_t pibOffset = 0;                  ///< Where the pib lies in the shape's bytes.
   std::optional<OfficeArtCoord> anchor;  ///< A member of a group has none.
 };
 

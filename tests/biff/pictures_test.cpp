@@ -273,5 +273,27 @@ TEST_F(XlsPictures, AnEntryWithoutAPictureHasNoNumber) {
   EXPECT_TRUE(data == nullptr && size == 0);
 }
 
+TEST_F(XlsPictures, AShapeWhosePictureTheStoreLacksShowsNoneThatIsAddedLater) {
+  place(0, 0, add(pngBytes(1, 1)), 20, 20);
+  Records records = recordsOfFile(savedBytes(*book));
+  // The shape's pib, [MS-ODRAW] 2.3.23.2, names entry 3 of a store of one.
+  const std::string pib = le16(0x4104) + le32(1);
+  Biff& drawing = *std::ranges::find(records, RecordId::MsoDrawing, &Biff::id);
+  const auto at = asChars(drawing.data).find(pib);
+  ASSERT_NE(at, std::string_view::npos);
+  drawing.data[at + 2] = 3;
+  book = loadedBook(Family::xls, fileOfRecords(records));
+  sheet = book->getSheet(0);
+
+  Place shownAt{};
+  for (int added = 0; added < 3; ++added) place(4 + added, 0, add(pngBytes(2, 2)), 20, 20);
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(shown(0, shownAt), -1) << round;
+    EXPECT_EQ(shown(3, shownAt), 3) << round;
+    reload();
+    sheet = book->getSheet(0);
+  }
+}
+
 }  // namespace
 }  // namespace celvo::test
