@@ -250,6 +250,23 @@ TEST_F(XlsPictures, NewShapesAvoidTheIdsOfLoadedOnesWhateverTheGroupSays) {
   SavedIds(savedBytes(*book)).expectSound(2);
 }
 
+TEST_F(XlsPictures, NewDrawingsAvoidTheDrawingIdsOfLoadedOnesWhateverTheGroupSays) {
+  sheet->writeComment(0, 0, "note", "me", 100, 50);
+  Records records = recordsOfFile(savedBytes(*book));
+  // The sheet's drawing says that it is drawing 2, [MS-ODRAW] 2.2.49, where the register gives its cluster to 1.
+  Biff& drawing = *std::ranges::find(records, RecordId::MsoDrawing, &Biff::id);
+  const auto fdg = asChars(drawing.data).find(le16(0xF008) + le32(8));
+  ASSERT_NE(fdg, std::string_view::npos);
+  drawing.data[fdg - 2] = 0x20;
+  book = loadedBook(Family::xls, fileOfRecords(records));
+
+  book->addSheet("Other")->writeComment(0, 0, "more", "me", 100, 50);
+  const SavedIds saved(savedBytes(*book));
+  ASSERT_EQ(saved.dgids.size(), 2U);
+  EXPECT_NE(saved.dgids[0], saved.dgids[1]);
+  EXPECT_EQ(std::set(saved.spids.begin(), saved.spids.end()).size(), 4U);
+}
+
 TEST_F(XlsPictures, AnEntryWithoutAPictureHasNoNumber) {
   for (int i = 0; i < 2; ++i) place(i, i, add(pngBytes(1, 1)), 20, 20);
   Records records = recordsOfFile(savedBytes(*book));
