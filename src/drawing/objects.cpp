@@ -96,11 +96,12 @@ void Objects::addPicture(MsoDrawingGroup& group, uint32_t pib, const OfficeArtCo
 }
 
 void Objects::forgetMissingPictures(const OfficeArtBStoreContainer& store) {
+  const auto entries = static_cast<uint32_t>(store.entryCount());
+  for (auto& [key, item] : items_) {
+    if (item.type == ArtType::SpContainer) forgetPicturesBeyond(item.bytes, entries);
+  }
   for (Picture& picture : pictures_) {
-    if (picture.pib == 0 || store.hasEntry(picture.pib)) continue;
-    Bytes& bytes = items_.at(picture.item).bytes;
-    storeLittleEndian(&bytes[inspectShape(bytes).pibOffset], uint32_t{0});
-    picture.pib = 0;
+    if (picture.pib > entries) picture.pib = 0;
   }
 }
 

@@ -50,8 +50,8 @@ class OfficeArtBStoreContainer {
   ImageSize imageSize(int index) { return entries_[pibOf(index) - 1].blip->imageSize(); }
 
   std::optional<int> indexOf(uint32_t pib) const;
-  /// Whether the store has an entry, with or without a picture, at this pib.
-  bool hasEntry(uint32_t pib) const { return pib > 0 && pib <= entries_.size(); }
+  /// With and without pictures: the highest pib.
+  size_t entryCount() const { return entries_.size(); }
 
   /// Counts one more shape that shows this entry, if there is such an entry.
   void addPicRef(uint32_t pib) noexcept;

@@ -36,11 +36,13 @@ struct ShapeInfo {
   std::optional<size_t> spidOffset;  ///< Where the id lies in the shape's bytes; nothing for a shape without one.
   bool isGroup = false;
   std::optional<uint32_t> pib;           ///< Set when the shape counts as a picture.
-  size_t pibOffset = 0;                  ///< Where the pib lies in the shape's bytes.
   std::optional<OfficeArtCoord> anchor;  ///< A member of a group has none.
 };
 
 /// Passes over whatever it does not understand.
 ShapeInfo inspectShape(ByteView shape);
+
+/// Lets the shape's options name no entry of the picture store beyond the first `entries`: such a picture becomes 0.
+void forgetPicturesBeyond(std::span<uint8_t> shape, uint32_t entries);
 
 }  // namespace celvo::drawing

@@ -290,15 +290,21 @@ TEST_F(XlsPictures, AnEntryWithoutAPictureHasNoNumber) {
   EXPECT_TRUE(data == nullptr && size == 0);
 }
 
-TEST_F(XlsPictures, AShapeWhosePictureTheStoreLacksShowsNoneThatIsAddedLater) {
+TEST_F(XlsPictures, ShapesWhosePicturesTheStoreLacksShowNoneThatIsAddedLater) {
   place(0, 0, add(pngBytes(1, 1)), 20, 20);
+  sheet->writeComment(1, 1, "note", "me", 100, 50);
   Records records = recordsOfFile(savedBytes(*book));
-  // The shape's pib, [MS-ODRAW] 2.3.23.2, names entry 3 of a store of one.
-  const std::string pib = le16(0x4104) + le32(1);
-  Biff& drawing = *std::ranges::find(records, RecordId::MsoDrawing, &Biff::id);
-  const auto at = asChars(drawing.data).find(pib);
-  ASSERT_NE(at, std::string_view::npos);
-  drawing.data[at + 2] = 3;
+  // The picture's pib and the comment box's fillBlip, [MS-ODRAW] 2.3.23.2 and 2.3.7.5, name entry 3 of a store of one.
+  const std::string fillBlip = le16(0x4186);
+  for (const auto& [was, now] :
+       {std::pair{le16(0x4104) + le32(1), le16(0x4104) + le32(3)}, {le16(0x0158) + le32(0), fillBlip + le32(3)}}) {
+    const auto drawing = std::ranges::find_if(records, [&](const Biff& record) {
+      return record.id == RecordId::MsoDrawing && asChars(record.data).find(was) != std::string_view::npos;
+    });
+    ASSERT_NE(drawing, records.end());
+    const size_t at = asChars(drawing->data).find(was);
+    std::ranges::copy(now, drawing->data.begin() + static_cast<std::ptrdiff_t>(at));
+  }
   book = loadedBook(Family::xls, fileOfRecords(records));
   sheet = book->getSheet(0);
 
@@ -310,6 +316,8 @@ TEST_F(XlsPictures, AShapeWhosePictureTheStoreLacksShowsNoneThatIsAddedLater) {
     reload();
     sheet = book->getSheet(0);
   }
+  const std::string saved = joinedBodies(only(RecordId::MsoDrawing, recordsOfFile(savedBytes(*book))));
+  EXPECT_NE(saved.find(fillBlip + le32(0)), std::string::npos);
 }
 
 }  // namespace
