@@ -291,15 +291,20 @@ TEST_F(XlsPictures, AnEntryWithoutAPictureHasNoNumber) {
 }
 
 TEST_F(XlsPictures, ShapesWhosePicturesTheStoreLacksShowNoneThatIsAddedLater) {
-  place(0, 0, add(pngBytes(1, 1)), 20, 20);
   sheet->writeComment(1, 1, "note", "me", 100, 50);
+  place(0, 0, add(pngBytes(1, 1)), 20, 20);
   Records records = recordsOfFile(savedBytes(*book));
-  // The picture's pib and the comment box's fillBlip, [MS-ODRAW] 2.3.23.2 and 2.3.7.5, name entry 3 of a store of one.
+  // The picture's pib, the comment box's fillBlip and the shapes' default fillBlip in the drawing group, [MS-ODRAW]
+  // 2.3.23.2 and 2.3.7.5, name entry 3 of a store of one.
   const std::string fillBlip = le16(0x4186);
-  for (const auto& [was, now] :
-       {std::pair{le16(0x4104) + le32(1), le16(0x4104) + le32(3)}, {le16(0x0158) + le32(0), fillBlip + le32(3)}}) {
+  const auto isArt = [](const Biff& record) {
+    return record.id == RecordId::MsoDrawing || record.id == RecordId::MsoDrawingGroup;
+  };
+  for (const auto& [was, now] : {std::pair{le16(0x4104) + le32(1), le16(0x4104) + le32(3)},
+                                 {le16(0x0158) + le32(0), fillBlip + le32(3)},
+                                 {le16(0x0181) + le32(0x08000041), fillBlip + le32(3)}}) {
     const auto drawing = std::ranges::find_if(records, [&](const Biff& record) {
-      return record.id == RecordId::MsoDrawing && asChars(record.data).find(was) != std::string_view::npos;
+      return isArt(record) && asChars(record.data).find(was) != std::string_view::npos;
     });
     ASSERT_NE(drawing, records.end());
     const size_t at = asChars(drawing->data).find(was);
@@ -316,8 +321,12 @@ TEST_F(XlsPictures, ShapesWhosePicturesTheStoreLacksShowNoneThatIsAddedLater) {
     reload();
     sheet = book->getSheet(0);
   }
-  const std::string saved = joinedBodies(only(RecordId::MsoDrawing, recordsOfFile(savedBytes(*book))));
-  EXPECT_NE(saved.find(fillBlip + le32(0)), std::string::npos);
+  Records saved = recordsOfFile(savedBytes(*book));
+  std::erase_if(saved, std::not_fn(isArt));
+  const std::string art = joinedBodies(saved);
+  EXPECT_EQ(art.find(fillBlip + le32(3)), std::string::npos);
+  const auto first = art.find(fillBlip + le32(0));
+  EXPECT_NE(art.find(fillBlip + le32(0), first + 1), std::string::npos);
 }
 
 }  // namespace

@@ -116,6 +116,7 @@ void readStream(Book& book, XlsReader& xls, const LoadOptions& options) {
 /// of one that a shape names and the store lacks.
 void coverDrawings(Book& book) {
   std::vector<drawing::OfficeArtFDGGBlock::LoadedDrawing> drawings;
+  book.msoDrawingGroup().forgetMissingPictures();
   for (int index = 0; index < book.sheets().loadedCount(); ++index) {
     drawing::Objects& objects = book.sheets().sheet(index).drawing().objects();
     objects.forgetMissingPictures(book.msoDrawingGroup().blipStore());
