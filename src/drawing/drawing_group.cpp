@@ -142,6 +142,13 @@ void MsoDrawingGroup::noteLoaded(std::vector<OfficeArtFDGGBlock::LoadedDrawing> 
   loaded_ = std::move(drawings);
 }
 
+void MsoDrawingGroup::forgetMissingPictures() {
+  const auto entries = static_cast<uint32_t>(blipStore_.entryCount());
+  for (OfficeArtRecord& member : members_) {
+    if (isOptionRecord(member.header)) forgetPicturesBeyond(member.header, member.body, entries);
+  }
+}
+
 void MsoDrawingGroup::removeShape() noexcept {
   if (!loaded_.empty() && loadedShapes_ > 0) --loadedShapes_;
   if (drawingGroup_) drawingGroup_->removeShape();

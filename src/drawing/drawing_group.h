@@ -28,6 +28,9 @@ class MsoDrawingGroup {
   /// whatever the loaded group says; a book that is only loaded and saved keeps its group as it came.
   void noteLoaded(std::vector<OfficeArtFDGGBlock::LoadedDrawing> drawings);
 
+  /// Lets the default shape options name no picture that the store lacks, as `Objects::forgetMissingPictures` does.
+  void forgetMissingPictures();
+
   /// Takes a removed shape out of the count.
   void removeShape() noexcept;
 

@@ -95,6 +95,16 @@ void Objects::addPicture(MsoDrawingGroup& group, uint32_t pib, const OfficeArtCo
   group.blipStore().addPicRef(pib);
 }
 
+void Objects::forgetMissingPictures(const OfficeArtBStoreContainer& store) {
+  const auto entries = static_cast<uint32_t>(store.entryCount());
+  for (auto& [key, item] : items_) {
+    if (item.type == ArtType::SpContainer) forgetPicturesBeyond(item.bytes, entries);
+  }
+  for (Picture& picture : pictures_) {
+    if (picture.pib > entries) picture.pib = 0;
+  }
+}
+
 void Objects::removePicture(MsoDrawingGroup& group, size_t index) noexcept {
   removeShape(group, pictures_[index].item);
 }

@@ -71,6 +71,10 @@ class Objects {
   /// Keeps new objects from taking the id of a comment box that a damaged file names but lacks.
   void reserveObjId(uint16_t objId);
 
+  /// A loaded shape may name an entry that the store lacks, as its picture or fill, which readers show as no picture.
+  /// So that no picture added later takes that place, the shape names none there (0).
+  void forgetMissingPictures(const OfficeArtBStoreContainer& store);
+
  private:
   class Reader;
 

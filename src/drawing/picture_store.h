@@ -50,6 +50,8 @@ class OfficeArtBStoreContainer {
   ImageSize imageSize(int index) { return entries_[pibOf(index) - 1].blip->imageSize(); }
 
   std::optional<int> indexOf(uint32_t pib) const;
+  /// With and without pictures: the highest pib.
+  size_t entryCount() const { return entries_.size(); }
 
   /// Counts one more shape that shows this entry, if there is such an entry.
   void addPicRef(uint32_t pib) noexcept;

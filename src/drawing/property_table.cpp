@@ -33,6 +33,18 @@ void skipOptions(const OfficeArtRecordHeader& header, Cursor& in) {
   in.skip(header.len - listSize);
 }
 
+void forgetPicturesBeyond(const OfficeArtRecordHeader& header, std::span<uint8_t> body, uint32_t entries) {
+  constexpr uint16_t kind = OfficeArtFOPTE::fBid | OfficeArtFOPTE::fComplex;
+  for (size_t i = 0, at = 0; i < header.instance && at + OfficeArtFOPTE::size <= body.size(); ++i) {
+    uint8_t* const value = &body[at + sizeof OfficeArtFOPTE::opid];
+    if ((loadLittleEndian<uint16_t>(&body[at]) & kind) == OfficeArtFOPTE::fBid &&
+        loadLittleEndian<uint32_t>(value) > entries) {
+      storeLittleEndian(value, uint32_t{0});
+    }
+    at += OfficeArtFOPTE::size;
+  }
+}
+
 std::optional<uint32_t> findProperty(const OfficeArtRecordHeader& header, ByteView body, uint16_t number) {
   Cursor in(body, badOptions);
   for (size_t i = 0; i < header.instance && in.left() >= OfficeArtFOPTE::size; ++i) {

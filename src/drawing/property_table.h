@@ -25,6 +25,10 @@ OfficeArtRecord makePrimaryOptions(std::span<const OfficeArtFOPTE> properties, B
 /// Steps over the body of an option record; fails when it is cut off or too short for its properties.
 void skipOptions(const OfficeArtRecordHeader& header, Cursor& in);
 
+/// Sets each plain property whose value names an entry of the picture store beyond the first `entries` to 0, which
+/// names none.
+void forgetPicturesBeyond(const OfficeArtRecordHeader& header, std::span<uint8_t> body, uint32_t entries);
+
 /// The value of the first property with this number.
 std::optional<uint32_t> findProperty(const OfficeArtRecordHeader& header, ByteView body, uint16_t number);
 

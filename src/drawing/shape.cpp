@@ -102,6 +102,18 @@ Bytes commentShape(uint32_t spid, const OfficeArtCoord& coord) {
   });
 }
 
+void forgetPicturesBeyond(std::span<uint8_t> shape, uint32_t entries) {
+  Cursor in(shape, nullptr);
+  in.skip(Header::size);
+  while (in.left() >= Header::size) {
+    const Header header = Header::read(in);
+    if (header.len > in.left()) break;
+    const size_t offset = shape.size() - in.left();
+    in.skip(header.len);
+    if (isOptionRecord(header)) forgetPicturesBeyond(header, shape.subspan(offset, header.len), entries);
+  }
+}
+
 ShapeInfo inspectShape(ByteView shape) {
   ShapeInfo info;
   uint32_t flags = 0;

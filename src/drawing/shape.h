@@ -42,4 +42,7 @@ struct ShapeInfo {
 /// Passes over whatever it does not understand.
 ShapeInfo inspectShape(ByteView shape);
 
+/// Lets the shape's options name no entry of the picture store beyond the first `entries`: such a picture becomes 0.
+void forgetPicturesBeyond(std::span<uint8_t> shape, uint32_t entries);
+
 }  // namespace celvo::drawing

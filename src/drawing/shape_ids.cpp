@@ -52,6 +52,8 @@ void OfficeArtFDGGBlock::ensureCluster() {
 
 void OfficeArtFDGGBlock::cover(std::span<const LoadedDrawing> drawings, uint32_t shapes) {
   for (const LoadedDrawing& drawing : drawings) {
+    loadedDgidMax_ = std::max(loadedDgidMax_, drawing.dgid);
+    if (drawing.dgid == firstDgid) firstClusterIsSpare_ = false;
     for (const uint32_t spid : drawing.spids) {
       const uint32_t position = spid / idsPerCluster;
       // A file cannot make the register grow beyond the clusters that 16-bit drawing ids give room for.
@@ -72,7 +74,7 @@ OfficeArtFDGGBlock::NewDrawing OfficeArtFDGGBlock::addDrawing() {
     firstClusterIsSpare_ = false;
     return {firstDgid, take(idsPerCluster)};
   }
-  uint32_t dgid = firstDgid;
+  uint32_t dgid = std::max<uint32_t>(firstDgid, loadedDgidMax_ + 1U);
   for (const OfficeArtIDCL& cluster : clusters_) dgid = std::max(dgid, cluster.dgid + 1);
   const uint32_t spid = take(addCluster({dgid, 0}));
   ++cdgSaved_;

@@ -36,7 +36,8 @@ class OfficeArtFDGGBlock {
   void ensureCluster();
 
   /// Makes the register cover the loaded drawings where it lacks their clusters, ids or counts, so that no new shape
-  /// takes an id that one of them uses. `shapes` of their shapes are still there.
+  /// takes an id that one of them uses, nor a new drawing the id of one of them. `shapes` of their shapes are still
+  /// there.
   void cover(std::span<const LoadedDrawing> drawings, uint32_t shapes);
 
   /// Registers a drawing with its first shape.
@@ -63,6 +64,7 @@ class OfficeArtFDGGBlock {
   uint32_t cdgSaved_ = 1;
   std::vector<OfficeArtIDCL> clusters_;
   bool firstClusterIsSpare_ = false;
+  uint16_t loadedDgidMax_ = 0;  ///< The highest drawing id of a loaded drawing, which the clusters may not give.
 };
 
 }  // namespace celvo::drawing

@@ -250,6 +250,23 @@ TEST_F(XlsPictures, NewShapesAvoidTheIdsOfLoadedOnesWhateverTheGroupSays) {
   SavedIds(savedBytes(*book)).expectSound(2);
 }
 
+TEST_F(XlsPictures, NewDrawingsAvoidTheDrawingIdsOfLoadedOnesWhateverTheGroupSays) {
+  sheet->writeComment(0, 0, "note", "me", 100, 50);
+  Records records = recordsOfFile(savedBytes(*book));
+  // The sheet's drawing says that it is drawing 2, [MS-ODRAW] 2.2.49, where the register gives its cluster to 1.
+  Biff& drawing = *std::ranges::find(records, RecordId::MsoDrawing, &Biff::id);
+  const auto fdg = asChars(drawing.data).find(le16(0xF008) + le32(8));
+  ASSERT_NE(fdg, std::string_view::npos);
+  drawing.data[fdg - 2] = 0x20;
+  book = loadedBook(Family::xls, fileOfRecords(records));
+
+  book->addSheet("Other")->writeComment(0, 0, "more", "me", 100, 50);
+  const SavedIds saved(savedBytes(*book));
+  ASSERT_EQ(saved.dgids.size(), 2U);
+  EXPECT_NE(saved.dgids[0], saved.dgids[1]);
+  EXPECT_EQ(std::set(saved.spids.begin(), saved.spids.end()).size(), 4U);
+}
+
 TEST_F(XlsPictures, AnEntryWithoutAPictureHasNoNumber) {
   for (int i = 0; i < 2; ++i) place(i, i, add(pngBytes(1, 1)), 20, 20);
   Records records = recordsOfFile(savedBytes(*book));
@@ -271,6 +288,45 @@ TEST_F(XlsPictures, AnEntryWithoutAPictureHasNoNumber) {
   unsigned size = 5;
   EXPECT_EQ(book->getPicture(0, &data, &size), PICTURETYPE_PNG);
   EXPECT_TRUE(data == nullptr && size == 0);
+}
+
+TEST_F(XlsPictures, ShapesWhosePicturesTheStoreLacksShowNoneThatIsAddedLater) {
+  sheet->writeComment(1, 1, "note", "me", 100, 50);
+  place(0, 0, add(pngBytes(1, 1)), 20, 20);
+  Records records = recordsOfFile(savedBytes(*book));
+  // The picture's pib, the comment box's fillBlip and the shapes' default fillBlip in the drawing group, [MS-ODRAW]
+  // 2.3.23.2 and 2.3.7.5, name entry 3 of a store of one.
+  const std::string fillBlip = le16(0x4186);
+  const auto isArt = [](const Biff& record) {
+    return record.id == RecordId::MsoDrawing || record.id == RecordId::MsoDrawingGroup;
+  };
+  for (const auto& [was, now] : {std::pair{le16(0x4104) + le32(1), le16(0x4104) + le32(3)},
+                                 {le16(0x0158) + le32(0), fillBlip + le32(3)},
+                                 {le16(0x0181) + le32(0x08000041), fillBlip + le32(3)}}) {
+    const auto drawing = std::ranges::find_if(records, [&](const Biff& record) {
+      return isArt(record) && asChars(record.data).find(was) != std::string_view::npos;
+    });
+    ASSERT_NE(drawing, records.end());
+    const size_t at = asChars(drawing->data).find(was);
+    std::ranges::copy(now, drawing->data.begin() + static_cast<std::ptrdiff_t>(at));
+  }
+  book = loadedBook(Family::xls, fileOfRecords(records));
+  sheet = book->getSheet(0);
+
+  Place shownAt{};
+  for (int added = 0; added < 3; ++added) place(4 + added, 0, add(pngBytes(2, 2)), 20, 20);
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(shown(0, shownAt), -1) << round;
+    EXPECT_EQ(shown(3, shownAt), 3) << round;
+    reload();
+    sheet = book->getSheet(0);
+  }
+  Records saved = recordsOfFile(savedBytes(*book));
+  std::erase_if(saved, std::not_fn(isArt));
+  const std::string art = joinedBodies(saved);
+  EXPECT_EQ(art.find(fillBlip + le32(3)), std::string::npos);
+  const auto first = art.find(fillBlip + le32(0));
+  EXPECT_NE(art.find(fillBlip + le32(0), first + 1), std::string::npos);
 }
 
 }  // namespace

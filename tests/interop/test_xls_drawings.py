@@ -4,6 +4,7 @@ import itertools
 import struct
 import zipfile
 
+import olefile
 from lxml import etree
 from PIL import Image
 
@@ -198,3 +199,37 @@ def test_real_drawings_survive_a_save_and_edits(path, tmp_path):
     for old, new in zip(before, substreams_of(reloaded.save_as(tmp_path / "bare.xls")), strict=True):
         assert new.notes == old.notes
         assert len(shape_ids([new])) <= len(shape_ids([old]))
+
+
+def test_pictures_added_to_a_book_whose_shape_names_a_picture_it_lacks_do_not_become_that_shape(tmp_path):
+    """A shape's pib names entry 3 of a store of one; three pictures are added and shown below it."""
+    book = celvo.new_book("xls")
+    red = image_bytes("PNG", (255, 0, 0))
+    book.addSheet("Pictures").setPicture(0, 0, book.addPicture2(red, len(red)), 1.0)
+    damaged = book.save_as(tmp_path / "damaged.xls")
+    named = struct.pack("<HI", 0x4104, 1)
+    stream = b"".join(struct.pack("<HH", record_id, len(body)) +
+                      (body.replace(named, struct.pack("<HI", 0x4104, 3)) if record_id == DRAWING else body)
+                      for record_id, body in readers.records_of(damaged))
+    with olefile.OleFileIO(str(damaged), write_mode=True) as container:
+        container.write_stream("Workbook", stream.ljust(container.get_size("Workbook"), b"\0"))
+
+    def shown(path):
+        """The row and the colour of each picture that LibreOffice shows; None for a frame without one."""
+        with zipfile.ZipFile(readers.libreoffice_convert([path], "ods", tmp_path / path.stem)[0]) as converted:
+            frames = etree.fromstring(converted.read("content.xml")).findall(".//{*}table//{*}frame")
+            links = [(frame, frame.xpath("string(*[local-name()='image']/@*[local-name()='href'])")) for frame in frames]
+            return [(position_of(frame.getparent().getparent(), "row"),
+                     link and Image.open(converted.open(link)).convert("RGB").getpixel((5, 5)) or None)
+                    for frame, link in links]
+
+    before = shown(damaged)
+    assert [color for _, color in before] == [None]
+    loaded = celvo.load(damaged)
+    added = [(4, (0, 255, 0)), (8, (0, 0, 254)), (12, (0, 0, 254))]
+    for row, color in added:
+        picture = image_bytes("PNG", color)
+        index = loaded.addPicture2(picture, len(picture))
+        assert index >= 0, loaded.errorMessage()
+        loaded.getSheet(0).setPicture(row, 0, index, 1.0)
+    assert shown(loaded.save_as(tmp_path / "added.xls")) == before + added

@@ -112,11 +112,15 @@ void readStream(Book& book, XlsReader& xls, const LoadOptions& options) {
   while (book.sheets().loadedCount() < book.sheets().sheetCount()) readSheet(book, xls, options);
 }
 
-/// New shapes must not take the ids of loaded ones, whatever the loaded drawing group says.
+/// New shapes must not take the ids of loaded ones, whatever the loaded drawing group says, nor new pictures the place
+/// of one that a shape names and the store lacks.
 void coverDrawings(Book& book) {
   std::vector<drawing::OfficeArtFDGGBlock::LoadedDrawing> drawings;
+  book.msoDrawingGroup().forgetMissingPictures();
   for (int index = 0; index < book.sheets().loadedCount(); ++index) {
-    auto ids = book.sheets().sheet(index).drawing().objects().ids();
+    drawing::Objects& objects = book.sheets().sheet(index).drawing().objects();
+    objects.forgetMissingPictures(book.msoDrawingGroup().blipStore());
+    auto ids = objects.ids();
     if (!ids.spids.empty()) drawings.push_back(std::move(ids));
   }
   book.msoDrawingGroup().noteLoaded(std::move(drawings));
