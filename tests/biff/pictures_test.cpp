@@ -303,7 +303,7 @@ TEST_F(XlsPictures, ShapesWhosePicturesTheStoreLacksShowNoneThatIsAddedLater) {
   for (const auto& [was, now] : {std::pair{le16(0x4104) + le32(1), le16(0x4104) + le32(3)},
                                  {le16(0x0158) + le32(0), fillBlip + le32(3)},
                                  {le16(0x0181) + le32(0x08000041), fillBlip + le32(3)}}) {
-    const auto drawing = std::ranges::find_if(records, [&](const Biff& record) {
+    const auto drawing = std::ranges::find_if(records, [&, &was = was](const Biff& record) {
       return isArt(record) && asChars(record.data).find(was) != std::string_view::npos;
     });
     ASSERT_NE(drawing, records.end());
