@@ -230,3 +230,22 @@ def test_a_sheet_whose_drawing_and_comments_parts_are_missing_saves_a_package_th
     assert readers.schema_errors(saved) == {}
     data = openpyxl.load_workbook(saved)["Data"]
     assert (data["A1"].value, len(data._images)) == ("kept", 1)
+
+
+def test_a_table_part_that_names_no_relationship_is_left_out_of_the_save(tmp_path):
+    book = celvo.new_book("xlsx")
+    book.addSheet("Data").writeStr(0, 0, "cell")
+    parts = packages.parts_of(book.saved_bytes())
+    parts["xl/worksheets/sheet1.xml"] = parts["xl/worksheets/sheet1.xml"].replace(
+        b"</worksheet>", b'<tableParts count="1"><tablePart r:id="rId3"/></tableParts></worksheet>')
+    book = celvo.load(packages.write_package(tmp_path / "original.xlsx", parts))
+    sheet = book.getSheet(0)
+    for row, url in enumerate(URLS, start=1):
+        sheet.addHyperlink(url, row, row, 0, 0)
+    assert book.errorMessage() == "ok"
+    saved = book.save_as(tmp_path / "saved.xlsx")
+
+    assert readers.schema_errors(saved) == {}
+    data = openpyxl.load_workbook(saved)["Data"]
+    assert [cell.hyperlink.target for cell in data["A"][1:5]] == URLS
+    assert data.tables == {}

@@ -314,6 +314,39 @@ TEST(DanglingRelationshipIds, ASheetsPartsThatThePackageLacksAreNamedNoMore) {
   EXPECT_EQ(loaded->tableSize(), 1);
 }
 
+TEST(DanglingRelationshipIds, ATablePartThatNamesNoTableIsSavedNoMoreAndStillReadsAsNotFound) {
+  Parts parts = packageWithSheet(
+      R"(<sheetData/><tableParts count="2"><tablePart r:id="rId1"/><tablePart r:id="rId3"/></tableParts>)");
+  addRelationship(parts, sheet1, "rId1", "table", "../tables/table1.xml");
+  addPart(parts, "xl/tables/table1.xml", "application/vnd.openxmlformats-officedocument.spreadsheetml.table+xml",
+          R"(<table xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" id="1" name="Sales")"
+          R"( displayName="Sales" ref="B2:B3"><tableColumns count="1"><tableColumn id="1" name="b"/></tableColumns>)"
+          R"(</table>)");
+
+  BookPtr<> book = loadedParts(parts);
+  ISheetT<char>* sheet = book->getSheet(0);
+  ASSERT_NE(sheet, nullptr);
+  const auto nameOf = [&](int index) {
+    const char* name = sheet->table(index, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    return std::string(name ? name : book->errorMessage());
+  };
+  EXPECT_EQ(sheet->tableSize(), 2);
+  EXPECT_EQ(nameOf(0), "Sales");
+  EXPECT_EQ(nameOf(1), "table is not found");
+  for (int row = 4; row < 7; ++row) sheet->addHyperlink("https://new.example/", row, row, 0, 0);
+  ASSERT_EQ(book->errorMessage(), std::string("ok"));
+
+  // Readers refuse a table part that names no relationship, and nothing added may come to be named by it.
+  const Parts saved = savedParts(*book);
+  EXPECT_TRUE(contains(saved.at(sheet1), R"(<tablePart r:id="rId1"/></tableParts>)"));
+  EXPECT_EQ(saved.at(sheet1).find(R"(<tablePart r:id="rId3")"), std::string::npos);
+  const std::vector<std::string> ids = relationshipIds(saved.at("xl/worksheets/_rels/sheet1.xml.rels"));
+  EXPECT_EQ(ids.size(), 4U);
+  EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), ids.size());
+  BookPtr<> again = reloaded(*book);
+  EXPECT_STREQ(again->getSheet(0)->table(0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), "Sales");
+}
+
 TEST(DanglingRelationshipIds, ANewSheetTakesNoIdThatTheWorkbookNames) {
   Parts parts = packageWithSheet();
   replaceFirst(parts.at("xl/workbook.xml"), "</sheets>",

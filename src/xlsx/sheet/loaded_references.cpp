@@ -77,6 +77,7 @@ void dropIdsThatNameNothing(Sheet& sheet) {
   for (const ooxml::Element link : sheet.root().child("hyperlinks").children("hyperlink")) {
     if (namesNothing(link)) link.unset("r:id");
   }
+  sheet.tables().dropEntries(namesNothing);
   for (const std::string_view name : {"drawing", "legacyDrawing", "legacyDrawingHF", "drawingHF", "picture"}) {
     for (const ooxml::Element element : sheet.root().children(name)) {
       if (namesNothing(element)) element.remove();

@@ -25,8 +25,9 @@ bool mendLoadedReferences(Sheet& sheet, const LoadedTables& tables, uint32_t emp
 /// to a drawing, legacy drawing or comments part that the package lacks, which readers then show without it;
 /// such a relationship goes, so that no save names a part that it lacks. A hyperlink that names no relationship loses
 /// its r:id, as readers show it without a target; a drawing, legacy drawing, header and footer drawing, background
-/// picture, which mean nothing without their part, is dropped. Other elements keep theirs, which no
-/// relationship added later takes (see Package::ensureRelationships).
+/// picture or table part, which mean nothing without their part, is dropped (a table part still counts, as a table
+/// that is not found). Other elements keep theirs, which no relationship added later takes (see
+/// Package::ensureRelationships).
 void dropIdsThatNameNothing(Sheet& sheet);
 
 }  // namespace celvo::xlsx

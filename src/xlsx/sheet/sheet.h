@@ -64,7 +64,7 @@ class Sheet final : public XmlFile {
   PageBreaks& pageBreaks(Axis axis);
   SheetProtection protection() const { return SheetProtection(root()); }
   TabColor tabColor() const;
-  const Tables& tables() { return tables_ ? *tables_ : tables_.emplace(book_.package(), *this, root()); }
+  Tables& tables() { return tables_ ? *tables_ : tables_.emplace(book_.package(), *this, root()); }
   NamedRanges namedRanges() const { return {book_, index_}; }
   /// Null when the sheet has no comments part.
   const Comments* comments();

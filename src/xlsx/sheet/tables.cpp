@@ -43,4 +43,12 @@ TableInfo Tables::at(int index) const {
   return table->info();
 }
 
+void Tables::dropEntries(const std::function<bool(ooxml::Element)>& namesNothing) {
+  for (ooxml::Element& entry : entries_) {
+    if (!namesNothing(entry)) continue;
+    entry.remove();
+    entry = ooxml::Element();
+  }
+}
+
 }  // namespace celvo::xlsx

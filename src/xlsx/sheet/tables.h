@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,10 @@ class Tables {
 
   /// Throws for a bad index and for a table whose part is missing.
   TableInfo at(int index) const;
+
+  /// Takes the entries that `namesNothing` picks out of the markup, for readers refuse a table part whose r:id names
+  /// no relationship; they still count, and read as tables that are not found.
+  void dropEntries(const std::function<bool(ooxml::Element)>& namesNothing);
 
  private:
   const Package& package_;
