@@ -241,7 +241,7 @@ XFile* SheetList::loadedPart(int index) const {
   const ooxml::Element element = at(index).element;
   if (!element.has("r:id")) return nullptr;
   const std::string id(element.get("r:id"));
-  if (!book_.workbookRels().find(id)) throw cverror("sheet relationship " + id + " is not found");
+  if (!book_.workbookRels().has(id)) throw cverror("sheet relationship " + id + " is not found");
   XFile* part = book_.package().related(book_.workbookPart(), id);
   if (!part) throw cverror("sheet part " + sheetPath(index) + " is not found");
   return part;
@@ -257,8 +257,8 @@ void SheetList::forgetParts(std::span<const std::string> leftOut) {
   Relationships& relationships = book_.workbookRels();
   ContentTypes& types = book_.package().contentTypes();
   for (const Relationship relationship : relationships.all()) {
-    const std::string target = makeFullPath(book_.workbookPart().path(), relationship.target());
     if (relationship.isExternal() || book_.package().resolve(book_.workbookPart(), relationship.target())) continue;
+    const std::string target = makeFullPath(book_.workbookPart().path(), relationship.target());
     if (!leftOutIds_.contains(std::string(relationship.id())) && !isLeftOut(target)) continue;
     types.delOverride(target);
     relationships.remove(relationship);

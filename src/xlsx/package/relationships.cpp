@@ -85,11 +85,6 @@ std::string_view Relationships::target(std::string_view id) const {
   return first == last ? std::string_view() : std::prev(last)->second.get("Target");
 }
 
-std::optional<Relationship> Relationships::find(std::string_view id) const {
-  const auto [first, last] = byId_.equal_range(id);
-  return first == last ? std::nullopt : std::optional(Relationship(std::prev(last)->second));
-}
-
 std::vector<Relationship> Relationships::all() const {
   std::vector<Relationship> relationships;
   for (const ooxml::Element entry : root().children(entryName)) relationships.emplace_back(entry);

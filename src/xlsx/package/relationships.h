@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -60,8 +59,6 @@ class Relationships final : public XmlFile {
   /// The target of the last relationship with that Id; empty when there is none. One that was added since the last
   /// removal reads as it was given, spaces included.
   std::string_view target(std::string_view id) const;
-  /// The last relationship with that Id.
-  std::optional<Relationship> find(std::string_view id) const;
 
   /// In the order of the part.
   std::vector<Relationship> all() const;
